@@ -1,0 +1,86 @@
+#include "app/state_dump.h"
+
+#include <string>
+
+#include "board/ball.h"
+#include "board/hole.h"
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "level/player.h"
+#include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+
+namespace pellora {
+namespace {
+
+const char* StateName(BallState state) {
+  switch (state) {
+    case BallState::Move:
+      return "Move";
+    case BallState::Idle:
+      return "Idle";
+    case BallState::SlowDown:
+      return "SlowDown";
+    case BallState::SlipAway:
+      return "SlipAway";
+    case BallState::WrongInput:
+      return "WrongInput";
+    case BallState::DropIn:
+      return "DropIn";
+  }
+  return "Unknown";
+}
+
+Json Balls(const LevelManager& levels) {
+  Json balls = Json::array();
+  for (const Ref<Ball>& ball : levels.balls) {
+    if (!ball) continue;
+    balls.push_back({{"name", ball->gameObject().Name()},
+                     {"mState", StateName(ball->State())},
+                     {"position", JsonVector(ball->transform().Position())},
+                     {"isPlayer", ball->gameObject().GetComponent<Player>() != nullptr}});
+  }
+  return balls;
+}
+
+Json Holes(const LevelManager& levels) {
+  Json holes = Json::array();
+  for (const Ref<Hole>& hole : levels.holes) {
+    if (!hole) continue;
+    holes.push_back({{"name", hole->gameObject().Name()},
+                     {"position", JsonVector(hole->transform().Position())},
+                     {"hasBall", hole->hasBall}});
+  }
+  return holes;
+}
+
+Json CameraState(const LevelManager& levels) {
+  if (!levels._camera) return nullptr;
+  return {{"position", JsonVector(levels._camera->transform().Position())},
+          {"orthographicSize", JsonFloat(levels._camera->orthographicSize)}};
+}
+
+}  // namespace
+
+void WriteGameState(Json& state) {
+  state["CurLevel"] = PlayerData::GetInstance().CurLevel();
+  // Outside the game scene, or before it has started, the level fields stay empty.
+  for (const char* field : {"levelId", "loadedTemplate", "stepFinish", "hasShowHint", "isTap"}) state[field] = nullptr;
+  state["balls"] = Json::array();
+  state["holes"] = Json::array();
+  state["camera"] = nullptr;
+
+  const GameManager* game = GameManager::Instance();
+  const LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
+  if (levels == nullptr) return;
+  state["levelId"] = levels->levelId;
+  if (levels->curLevel) state["loadedTemplate"] = LevelManager::LevelPathPrefix + std::to_string(levels->levelId);
+  state["stepFinish"] = levels->stepFinish;
+  state["hasShowHint"] = levels->hasShowHint;
+  state["isTap"] = game->isTap;
+  state["balls"] = Balls(*levels);
+  state["holes"] = Holes(*levels);
+  state["camera"] = CameraState(*levels);
+}
+
+}  // namespace pellora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/ball_path.h"
+#include "board/ball_state.h"
+#include "board/direction.h"
+#include "board/tile.h"
+#include "platform/core/ref.h"
+#include "platform/core/vector3.h"
+#include "platform/scene/component.h"
+
+namespace pellora {
+
+class LevelManager;
+
+// A ball of the board. It rests on a segment end until a swipe or a strike sets it rolling; it
+// then walks its segment one point per physics step and searches for the next at each end.
+class Ball : public Component {
+ public:
+  static constexpr float Speed = 2.0f;
+
+  void Init(LevelManager& manager);
+
+  BallState State() const { return mState; }
+  void SetState(BallState state);
+
+  void SetToMove();
+  void SlipAway(Direction direction);
+  void StateUpdate();
+
+  // Chooses the segment to travel next: with a direction, for a swipe or a strike; without, at
+  // the end of a segment. False leaves the ball at rest.
+  bool TryFindPath(std::optional<Direction> dir);
+  void ResetNearByPaths();
+
+  void OnFixedStep() override { StateUpdate(); }
+  void OnContact(GameObject& other) override;
+
+  BallState mState = BallState::Idle;
+  Direction moveDir = Direction::Up;
+  std::vector<Ref<Tile>> tiles;
+  // Segments belong to their tiles, which live in the same level instance as the ball.
+  BallPath* curPath = nullptr;
+  bool inverseMove = false;
+  int movePointIndex = 0;
+  int curPathPointsCount = 0;
+  std::vector<BallPath*> nearByPaths;
+  Vector3 pointToSlowDown;
+  BallData data;
+  float anglePerDisDelta = 0.0f;
+  float diameter = 0.0f;
+  // Outlives every level: the game manager owns it for the whole scene.
+  LevelManager* levelManager = nullptr;
+  Vector3 slipPos;
+
+ private:
+  Routine SetPosRoutine();
+  Routine SetAsCurBall();
+  void RollModel(Vector3 travel);
+  GameObject* Model() const;
+};
+
+}  // namespace pellora

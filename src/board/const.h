@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "board/direction.h"
+#include "platform/core/vector3.h"
+
+namespace pellora {
+
+struct Const {
+  // Screen-plane unit vectors (x right, y up), indexed by Direction.
+  static constexpr std::array<Vector3, 4> Directions = {
+      Vector3{0, 1, 0}, Vector3{0, -1, 0}, Vector3{-1, 0, 0}, Vector3{1, 0, 0}};
+
+  static constexpr Vector3 DirectionVector(Direction d) { return Directions[static_cast<int>(d)]; }
+
+  // The same directions on the board, in the horizontal plane: Up is +Z.
+  static constexpr Vector3 BoardVector(Direction d) {
+    const Vector3 screen = DirectionVector(d);
+    return {screen.x, 0.0f, screen.y};
+  }
+};
+
+}  // namespace pellora

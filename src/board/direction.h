@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pellora {
+
+// On the board Up is +Z, Down -Z, Left -X and Right +X.
+enum class Direction : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+}  // namespace pellora

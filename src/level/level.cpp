@@ -1,0 +1,26 @@
+#include "level/level.h"
+
+#include "level/player.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace pellora {
+
+void Level::Init(bool hint) {
+  hintDirIndex = 0;
+  isHint = hint;
+  Player* found = engine().FindObjectOfType<Player>();
+  player = found ? &found->transform() : nullptr;
+}
+
+}  // namespace pellora
+
+namespace pellora {
+
+void Level::ShowHint() {
+  if (!isHint || hintDirIndex < 0 || hintDirIndex >= static_cast<int>(hintDir.size())) return;
+  // TODO(#4): show the hint gesture over `player` through the UI manager once it exists.
+  ++hintDirIndex;
+}
+
+}  // namespace pellora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "board/direction.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/transform.h"
+
+namespace pellora {
+
+// The root of every level template: its hint directions and the ball the player drives.
+class Level : public Component {
+ public:
+  void Init(bool hint);
+  // Shows the next stored hint direction, if hint mode is on and one is left.
+  void ShowHint();
+
+  std::vector<Direction> hintDir;
+  bool isHint = false;
+  int hintDirIndex = 0;
+  Ref<Transform> player;
+};
+
+}  // namespace pellora

@@ -1,0 +1,179 @@
+#include "level/level_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "progress/player_data.h"
+#include "platform/resources/template.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace pellora {
+
+void LevelManager::Init() {
+  engine_.Time().SetFixedDeltaTime(0.005f);
+  GameObject* cameraObject = engine_.FindWithTag("MainCamera");
+  _camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;
+}
+
+void LevelManager::NextLevel() {
+  const int previous = levelId;
+  levelId = PlayerData::GetInstance().CurLevel();
+  if (levelId > PlayerData::LevelCount) levelId = engine_.GetRandom().Range(0, PlayerData::LevelCount) + 1;
+  if (!ResetLevel(false)) {
+    levelId = previous;
+    return;
+  }
+  ResetLevelData();
+}
+
+void LevelManager::GenerateLevel(bool isHint) {
+  if (ResetLevel(isHint)) ResetLevelData();
+}
+
+void LevelManager::RestartLevel() {
+  if (ResetLevel(curLevel ? curLevel->isHint : false)) ResetLevelData();
+}
+
+bool LevelManager::ResetLevel(bool isHint) {
+  // The new level is read and built before the old one goes, so a broken one leaves the board
+  // as it was.
+  std::shared_ptr<const Template> levelTemplate;
+  try {
+    levelTemplate = engine_.GetResources().LoadTemplate(LevelPathPrefix + std::to_string(levelId));
+  } catch (const ResourceError& error) {
+    engine_.GetLog().Write(std::string("Cannot load level ") + std::to_string(levelId) + ": " + error.what());
+    return false;
+  }
+
+  GameObject& instance = engine_.GetResources().Instantiate(*levelTemplate, engine_.Scenes().ActiveScene());
+  Level* level = instance.GetComponent<Level>();
+  if (level == nullptr) {
+    engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": its root has no Level component");
+    instance.SetActive(false);
+    engine_.Destroy(instance);
+    return false;
+  }
+
+  if (curLevel) {
+    GameObject& old = curLevel->gameObject();
+    old.SetActive(false);
+    engine_.Destroy(old);
+  }
+  tiles.reset();
+  stepFinish = false;
+  curLevel = level;
+  curLevel->Init(isHint);
+  ShowHint();
+
+  balls.clear();
+  for (Ball* ball : engine_.FindObjectsOfType<Ball>()) balls.emplace_back(ball);
+  for (const Ref<Ball>& ball : balls) ball->Init(*this);
+
+  float xNum = 0.0f;
+  float zNum = 0.0f;
+  const Vector3 center = GetTilesCenter(xNum, zNum);
+  if (_camera) {
+    _camera->transform().SetPosition(center + Vector3{0, 3, 0});
+    _camera->orthographicSize = std::max(xNum + 1.0f, zNum + 1.0f);
+  }
+  if (GameObject* backdrop = engine_.Find("TilesBg")) backdrop->transform().SetPosition(center - Vector3{0, 1, 0});
+
+  holes.clear();
+  for (Hole* hole : engine_.FindObjectsOfType<Hole>()) holes.emplace_back(hole);
+
+  engine_.GetResources().UnloadUnusedAssets();
+  return true;
+}
+
+void LevelManager::ResetLevelData() {
+  undoBallPosStack = {};
+  undoHoleHasBallStack = {};
+}
+
+std::vector<Ref<Tile>> LevelManager::GetTiles() {
+  if (!tiles) {
+    tiles.emplace();
+    for (Tile* tile : engine_.FindObjectsOfType<Tile>()) tiles->emplace_back(tile);
+    for (const Ref<Tile>& tile : *tiles) {
+      tile->CreatePoints(1.0f);
+      tile->ChangePoints();
+    }
+  }
+  return *tiles;
+}
+
+Vector3 LevelManager::GetTilesCenter(float& xNum, float& zNum) {
+  float minX = 2147483648.0f;
+  float minZ = 2147483648.0f;
+  float maxX = -2147483648.0f;
+  float maxZ = -2147483648.0f;
+  for (const Ref<Tile>& tile : GetTiles()) {
+    const Vector3 p = tile->transform().Position();
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minZ = std::min(minZ, p.z);
+    maxZ = std::max(maxZ, p.z);
+  }
+  xNum = maxX - minX + 1.0f;
+  zNum = maxZ - minZ;
+  return {(minX + maxX) * 0.5f, 0.0f, (minZ + maxZ) * 0.5f};
+}
+
+bool LevelManager::CheckLevelSuccess() const {
+  return std::all_of(holes.begin(), holes.end(), [](const Ref<Hole>& hole) { return !hole || hole->hasBall; });
+}
+
+bool LevelManager::CheckStepFinish() const {
+  return std::any_of(balls.begin(), balls.end(), [](const Ref<Ball>& ball) {
+    return ball && ball->State() != BallState::Move && ball->State() != BallState::SlowDown;
+  });
+}
+
+void LevelManager::Update() {
+  if (!stepFinish) {
+    if (CheckStepFinish()) stepFinish = true;
+  } else if (!hasShowHint) {
+    ShowHint();
+    hasShowHint = true;
+  }
+}
+
+void LevelManager::ShowHint() {
+  if (curLevel) curLevel->ShowHint();
+}
+
+}  // namespace pellora
+
+namespace pellora {
+
+// TODO(#4): hide the hint gesture through the UI manager once it exists.
+void LevelManager::HideHint() {}
+
+void LevelManager::PushUndo() {
+  std::vector<BallData> ballData;
+  ballData.reserve(balls.size());
+  for (const Ref<Ball>& ball : balls) ballData.push_back(ball ? ball->data : BallData{});
+  std::vector<bool> holeFlags;
+  holeFlags.reserve(holes.size());
+  for (const Ref<Hole>& hole : holes) holeFlags.push_back(hole && hole->hasBall);
+  undoBallPosStack.push(std::move(ballData));
+  undoHoleHasBallStack.push(std::move(holeFlags));
+}
+
+void LevelManager::Undo() {
+  if (undoBallPosStack.empty()) return;
+  if (!ResetLevel(curLevel ? curLevel->isHint : false)) return;
+  const std::vector<BallData> ballData = undoBallPosStack.top();
+  undoBallPosStack.pop();
+  for (std::size_t i = 0; i < balls.size() && i < ballData.size(); ++i) {
+    balls[i]->data = ballData[i];
+    balls[i]->transform().SetPosition(ballData[i].curPos);
+    balls[i]->SetState(BallState::Idle);
+  }
+  const std::vector<bool> holeFlags = undoHoleHasBallStack.top();
+  undoHoleHasBallStack.pop();
+  for (std::size_t i = 0; i < holes.size() && i < holeFlags.size(); ++i) holes[i]->hasBall = holeFlags[i];
+}
+
+}  // namespace pellora

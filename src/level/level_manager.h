@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <stack>
+#include <vector>
+
+#include "board/ball.h"
+#include "board/ball_state.h"
+#include "board/hole.h"
+#include "board/tile.h"
+#include "level/level.h"
+#include "platform/core/ref.h"
+#include "platform/core/vector3.h"
+#include "platform/render/camera.h"
+
+namespace pellora {
+
+class Engine;
+
+// Loads levels, frames the camera over the board, and tells when a step has ended and whether
+// the level is won. Owned by the game manager for the whole game scene.
+class LevelManager {
+ public:
+  static constexpr const char* LevelPathPrefix = "Levels/Level_";
+
+  explicit LevelManager(Engine& engine) : engine_(engine) {}
+
+  void Init();
+  void Update();
+
+  void NextLevel();
+  void GenerateLevel(bool isHint);
+  void RestartLevel();
+
+  std::vector<Ref<Tile>> GetTiles();
+  Vector3 GetTilesCenter(float& xNum, float& zNum);
+  bool CheckLevelSuccess() const;
+  bool CheckStepFinish() const;
+
+  void ShowHint();
+  void HideHint();
+  void PushUndo();
+  void Undo();
+
+  int levelId = 0;
+  Ref<Ball> curBall;
+  std::vector<Ref<Ball>> balls;
+  std::vector<Ref<Hole>> holes;
+  Ref<Level> curLevel;
+  Ref<Camera> _camera;
+  std::stack<std::vector<BallData>> undoBallPosStack;
+  std::stack<std::vector<bool>> undoHoleHasBallStack;
+  bool stepFinish = false;
+  bool hasShowHint = false;
+  std::optional<std::vector<Ref<Tile>>> tiles;
+
+ private:
+  // False when the template could not be read; the level in play is then left as it was.
+  bool ResetLevel(bool isHint);
+  void ResetLevelData();
+
+  Engine& engine_;
+};
+
+}  // namespace pellora

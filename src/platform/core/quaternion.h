@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ostream>
+
+#include "platform/core/vector3.h"
+
+namespace pellora {
+
+// Unit quaternion. Convention: +90 degrees about +Y turns +Z into +X, and +90 degrees
+// about +X turns +Y into +Z (a left-handed frame, Y up).
+struct Quaternion {
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float w = 1.0f;
+
+  constexpr Quaternion() = default;
+  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quaternion Identity() { return {}; }
+  static Quaternion AngleAxis(float degrees, Vector3 axis);
+  // Applied as Z first, then X, then Y, each about the world axis.
+  static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
+  static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+
+  // a * b rotates by b first, then by a.
+  Quaternion operator*(Quaternion o) const;
+  Vector3 operator*(Vector3 v) const;
+  Quaternion Inverse() const { return {-x, -y, -z, w}; }
+  // Euler angles in degrees, each in [0, 360), matching Euler().
+  Vector3 EulerAngles() const;
+
+  // Same rotation: q and -q are equal.
+  bool operator==(Quaternion o) const;
+};
+
+std::ostream& operator<<(std::ostream& out, Quaternion q);
+
+}  // namespace pellora

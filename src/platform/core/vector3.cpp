@@ -1,0 +1,28 @@
+#include "platform/core/vector3.h"
+
+#include <algorithm>
+
+namespace pellora {
+
+Vector3 Vector3::Normalized() const {
+  const float length = Magnitude();
+  return length > 1e-5f ? *this / length : Zero();
+}
+
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return a + (b - a) * t;
+}
+
+float Vector3::Angle(Vector3 a, Vector3 b) {
+  const float d = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
+  if (d < 1e-15f) return 0.0f;
+  const float cosine = std::clamp(Dot(a, b) / d, -1.0f, 1.0f);
+  return std::acos(cosine) * 57.29578f;
+}
+
+std::ostream& operator<<(std::ostream& out, Vector3 v) {
+  return out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
+}
+
+}  // namespace pellora

@@ -1,0 +1,183 @@
+#include "platform/host/automation_command.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "platform/host/automation_json.h"
+
+namespace pellora {
+namespace {
+
+std::string Quote(std::string_view name) { return std::string("\"").append(name).append("\""); }
+
+// The command's fields, checked against what it accepts.
+class Fields {
+ public:
+  Fields(const Json& object, std::string command) : object_(object), command_(std::move(command)) {}
+
+  void AllowOnly(std::initializer_list<std::string_view> names) const {
+    for (const auto& [key, value] : object_.items()) {
+      if (key == "cmd") continue;
+      bool known = false;
+      for (std::string_view name : names) known = known || key == name;
+      if (!known) Fail("unknown field \"" + key + "\"");
+    }
+  }
+
+  bool Has(std::string_view name) const { return object_.contains(name); }
+
+  const Json& Get(std::string_view name) const {
+    const auto found = object_.find(name);
+    if (found == object_.end()) Fail("missing field " + Quote(name));
+    return *found;
+  }
+
+  std::int64_t WholeNumber(std::string_view name, std::int64_t low, std::int64_t high) const {
+    const Json& value = Get(name);
+    const bool fits = value.is_number_integer() &&
+                      !(value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high));
+    if (!fits || value.get<std::int64_t>() < low || value.get<std::int64_t>() > high) {
+      Fail(Quote(name) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+           ", got " + value.dump());
+    }
+    return value.get<std::int64_t>();
+  }
+
+  double NonNegativeNumber(std::string_view name) const {
+    const Json& value = Get(name);
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0) {
+      Fail(Quote(name) + " must be a number of at least 0, got " + value.dump());
+    }
+    return value.get<double>();
+  }
+
+  std::string Text(std::string_view name) const {
+    const Json& value = Get(name);
+    if (!value.is_string() || value.get<std::string>().empty()) {
+      Fail(Quote(name) + " must be a non-empty string, got " + value.dump());
+    }
+    return value.get<std::string>();
+  }
+
+  // [x, y] in screen pixels.
+  Vector3 Point(std::string_view name) const {
+    const Json& value = Get(name);
+    const bool isPair = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!isPair || !(std::fabs(value[0].get<double>()) <= largest) || !(std::fabs(value[1].get<double>()) <= largest)) {
+      Fail(Quote(name) + " must be a screen point [x, y], got " + value.dump());
+    }
+    return {value[0].get<float>(), value[1].get<float>(), 0.0f};
+  }
+
+  template <typename T, std::size_t N>
+  T Named(std::string_view name, const std::array<std::pair<std::string_view, T>, N>& table) const {
+    const Json& value = Get(name);
+    if (value.is_string()) {
+      for (const auto& [text, result] : table) {
+        if (value.get<std::string>() == text) return result;
+      }
+    }
+    std::string choices;
+    for (const auto& [text, result] : table) choices += (choices.empty() ? "" : ", ") + std::string(text);
+    Fail(Quote(name) + " must be one of " + choices + ", got " + value.dump());
+  }
+
+  [[noreturn]] void Fail(const std::string& what) const { throw CommandError(command_ + ": " + what); }
+
+ private:
+  const Json& object_;
+  std::string command_;
+};
+
+constexpr std::array<std::pair<std::string_view, SwipeDirection>, 4> Directions{{
+    {"Up", SwipeDirection::Up},
+    {"Down", SwipeDirection::Down},
+    {"Left", SwipeDirection::Left},
+    {"Right", SwipeDirection::Right},
+}};
+
+constexpr std::array<std::pair<std::string_view, Key>, 4> Keys{{
+    {"P", Key::P},
+    {"Escape", Key::Escape},
+    {"Space", Key::Space},
+    {"Backspace", Key::Backspace},
+}};
+
+Command ParseAdvance(const Fields& fields) {
+  fields.AllowOnly({"frames", "seconds"});
+  if (fields.Has("frames") == fields.Has("seconds")) fields.Fail("give either \"frames\" or \"seconds\"");
+  if (fields.Has("frames")) return AdvanceFrames{fields.WholeNumber("frames", 0, MaxFramesPerAdvance)};
+  return AdvanceSeconds{fields.NonNegativeNumber("seconds")};
+}
+
+Command ParsePointer(const Fields& fields, PointerAction action) {
+  fields.AllowOnly({"at"});
+  return PointerCommand{action, fields.Point("at")};
+}
+
+Command ParseSwipe(const Fields& fields) {
+  fields.AllowOnly({"from", "to", "direction"});
+  if (fields.Has("direction")) {
+    if (fields.Has("from") || fields.Has("to")) fields.Fail("give either \"direction\" or \"from\" and \"to\"");
+    return SwipeToward{fields.Named("direction", Directions)};
+  }
+  if (!fields.Has("from") && !fields.Has("to")) fields.Fail("give either \"direction\" or \"from\" and \"to\"");
+  return SwipeBetween{fields.Point("from"), fields.Point("to")};
+}
+
+Command Parse(const Json& object, const std::string& name) {
+  const Fields fields(object, name);
+  if (name == "advance") return ParseAdvance(fields);
+  if (name == "press") return ParsePointer(fields, PointerAction::Press);
+  if (name == "release") return ParsePointer(fields, PointerAction::Release);
+  if (name == "move") return ParsePointer(fields, PointerAction::Move);
+  if (name == "swipe") return ParseSwipe(fields);
+  if (name == "key") {
+    fields.AllowOnly({"key"});
+    return PressKey{fields.Named("key", Keys)};
+  }
+  if (name == "click") {
+    fields.AllowOnly({"name"});
+    return ClickButton{fields.Text("name")};
+  }
+  if (name == "pause" || name == "resume") {
+    fields.AllowOnly({});
+    return SetPaused{name == "pause"};
+  }
+  if (name == "state") {
+    fields.AllowOnly({});
+    return DumpState{};
+  }
+  if (name == "quit") {
+    fields.AllowOnly({});
+    return Quit{};
+  }
+  throw CommandError("unknown command \"" + name +
+                     "\"; known: advance, press, release, move, swipe, key, click, pause, resume, state, quit");
+}
+
+}  // namespace
+
+Command ParseCommand(std::string_view line) {
+  Json object;
+  try {
+    object = Json::parse(line);
+  } catch (const Json::parse_error& error) {
+    // The library's message starts with its own error code, which means nothing to a script.
+    std::string what = error.what();
+    const std::size_t codeEnd = what.find("] ");
+    throw CommandError("not JSON: " + (codeEnd == std::string::npos ? what : what.substr(codeEnd + 2)));
+  }
+  if (!object.is_object()) throw CommandError("a command is a JSON object, got " + object.dump());
+  const auto name = object.find("cmd");
+  if (name == object.end()) throw CommandError("missing field \"cmd\"");
+  if (!name->is_string()) throw CommandError("\"cmd\" must be a string, got " + name->dump());
+  return Parse(object, name->get<std::string>());
+}
+
+}  // namespace pellora

@@ -1,0 +1,195 @@
+#include "platform/host/automation_session.h"
+
+#include <charconv>
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "platform/host/headless_host.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+
+namespace pellora {
+namespace {
+
+std::string Dump(const Json& json) {
+  // Text from the script may be broken UTF-8 and comes back in error messages.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Shortest(float value) {
+  char text[32] = {};
+  const auto written = std::to_chars(text, text + sizeof(text), value);
+  return std::string(text, written.ptr);
+}
+
+std::string PointText(Vector3 p) { return "[" + Shortest(p.x) + "," + Shortest(p.y) + "]"; }
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+Json Ok() { return Json{{"ok", true}}; }
+
+}  // namespace
+
+Json AutomationSession::Answer(std::string_view line) {
+  try {
+    return std::visit([this](const auto& command) { return Execute(command); }, ParseCommand(line));
+  } catch (const CommandError& error) {
+    return Json{{"ok", false}, {"error", error.what()}};
+  }
+}
+
+int AutomationSession::Run(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) {
+    if (IsBlank(line)) continue;
+    Json answer;
+    try {
+      answer = Answer(line);
+    } catch (const std::exception& error) {
+      // The frame loop was left half way; carrying on would report a state nobody can trust.
+      out << Dump(Json{{"ok", false}, {"error", std::string("the game failed, session ended: ") + error.what()}})
+          << std::endl;
+      return 1;
+    }
+    out << Dump(answer) << std::endl;
+  }
+  return 0;
+}
+
+Json AutomationSession::ClockAnswer() const {
+  const GameTime& time = host_.GetEngine().Time();
+  Json answer = Ok();
+  answer["frame"] = time.FrameCount();
+  answer["time"] = time.FrameTime();
+  return answer;
+}
+
+void AutomationSession::CheckOnScreen(std::string_view command, Vector3 point) const {
+  const Screen& screen = host_.GetScreen();
+  if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(screen.width) ||
+      point.y > static_cast<float>(screen.height)) {
+    throw CommandError(std::string(command) + ": " + PointText(point) + " is off the " + std::to_string(screen.width) +
+                       " x " + std::to_string(screen.height) + " screen");
+  }
+}
+
+Json AutomationSession::Execute(const AdvanceFrames& command) {
+  host_.RunFrames(command.count);
+  return ClockAnswer();
+}
+
+Json AutomationSession::Execute(const AdvanceSeconds& command) {
+  // Checked before rounding, which would overflow for absurd spans.
+  if (command.seconds / host_.FrameSeconds() > static_cast<double>(MaxFramesPerAdvance)) {
+    throw CommandError("advance: " + Dump(command.seconds) + " seconds is more than " +
+                       std::to_string(MaxFramesPerAdvance) + " frames");
+  }
+  host_.RunFrames(host_.FramesFor(command.seconds));
+  return ClockAnswer();
+}
+
+Json AutomationSession::Execute(const PointerCommand& command) {
+  Input& input = host_.GetEngine().GetInput();
+  switch (command.action) {
+    case PointerAction::Press:
+      CheckOnScreen("press", command.at);
+      if (pointerDown_) throw CommandError("press: the pointer is already down; release it first");
+      input.QueuePointerDown(command.at);
+      pointerDown_ = true;
+      break;
+    case PointerAction::Release:
+      CheckOnScreen("release", command.at);
+      if (!pointerDown_) throw CommandError("release: the pointer is not down");
+      input.QueuePointerUp(command.at);
+      pointerDown_ = false;
+      break;
+    case PointerAction::Move:
+      CheckOnScreen("move", command.at);
+      input.QueuePointerMove(command.at);
+      break;
+  }
+  return Ok();
+}
+
+Json AutomationSession::Swipe(std::string_view command, Vector3 from, Vector3 to) {
+  CheckOnScreen(command, from);
+  CheckOnScreen(command, to);
+  if (pointerDown_) throw CommandError(std::string(command) + ": the pointer is already down; release it first");
+  // Press, a frame with the pointer on its way, release: three frames, as a finger would.
+  Input& input = host_.GetEngine().GetInput();
+  input.QueuePointerDown(from);
+  host_.RunFrames(1);
+  input.QueuePointerMove(to);
+  host_.RunFrames(1);
+  input.QueuePointerUp(to);
+  host_.RunFrames(1);
+  return ClockAnswer();
+}
+
+Json AutomationSession::Execute(const SwipeBetween& command) { return Swipe("swipe", command.from, command.to); }
+
+Json AutomationSession::Execute(const SwipeToward& command) {
+  const Screen& screen = host_.GetScreen();
+  const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
+  // Screen y grows upward.
+  Vector3 offset;
+  switch (command.direction) {
+    case SwipeDirection::Up:
+      offset = {0.0f, DirectionSwipeLength, 0.0f};
+      break;
+    case SwipeDirection::Down:
+      offset = {0.0f, -DirectionSwipeLength, 0.0f};
+      break;
+    case SwipeDirection::Left:
+      offset = {-DirectionSwipeLength, 0.0f, 0.0f};
+      break;
+    case SwipeDirection::Right:
+      offset = {DirectionSwipeLength, 0.0f, 0.0f};
+      break;
+  }
+  return Swipe("swipe", centre, centre + offset);
+}
+
+Json AutomationSession::Execute(const PressKey& command) {
+  host_.GetEngine().GetInput().QueueKeyDown(command.key);
+  return Ok();
+}
+
+Json AutomationSession::Execute(const ClickButton& command) {
+  for (Button* button : host_.GetEngine().FindObjectsOfType<Button>()) {
+    if (button->gameObject().Name() != command.name) continue;
+    Json answer = Ok();
+    answer["clicked"] = button->Click();
+    return answer;
+  }
+  throw CommandError("click: no active object named " + Dump(command.name) + " has a Button");
+}
+
+Json AutomationSession::Execute(const SetPaused& command) {
+  host_.GetEngine().SetAppPaused(command.paused);
+  Json answer = Ok();
+  answer["paused"] = command.paused;
+  return answer;
+}
+
+Json AutomationSession::Execute(const DumpState&) {
+  Engine& engine = host_.GetEngine();
+  Json state;
+  state["frame"] = engine.Time().FrameCount();
+  state["time"] = engine.Time().FrameTime();
+  if (gameState_) gameState_(state);
+  state["log"] = engine.GetLog().TakeNewLines();
+  Json answer = Ok();
+  answer["state"] = std::move(state);
+  return answer;
+}
+
+Json AutomationSession::Execute(const Quit&) {
+  quit_ = true;
+  return Ok();
+}
+
+}  // namespace pellora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string_view>
+#include <utility>
+
+#include "platform/host/automation_command.h"
+#include "platform/host/automation_json.h"
+
+namespace pellora {
+
+class HeadlessHost;
+
+// Drives a headless host from a script: one JSON command per line in, one JSON answer per
+// command out. Every answer carries "ok"; a wrong line is answered with an error and the
+// session goes on. docs/automation.md describes the commands.
+class AutomationSession {
+ public:
+  // Adds the game's own fields to a state dump.
+  using StateWriter = std::function<void(Json& state)>;
+
+  // The swipe by direction: from the screen's centre, this far in pixels.
+  static constexpr float DirectionSwipeLength = 200.0f;
+
+  explicit AutomationSession(HeadlessHost& host) : host_(host) {}
+
+  void SetGameState(StateWriter writer) { gameState_ = std::move(writer); }
+
+  // Carries out one line. Throws only when the game itself fails while running it.
+  Json Answer(std::string_view line);
+  // Answers lines until "quit" or the end of `in`; blank lines are skipped. Returns the
+  // process's exit status: 0, or 1 when the game failed and the session had to stop.
+  int Run(std::istream& in, std::ostream& out);
+
+ private:
+  Json Execute(const AdvanceFrames& command);
+  Json Execute(const AdvanceSeconds& command);
+  Json Execute(const PointerCommand& command);
+  Json Execute(const SwipeBetween& command);
+  Json Execute(const SwipeToward& command);
+  Json Execute(const PressKey& command);
+  Json Execute(const ClickButton& command);
+  Json Execute(const SetPaused& command);
+  Json Execute(const DumpState& command);
+  Json Execute(const Quit& command);
+
+  Json Swipe(std::string_view command, Vector3 from, Vector3 to);
+  void CheckOnScreen(std::string_view command, Vector3 point) const;
+  // "frame" and "time" after the frames a command ran.
+  Json ClockAnswer() const;
+
+  HeadlessHost& host_;
+  StateWriter gameState_;
+  // Whether the script's pointer is down, counting events not yet applied by a frame.
+  bool pointerDown_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace pellora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/vector3.h"
+
+namespace pellora {
+
+enum class Key { P, Escape, Space, Backspace };
+
+// The primary pointer and the keyboard as the game reads them: what happened this frame.
+// Hosts and scripts queue events; the frame loop applies them at the start of the next frame.
+class Input {
+ public:
+  void QueuePointerDown(Vector3 screenPosition);
+  void QueuePointerUp(Vector3 screenPosition);
+  void QueuePointerMove(Vector3 screenPosition);
+  void QueueKeyDown(Key key);
+
+  void BeginFrame();
+
+  bool PointerPressedThisFrame() const { return pressed_; }
+  bool PointerReleasedThisFrame() const { return released_; }
+  bool PointerHeld() const { return held_; }
+  // Screen pixels, x to the right, y up from the bottom-left corner, z 0.
+  Vector3 PointerPosition() const { return position_; }
+  bool KeyDownThisFrame(Key key) const;
+
+ private:
+  enum class Kind { Down, Up, Move, KeyDown };
+  struct Queued {
+    Kind kind;
+    Vector3 position;
+    Key key;
+  };
+
+  std::vector<Queued> queue_;
+  std::vector<Key> keysDown_;
+  Vector3 position_;
+  bool pressed_ = false;
+  bool released_ = false;
+  bool held_ = false;
+};
+
+}  // namespace pellora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/settings_storage.h"
+
+namespace pellora {
+
+// The settings as a JSON file in the data folder.
+//
+// A save never touches the file in place: it writes a temporary file beside it, syncs it, renames
+// it over the old one and syncs the folder, so a process killed at any instant leaves either the
+// old file or the new one. A file that cannot be read or parsed is renamed to "<name>.corrupt",
+// kept for whoever wants to look at it, and the settings start empty. Temporary files that a
+// killed process left behind are removed when the settings are loaded.
+class SettingsFile final : public SettingsStorage {
+ public:
+  static constexpr std::string_view kFileName = "settings.json";
+  static constexpr std::string_view kCorruptSuffix = ".corrupt";
+
+  explicit SettingsFile(std::filesystem::path dataFolder);
+
+  LoadedSettings LoadAll() override;
+  std::optional<std::string> SaveAll(const SettingsMap& values) override;
+
+ private:
+  std::string TempPrefix() const { return path_.filename().string() + ".tmp-"; }
+  void RemoveLeftTempFiles() const;
+  std::string MoveAside(const std::string& fault) const;
+
+  std::filesystem::path folder_;
+  std::filesystem::path path_;
+};
+
+}  // namespace pellora

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_time.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/ref.h"
+#include "platform/input/input.h"
+#include "platform/prefs/settings_store.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
+
+namespace pellora {
+
+// The framework the game runs on: clocks, log, random numbers, input, resources and scenes,
+// and the frame loop that drives every component. One per running app.
+class Engine : public Object {
+ public:
+  explicit Engine(std::filesystem::path resourceRoot);
+  ~Engine() override;
+
+  // The running app, for the static accessors of the game's singletons, which find their
+  // objects by name as the framework's own searches do.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  GameTime& Time() { return time_; }
+  Log& GetLog() { return log_; }
+  Random& GetRandom() { return random_; }
+  Input& GetInput() { return input_; }
+  Screen& GetScreen() { return screen_; }
+  const Screen& GetScreen() const { return screen_; }
+  Resources& GetResources() { return resources_; }
+  SceneManager& Scenes() { return scenes_; }
+  // The durable settings; kept in memory until a host gives the engine a real store.
+  SettingsStore& Prefs() { return *prefs_; }
+  void SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
+
+  // One frame of the loop, in its fixed order.
+  void RunFrame(float deltaTime);
+  void SetAppPaused(bool paused);
+  bool AppPaused() const { return paused_; }
+
+  // Searches see only active objects that are not being destroyed, in a stable order:
+  // scenes in load order, each tree parents first.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  template <typename T>
+  std::vector<T*> FindObjectsOfType() const;
+  template <typename T>
+  T* FindObjectOfType() const;
+
+  // Every component of an active object, in search order.
+  const std::vector<Component*>& ActiveComponents();
+  // Scene objects call this when the set of active components may have changed.
+  void InvalidateActiveComponents() { activeComponentsValid_ = false; }
+
+  // Destroys the object and its subtree at the end of the frame.
+  void Destroy(GameObject& object);
+
+ private:
+  template <typename Visit>
+  void ForEachActiveObject(Visit&& visit) const;
+  void StartPending();
+
+  GameTime time_;
+  Log log_;
+  Random random_;
+  Input input_;
+  Screen screen_;
+  Resources resources_;
+  std::unique_ptr<SettingsStore> prefs_;
+  SceneManager scenes_;
+  std::vector<Component*> activeComponents_;
+  std::vector<Component*> phase_;
+  bool activeComponentsValid_ = false;
+  bool paused_ = false;
+};
+
+template <typename Visit>
+void Engine::ForEachActiveObject(Visit&& visit) const {
+  for (Scene* scene : scenes_.AllScenes()) {
+    for (const auto& root : scene->Roots()) {
+      // Recursion by hand so that hidden subtrees are skipped whole.
+      struct Walker {
+        Visit& visit;
+        void operator()(GameObject& object) const {
+          if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
+          visit(object);
+          for (const auto& child : object.Children()) (*this)(*child);
+        }
+      };
+      Walker{visit}(*root);
+    }
+  }
+}
+
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType() const {
+  std::vector<T*> found;
+  ForEachActiveObject([&](GameObject& object) {
+    for (const auto& c : object.Components()) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    }
+  });
+  return found;
+}
+
+template <typename T>
+T* Engine::FindObjectOfType() const {
+  T* first = nullptr;
+  ForEachActiveObject([&](GameObject& object) {
+    if (first != nullptr) return;
+    first = object.GetComponent<T>();
+  });
+  return first;
+}
+
+}  // namespace pellora

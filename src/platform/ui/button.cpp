@@ -1,0 +1,14 @@
+#include "platform/ui/button.h"
+
+#include "platform/scene/game_object.h"
+
+namespace pellora {
+
+bool Button::Click() {
+  const GameObject& object = gameObject();
+  if (!interactable || !Created() || !object.ActiveInHierarchy() || object.MarkedForDestroy()) return false;
+  onClick.Raise();
+  return true;
+}
+
+}  // namespace pellora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "level/game_manager.h"
+#include "platform/scene/engine.h"
+#include "progress/player_data.h"
+#include "platform/resources/component_registry.h"
+#include "scenes/component_types.h"
+#include "scenes/game_scenes.h"
+
+namespace pellora::testing {
+
+// The real game scene and board templates, with level templates of the test's own making in a
+// temporary resource root.
+class GameSceneFixture : public ::testing::Test {
+ protected:
+  GameSceneFixture() {
+    std::random_device seed;
+    root_ = std::filesystem::temp_directory_path() / ("pellora-levels-" + std::to_string(seed()));
+    std::filesystem::create_directories(root_ / "Levels");
+    for (const char* folder : {"Scenes", "Board"}) {
+      std::filesystem::copy(std::filesystem::path(PELLORA_RESOURCE_DIR) / folder, root_ / folder,
+                            std::filesystem::copy_options::recursive);
+    }
+  }
+  ~GameSceneFixture() override {
+    engine_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  void WriteLevel(int number, const std::string& json) const {
+    std::ofstream(root_ / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
+  }
+
+  // Starts the game scene with `CurLevel` as given; runs `frames` frames.
+  void Boot(int curLevel = 1, int frames = 1) {
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(root_);
+    engine_->GetRandom().Seed(7);
+    RegisterGameComponents(engine_->GetResources().Registry());
+    RegisterGameScenes(engine_->Scenes());
+    PlayerData::GetInstance().SetCurLevel(curLevel);
+    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    RunFrames(frames);
+  }
+
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->RunFrame(1.0f / 60.0f);
+  }
+
+  Engine& engine() { return *engine_; }
+  LevelManager& levels() { return *GameManager::Instance()->levelManager; }
+
+  // A level of one straight tile per entry of `tiles`, a player ball on the first tile's end,
+  // and `extra` appended to its children.
+  static std::string LevelWithTiles(const std::string& tiles, const std::string& extra = "",
+                                    const std::string& hintDir = "[]") {
+    return R"({"name": "L", "components": [{"type": "Level", "hintDir": )" + hintDir +
+           R"(}], "children": [)" + tiles + extra + "]}";
+  }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace pellora::testing

@@ -1,0 +1,136 @@
+#include "platform/prefs/settings_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "platform/prefs/settings_format.h"
+#include "platform/prefs/settings_store.h"
+#include "tests/platform/prefs/temp_folder.h"
+
+namespace pellora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  SettingsStore Open(const fs::path& folder) { return SettingsStore(std::make_unique<SettingsFile>(folder), log_); }
+  SettingsStore Open() { return Open(data_.Path()); }
+  fs::path FilePath() const { return data_.Path() / SettingsFile::kFileName; }
+  fs::path AsidePath() const { return FilePath().string() + std::string(SettingsFile::kCorruptSuffix); }
+
+  TempFolder data_;
+  Log log_;
+};
+
+TEST_F(SettingsFileTest, EveryChangeSurvivesAReopen) {
+  const SettingsMap values = {{"PLAYER_CURLEVEL", 51},
+                              {"PLAYER_COIN", -100},
+                              {"PLAYER_SKIN_UNLOCKED_6", 1},
+                              {"Min", std::numeric_limits<int>::min()},
+                              {"Max", std::numeric_limits<int>::max()},
+                              {"Skin_\xC3\xA9", 2},
+                              {"", 3}};
+  {
+    SettingsStore store = Open();
+    for (const auto& [key, value] : values) store.SetInt(key, value);
+  }
+  {
+    SettingsStore store = Open();
+    for (const auto& [key, value] : values) EXPECT_EQ(store.GetInt(key, 12345), value) << key;
+    store.DeleteKey("PLAYER_COIN");
+  }
+  {
+    SettingsStore store = Open();
+    EXPECT_FALSE(store.HasKey("PLAYER_COIN"));
+    EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL"), 51);
+    store.DeleteAll();
+  }
+  EXPECT_EQ(ParseSettings(ReadBytes(FilePath())), SettingsMap{});
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(SettingsFileTest, AMissingFileIsAFirstStartAndIsNotCreatedByReading) {
+  SettingsStore store = Open();
+  EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL", 1), 1);
+  EXPECT_TRUE(log_.Lines().empty());
+  EXPECT_TRUE(fs::is_empty(data_.Path()));
+}
+
+TEST_F(SettingsFileTest, ACorruptFileIsMovedAsideReportedOnceAndTheGameStartsFromDefaults) {
+  const std::string corrupt[] = {
+      "{\"PLAYER_CURLEVEL\": 12, \"PLAYER_CO",  // cut short
+      R"({"PLAYER_CURLEVEL": 12.5})",
+      R"([12, 340])",
+  };
+  for (const std::string& bytes : corrupt) {
+    Log log;
+    WriteBytes(FilePath(), bytes);
+    {
+      SettingsStore store(std::make_unique<SettingsFile>(data_.Path()), log);
+      EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL")) << bytes;
+      store.SetInt("PLAYER_COIN", 20);
+    }
+    ASSERT_EQ(log.Lines().size(), 1u) << bytes;
+    EXPECT_NE(log.Lines()[0].find(FilePath().string()), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("moved aside to " + AsidePath().string()), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(ReadBytes(AsidePath()), bytes);
+
+    SettingsStore reopened(std::make_unique<SettingsFile>(data_.Path()), log);
+    EXPECT_EQ(reopened.GetInt("PLAYER_COIN"), 20) << bytes;
+    EXPECT_EQ(log.Lines().size(), 1u) << bytes;
+  }
+}
+
+TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideToo) {
+  fs::create_directory(FilePath());
+  {
+    SettingsStore store = Open();
+    store.SetInt("PLAYER_COIN", 20);
+  }
+  ASSERT_EQ(log_.Lines().size(), 1u);
+  EXPECT_NE(log_.Lines()[0].find("cannot be read"), std::string::npos) << log_.Lines()[0];
+  EXPECT_TRUE(fs::is_directory(AsidePath()));
+  EXPECT_EQ(Open().GetInt("PLAYER_COIN"), 20);
+}
+
+// The game stays playable on what it holds in memory, and the log gets one line, not one per write.
+void ExpectPlayableWithOneLine(SettingsStore& store, const Log& log, const fs::path& file) {
+  for (int coin = 20; coin <= 100; coin += 20) store.SetInt("PLAYER_COIN", coin);
+  store.SetInt("PLAYER_CURLEVEL", 2);
+  EXPECT_EQ(store.GetInt("PLAYER_COIN"), 100);
+  EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL"), 2);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find(file.string() + " cannot be written"), std::string::npos) << log.Lines()[0];
+}
+
+TEST_F(SettingsFileTest, AFolderThatCannotBeWrittenIsLoggedOnce) {
+  WriteBytes(data_.Path() / "file", "");
+  const fs::path folders[] = {data_.Path() / "missing", data_.Path() / "file" / "below"};
+  for (const fs::path& folder : folders) {
+    Log log;
+    SettingsStore store(std::make_unique<SettingsFile>(folder), log);
+    ExpectPlayableWithOneLine(store, log, folder / SettingsFile::kFileName);
+  }
+}
+
+TEST_F(SettingsFileTest, AReadOnlyFolderIsLoggedOnceAndLeavesTheOldFile) {
+  Open().SetInt("PLAYER_COIN", 10);
+  fs::permissions(data_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(data_.Path().c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write into read-only folders";
+
+  SettingsStore store = Open();
+  ExpectPlayableWithOneLine(store, log_, FilePath());
+  EXPECT_EQ(ParseSettings(ReadBytes(FilePath())), (SettingsMap{{"PLAYER_COIN", 10}}));
+}
+
+}  // namespace
+}  // namespace pellora

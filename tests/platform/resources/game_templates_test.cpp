@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "board/ball.h"
+#include "board/hole.h"
+#include "board/tile.h"
+#include "level/game_manager.h"
+#include "level/level.h"
+#include "level/player.h"
+#include "platform/render/camera.h"
+#include "platform/resources/component_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/template.h"
+#include "platform/resources/template_parser.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "scenes/component_types.h"
+
+namespace pellora {
+namespace {
+
+// The game's own templates, read with the game's registrations.
+class GameTemplatesTest : public ::testing::Test {
+ protected:
+  GameTemplatesTest() { RegisterGameComponents(resources.Registry()); }
+
+  Resources resources{PELLORA_RESOURCE_DIR};
+};
+
+TEST_F(GameTemplatesTest, EveryShippedTemplateLoadsAndBuilds) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources.Root())) {
+    if (entry.path().extension() != ".json") continue;
+    std::string path = std::filesystem::relative(entry.path(), resources.Root()).replace_extension().generic_string();
+    SCOPED_TRACE(path);
+    EXPECT_NO_THROW(resources.Build(*resources.LoadTemplate(path)));
+    ++count;
+  }
+  EXPECT_GT(count, 0);
+}
+
+TEST_F(GameTemplatesTest, ALevelHoldsItsTilesBallsAndHoles) {
+  const auto level = resources.Build(*resources.LoadTemplate("Levels/Level_3"));
+  const Level* root = level->GetComponent<Level>();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->hintDir, (std::vector<Direction>{Direction::Up}));
+
+  int tiles = 0;
+  int players = 0;
+  int holes = 0;
+  for (const auto& child : level->Children()) {
+    if (const Tile* tile = child->GetComponent<Tile>()) {
+      ++tiles;
+      ASSERT_FALSE(tile->paths.empty());
+      if (tile->paths[0].type == PathType::Turn) {
+        EXPECT_EQ(tile->paths[0].checkPoints[0], Vector3(0, 0, -0.5f));
+        EXPECT_EQ(tile->paths[0].checkPoints[1], Vector3(0.5f, 0, 0));
+      }
+    }
+    if (child->GetComponent<Player>() != nullptr) {
+      ++players;
+      EXPECT_NE(child->GetComponent<Ball>(), nullptr);
+      EXPECT_EQ(child->Tag(), "Ball");
+    }
+    if (child->GetComponent<Hole>() != nullptr) ++holes;
+  }
+  EXPECT_EQ(tiles, 4);
+  EXPECT_EQ(players, 1);
+  EXPECT_EQ(holes, 1);
+}
+
+TEST_F(GameTemplatesTest, TheGameSceneHasItsCameraAndManager) {
+  const auto scene = resources.Build(*resources.LoadTemplate("Scenes/GameScene"));
+  std::vector<std::string> names;
+  for (const auto& child : scene->Children()) names.push_back(child->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Main Camera", "TilesBg", "GameManager"}));
+  EXPECT_EQ(scene->Children()[0]->Tag(), "MainCamera");
+  EXPECT_NE(scene->Children()[0]->GetComponent<Camera>(), nullptr);
+  EXPECT_NE(scene->Children()[2]->GetComponent<GameManager>(), nullptr);
+}
+
+TEST_F(GameTemplatesTest, SegmentFaultsAreNamedDownToTheCheckPoint) {
+  const std::string bytes = R"({"components": [{"type": "Level", "hintDir": ["Up", 3]}], "children": [{}, {},
+    {"components": [{"type": "Tile", "paths": [
+      {"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, 0.5]]},
+      {"type": "Turn", "checkPoints": [[0, 0, -0.5], [0.5, 0, 0], [0, 0, 0]]}]}]}]})";
+  try {
+    ParseTemplate("Levels/Level_3", bytes, resources.Registry());
+    FAIL() << "no error";
+  } catch (const ResourceError& error) {
+    EXPECT_STREQ(error.what(),
+                 "Levels/Level_3.json: children[2].components[0].paths[1].checkPoints: expected 2 entries, got 3");
+  }
+  for (const auto& [field, message] : std::vector<std::pair<std::string, std::string>>{
+           {R"("hintDir": ["Up", "North"])", R"(hintDir[1]: unknown name "North" (expected Up, Down, Left or Right))"},
+           {R"("hintDir": [4])", "hintDir[0]: no value 4 (expected Up, Down, Left or Right)"},
+       }) {
+    try {
+      ParseTemplate("Levels/Level_3", R"({"components": [{"type": "Level", )" + field + "}]}", resources.Registry());
+      ADD_FAILURE() << field;
+    } catch (const ResourceError& error) {
+      EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+    }
+  }
+  // The numbers are accepted as well as the names.
+  const auto level = ParseTemplate("Levels/Level_3", R"({"components": [{"type": "Level", "hintDir": [3, "Left"]}],
+        "children": [{"components": [{"type": "Tile", "paths": [{"type": 1}]}]}]})",
+                                   resources.Registry());
+  const auto built = level->Build();
+  EXPECT_EQ(built->GetComponent<Level>()->hintDir, (std::vector<Direction>{Direction::Right, Direction::Left}));
+  EXPECT_EQ(built->Children()[0]->GetComponent<Tile>()->paths[0].type, PathType::Turn);
+}
+
+}  // namespace
+}  // namespace pellora
