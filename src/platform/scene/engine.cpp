@@ -37,6 +37,7 @@ const std::vector<Component*>& Engine::ActiveComponents() {
       for (const auto& c : object.Components()) activeComponents_.push_back(c.get());
     });
     activeComponentsValid_ = true;
+    ++activeComponentsVersion_;
   }
   return activeComponents_;
 }
@@ -72,6 +73,7 @@ void Engine::RunFrame(float deltaTime) {
     for (Component* component : phase_) {
       if (component->Started() && StillActive(*component)) component->OnFixedStep();
     }
+    physics_.Step(*this, time_.FixedDeltaTime());
   }
   time_.EndFixedSteps();
 
@@ -85,6 +87,7 @@ void Engine::RunFrame(float deltaTime) {
     if (component->HasRoutines() && StillActive(*component)) component->ResumeDueRoutines();
   }
 
+  tweens_.Update(deltaTime);
   scenes_.EndOfFrame();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -10,10 +11,12 @@
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/tween/tween_manager.h"
 
 namespace pellora {
 
@@ -37,6 +40,8 @@ class Engine : public Object {
   const Screen& GetScreen() const { return screen_; }
   Resources& GetResources() { return resources_; }
   SceneManager& Scenes() { return scenes_; }
+  PhysicsWorld& Physics() { return physics_; }
+  TweenManager& Tweens() { return tweens_; }
   // The durable settings; kept in memory until a host gives the engine a real store.
   SettingsStore& Prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
@@ -57,6 +62,11 @@ class Engine : public Object {
 
   // Every component of an active object, in search order.
   const std::vector<Component*>& ActiveComponents();
+  // Changes whenever the list above is rebuilt, so a system may keep what it derives from it.
+  std::uint64_t ActiveComponentsVersion() {
+    ActiveComponents();
+    return activeComponentsVersion_;
+  }
   // Scene objects call this when the set of active components may have changed.
   void InvalidateActiveComponents() { activeComponentsValid_ = false; }
 
@@ -75,10 +85,13 @@ class Engine : public Object {
   Screen screen_;
   Resources resources_;
   std::unique_ptr<SettingsStore> prefs_;
+  PhysicsWorld physics_;
+  TweenManager tweens_;
   SceneManager scenes_;
   std::vector<Component*> activeComponents_;
   std::vector<Component*> phase_;
   bool activeComponentsValid_ = false;
+  std::uint64_t activeComponentsVersion_ = 0;
   bool paused_ = false;
 };
 

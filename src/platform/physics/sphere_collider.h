@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/vector3.h"
+#include "platform/physics/collider.h"
+
+namespace pellora {
+
+class SphereCollider : public Collider {
+ public:
+  // In the object's local frame.
+  Vector3 center;
+  float radius = 0.5f;
+
+  WorldShape BuildWorldShape(ShapePool& pool) const override;
+};
+
+}  // namespace pellora

@@ -1,0 +1,45 @@
+#include "platform/physics/sphere_query.h"
+
+#include <cmath>
+
+#include "platform/physics/closest_point.h"
+
+namespace pellora {
+namespace {
+
+// A centre lying on the other shape has no direction of its own; `fallback` supplies one.
+SphereGap FromClosest(Vector3 centre, Vector3 closest, float radii, Vector3 fallback) {
+  const Vector3 away = centre - closest;
+  const float length = away.Magnitude();
+  SphereGap gap;
+  gap.distance = length - radii;
+  gap.normal = length > 1e-6f ? away / length : fallback;
+  return gap;
+}
+
+}  // namespace
+
+SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, const std::vector<Triangle>& triangles,
+                     float reach) {
+  if (other.kind != WorldShape::Kind::Mesh) {
+    return FromClosest(centre, ClosestPointOnSegment(centre, other.a, other.b), radius + other.radius,
+                       {0.0f, 1.0f, 0.0f});
+  }
+  const Triangle* nearest = nullptr;
+  Vector3 nearestPoint;
+  float nearest2 = INFINITY;
+  for (std::size_t i = other.firstTriangle; i < other.firstTriangle + other.triangleCount; ++i) {
+    if (std::fabs(Vector3::Dot(centre - triangles[i].a, triangles[i].normal)) > reach) continue;
+    const Vector3 p = ClosestPointOnTriangle(centre, triangles[i]);
+    const float d2 = (centre - p).SqrMagnitude();
+    if (d2 < nearest2) {
+      nearest2 = d2;
+      nearest = &triangles[i];
+      nearestPoint = p;
+    }
+  }
+  if (nearest == nullptr) return {INFINITY, {0.0f, 1.0f, 0.0f}};
+  return FromClosest(centre, nearestPoint, radius, nearest->normal);
+}
+
+}  // namespace pellora

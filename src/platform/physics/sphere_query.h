@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/vector3.h"
+#include "platform/physics/world_shape.h"
+
+namespace pellora {
+
+// How far a sphere's surface is from another shape's: negative when they overlap. The normal
+// is the direction that would push the sphere out, the shortest way.
+struct SphereGap {
+  float distance = 0.0f;
+  Vector3 normal{0.0f, 1.0f, 0.0f};
+};
+
+// For a mesh, the triangle that comes nearest, the first of equals; triangles whose plane lies
+// farther than `reach` from the centre are passed over, and when all are, the gap is infinite.
+SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, const std::vector<Triangle>& triangles,
+                     float reach);
+
+}  // namespace pellora

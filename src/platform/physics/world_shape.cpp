@@ -1,0 +1,35 @@
+#include "platform/physics/world_shape.h"
+
+#include <algorithm>
+
+namespace pellora {
+
+Bounds Bounds::Around(Vector3 a, Vector3 b, float radius) {
+  const Vector3 r{radius, radius, radius};
+  const Vector3 lo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+  const Vector3 hi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+  return {lo - r, hi + r};
+}
+
+void Bounds::Include(Vector3 p) {
+  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+}
+
+bool Bounds::Overlaps(const Bounds& o, float margin) const {
+  return min.x <= o.max.x + margin && o.min.x <= max.x + margin && min.y <= o.max.y + margin &&
+         o.min.y <= max.y + margin && min.z <= o.max.z + margin && o.min.z <= max.z + margin;
+}
+
+void Bounds::Shift(Vector3 by) {
+  min += by;
+  max += by;
+}
+
+void WorldShape::Shift(Vector3 by) {
+  a += by;
+  b += by;
+  bounds.Shift(by);
+}
+
+}  // namespace pellora

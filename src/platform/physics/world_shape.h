@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/core/vector3.h"
+
+namespace pellora {
+
+struct Triangle {
+  Vector3 a;
+  Vector3 b;
+  Vector3 c;
+  // Unit length, to the side the face shows; filled in by whoever builds the triangle.
+  Vector3 normal;
+};
+
+struct Bounds {
+  Vector3 min;
+  Vector3 max;
+
+  static Bounds Around(Vector3 a, Vector3 b, float radius);
+  void Include(Vector3 p);
+  bool Overlaps(const Bounds& o, float margin) const;
+  void Shift(Vector3 by);
+};
+
+// A collider in world space for one step. Spheres and capsules are both a segment from a to b
+// swept by a radius (a sphere's segment is a point); a mesh is a run of triangles in the
+// world's pool.
+struct WorldShape {
+  enum class Kind { Sphere, Capsule, Mesh };
+
+  Kind kind = Kind::Sphere;
+  Vector3 a;
+  Vector3 b;
+  float radius = 0.0f;
+  std::size_t firstTriangle = 0;
+  std::size_t triangleCount = 0;
+  Bounds bounds;
+
+  void Shift(Vector3 by);
+};
+
+}  // namespace pellora
