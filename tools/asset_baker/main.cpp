@@ -1,0 +1,20 @@
+// Makes the game's art and sound from our own code at build time, into the build's copy of
+// the resource folder. Each baker lives in a file of its own and is called below.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: pellora-bake OUTPUT_RESOURCE_DIR\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  try {
+    std::filesystem::create_directories(out);
+  } catch (const std::exception& error) {
+    std::cerr << "pellora-bake: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
