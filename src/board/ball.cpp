@@ -8,6 +8,7 @@
 #include "board/const.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
@@ -141,6 +142,12 @@ void Ball::SlipAway(Direction direction) {
   slipPos = transform().Position() + Const::BoardVector(direction) * 2.0f;
   mState = BallState::SlipAway;
   // TODO(#7): start the game manager's failure routine once the level end exists.
+}
+
+void Ball::SetToDropIn() {
+  if (auto* body = gameObject().GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+  mState = BallState::DropIn;
+  StartRoutine(SetPosRoutine());
 }
 
 bool Ball::TryFindPath(std::optional<Direction> dir) {

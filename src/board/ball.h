@@ -28,6 +28,8 @@ class Ball : public Component {
 
   void SetToMove();
   void SlipAway(Direction direction);
+  // Hands the ball to the physics engine: it falls into the hole it has entered.
+  void SetToDropIn();
   void StateUpdate();
 
   // Chooses the segment to travel next: with a direction, for a swipe or a strike; without, at

@@ -4,9 +4,12 @@
 
 namespace pellora {
 
-// A hole in the board; it holds at most one ball.
+// A goal on the board: a ball that rolls over it while it is empty drops in and stays.
 class Hole : public Component {
  public:
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override;
+
   bool hasBall = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/ball.h"
 #include "board/hole.h"
+#include "board/hole_cup.h"
 #include "board/tile.h"
 #include "level/game_manager.h"
 #include "level/level.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<Tile>("Tile").Field("paths", &Tile::paths);
   registry.Register<Ball>("Ball");
   registry.Register<Hole>("Hole");
+  registry.Register<HoleCup>("HoleCup").Field("radius", &HoleCup::radius).Field("depth", &HoleCup::depth);
   registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
   registry.Register<Player>("Player");
   registry.Register<GameManager>("GameManager");

@@ -35,6 +35,22 @@ class GameSceneFixture : public ::testing::Test {
     std::filesystem::remove_all(root_);
   }
 
+  // The game's own level template of that number.
+  void UseShippedLevel(int number) const {
+    const std::string name = "Level_" + std::to_string(number) + ".json";
+    std::filesystem::copy_file(std::filesystem::path(PELLORA_RESOURCE_DIR) / "Levels" / name, root_ / "Levels" / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // A swipe as the player makes it: the gate opened, a press, and a release in a later frame.
+  void Swipe(Vector3 from, Vector3 to) {
+    GameManager::Instance()->CheckTap(true);
+    engine_->GetInput().QueuePointerDown(from);
+    RunFrames(1);
+    engine_->GetInput().QueuePointerUp(to);
+    RunFrames(1);
+  }
+
   void WriteLevel(int number, const std::string& json) const {
     std::ofstream(root_ / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
   }

@@ -89,6 +89,38 @@ class MemberDecoder final : public FieldDecoder {
   T Owner::*member_;
 };
 
+// A property set through its setter, for fields whose change must have an effect.
+template <typename C, typename T>
+class SetterValue final : public FieldValue {
+ public:
+  explicit SetterValue(void (C::*setter)(T)) : setter_(setter) {}
+
+  void Apply(Component& component, const BuildScope&) const override { (static_cast<C&>(component).*setter_)(value); }
+
+  T value{};
+
+ private:
+  void (C::*setter_)(T);
+};
+
+template <typename C, typename T>
+class SetterDecoder final : public FieldDecoder {
+ public:
+  explicit SetterDecoder(void (C::*setter)(T)) : setter_(setter) {}
+
+  FieldSetter Decode(const Json& in, FieldReader& reader) const override {
+    static_assert(!ReferenceWalk<T>::kAny, "references are set as fields, not properties");
+    auto decoded = std::make_shared<SetterValue<C, T>>(setter_);
+    Codec<T>::Decode(in, reader, decoded->value);
+    FieldSetter setter;
+    setter.value = std::move(decoded);
+    return setter;
+  }
+
+ private:
+  void (C::*setter_)(T);
+};
+
 // Adds fields to a type just registered:
 //   registry.Register<Tile>("Tile").Field("paths", &Tile::paths);
 template <typename C>
@@ -101,6 +133,13 @@ class ComponentTypeBuilder {
   ComponentTypeBuilder& Field(std::string name, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>);
     type_.AddField(std::move(name), std::make_unique<MemberDecoder<C, T, Owner>>(member));
+    return *this;
+  }
+
+  // A property written through its setter: `SetConstraints(RigidbodyConstraints)`.
+  template <typename T>
+  ComponentTypeBuilder& Property(std::string name, void (C::*setter)(T)) {
+    type_.AddField(std::move(name), std::make_unique<SetterDecoder<C, T>>(setter));
     return *this;
   }
 

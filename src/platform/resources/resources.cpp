@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/physics_components.h"
 #include "platform/render/camera.h"
 #include "platform/resources/audio_clip.h"
 #include "platform/resources/component_registry.h"
@@ -34,6 +35,7 @@ bool DropUnused(Map& cache) {
 Resources::Resources(std::filesystem::path root)
     : root_(std::move(root)), registry_(std::make_unique<ComponentRegistry>()) {
   registry_->Register<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+  RegisterPhysicsComponents(*registry_);
 }
 
 Resources::~Resources() = default;

@@ -64,7 +64,7 @@ TEST_F(GameTemplatesTest, ALevelHoldsItsTilesBallsAndHoles) {
       EXPECT_NE(child->GetComponent<Ball>(), nullptr);
       EXPECT_EQ(child->Tag(), "Ball");
     }
-    if (child->GetComponent<Hole>() != nullptr) ++holes;
+    if (child->GetComponentInChildren<Hole>() != nullptr) ++holes;
   }
   EXPECT_EQ(tiles, 4);
   EXPECT_EQ(players, 1);
