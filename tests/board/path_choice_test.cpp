@@ -168,3 +168,82 @@ TEST_F(SlipAwayTest, ASlipCoversATenthPercentPerStepAlongTheBoard) {
 
 }  // namespace
 }  // namespace pellora
+
+namespace pellora {
+namespace {
+
+class StrikeTest : public testing::BoardFixture {
+ protected:
+  // The striker rolling Up from the bottom of a column of straight tiles towards `struck`.
+  Ball& Roll(Ball& striker) {
+    EXPECT_TRUE(striker.TryFindPath(Direction::Up));
+    striker.SetToMove();
+    return striker;
+  }
+};
+
+TEST_F(StrikeTest, TheModelTurnsOnEveryStepButTheLast) {
+  AddTile({0, 0, 0}, {Straight()});
+  Ball& ball = AddBall({0, 0, -0.5f});
+  Roll(ball);
+  const Transform& model = ball.gameObject().Children().front()->transform();
+  int turns = 0;
+  for (int step = 0; step < 50; ++step) {
+    const Quaternion before = model.LocalRotation();
+    Steps(1);
+    if (!(model.LocalRotation() == before)) ++turns;
+    // Rolling towards +Z turns the model about +X, carrying its top forwards.
+    if (step == 0) {
+      EXPECT_GT((model.LocalRotation() * Vector3{0, 1, 0}).z, 0.0f);
+    }
+  }
+  EXPECT_EQ(turns, 49);
+  EXPECT_NEAR(ball.anglePerDisDelta, 0.02f / (0.45f * 3.1415927f) * 360.0f, 1e-4f);
+}
+
+TEST_F(StrikeTest, AStruckBallWithNowhereToGoSlipsAwayAndTheStrikerEasesOn) {
+  AddTile({0, 0, 0}, {Straight()});
+  AddTile({0, 0, 1}, {Straight()});
+  Ball& striker = AddBall({0, 0, -0.5f}, "Striker");
+  Ball& struck = AddBall({0, 0, 1.5f}, "Struck");
+  Roll(striker);
+  Steps(10);
+  // Strikes happen only for the current ball, which it is 3 steps after its search.
+  ASSERT_TRUE(levels.curBall == &striker);
+  striker.OnContact(struck.gameObject());
+  EXPECT_EQ(striker.State(), BallState::SlowDown);
+  EXPECT_EQ(striker.pointToSlowDown, Vector3(0, 0, 0.5f)) << "copied before the struck ball's search";
+  EXPECT_EQ(struck.State(), BallState::SlipAway);
+  EXPECT_EQ(struck.slipPos, Vector3(0, 0, 3.5f));
+  EXPECT_TRUE(Logged(">>>>> Can Not Find Path,Stop"));
+}
+
+TEST_F(StrikeTest, ContactsThatChangeNothing) {
+  AddTile({0, 0, 0}, {Straight()});
+  Ball& striker = AddBall({0, 0, -0.5f}, "Striker");
+  Ball& other = AddBall({0, 0, 0.5f}, "Other");
+  GameObject& wall = engine.Scenes().ActiveScene().CreateObject("Wall");
+
+  Roll(striker);
+  striker.OnContact(other.gameObject());
+  EXPECT_EQ(striker.State(), BallState::Move) << "not yet the current ball";
+
+  Steps(4);
+  ASSERT_TRUE(levels.curBall == &striker);
+  striker.OnContact(wall);
+  EXPECT_EQ(striker.State(), BallState::Move) << "not a ball";
+
+  other.data.hasIntoHole = true;
+  striker.OnContact(other.gameObject());
+  EXPECT_EQ(striker.State(), BallState::Move) << "a ball in a hole";
+  EXPECT_EQ(other.State(), BallState::Idle);
+
+  other.data.hasIntoHole = false;
+  striker.curPath = nullptr;
+  striker.mState = BallState::SlipAway;
+  striker.OnContact(other.gameObject());
+  EXPECT_EQ(striker.State(), BallState::SlipAway) << "a current ball without a segment";
+}
+
+}  // namespace
+}  // namespace pellora
