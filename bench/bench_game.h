@@ -21,7 +21,7 @@ class BenchGame {
     root_ = std::filesystem::temp_directory_path() / "pellora-bench";
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Levels");
-    for (const char* folder : {"Scenes", "Board"}) {
+    for (const char* folder : {"Scenes", "Board", "Materials", "PlayerModels", "SkinTextures"}) {
       std::filesystem::copy(std::filesystem::path(PELLORA_RESOURCE_DIR) / folder, root_ / folder,
                             std::filesystem::copy_options::recursive);
     }

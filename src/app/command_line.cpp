@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 #include <utility>
+
+#include "scenes/game_scenes.h"
 
 namespace pellora {
 namespace {
@@ -25,6 +28,41 @@ Screen ParseScreen(std::string_view text) {
                      ", got \"" + std::string(text) + "\"");
   }
   return {*width, *height};
+}
+
+double ParseSeconds(std::string_view option, std::string_view text) {
+  const auto seconds = ParseNumber<double>(text);
+  if (!seconds || !(*seconds >= 0.0 && *seconds <= 3600.0)) {
+    throw UsageError(std::string(option) + ": expected seconds from 0 to 3600, got \"" + std::string(text) + "\"");
+  }
+  return *seconds;
+}
+
+// The ad network's settings; false when the option is not one of them.
+bool ParseAdOption(std::string_view name, const std::function<std::string_view()>& value, AdNetworkSettings& ads) {
+  if (name == "--ad-fill-rate") {
+    const std::string_view text = value();
+    const auto rate = ParseNumber<float>(text);
+    if (!rate || !(*rate >= 0.0f && *rate <= 1.0f)) {
+      throw UsageError("--ad-fill-rate: expected a number from 0 to 1, got \"" + std::string(text) + "\"");
+    }
+    ads.fillRate = *rate;
+  } else if (name == "--ad-fill-delay") {
+    ads.fillDelayMin = ads.fillDelayMax = ParseSeconds(name, value());
+  } else if (name == "--ad-init-delay") {
+    ads.initDelay = ParseSeconds(name, value());
+  } else if (name == "--ad-seconds") {
+    ads.adSeconds = ParseSeconds(name, value());
+  } else if (name == "--ad-reward-order") {
+    const std::string_view text = value();
+    if (text != "before-close" && text != "after-close") {
+      throw UsageError("--ad-reward-order: expected before-close or after-close, got \"" + std::string(text) + "\"");
+    }
+    ads.rewardOrder = text == "before-close" ? RewardOrder::BeforeClose : RewardOrder::AfterClose;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 // Takes the option's value: after '=' or the next argument.
@@ -113,15 +151,47 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       options.frameRate = *rate;
     } else if (name == "--screen") {
       options.screen = ParseScreen(args.Value());
-    } else {
+    } else if (name == "--script") {
+      const std::string_view value = args.Value();
+      if (value.empty()) throw UsageError("--script: the file name is empty");
+      options.script = std::filesystem::path(value);
+    } else if (name == "--capture") {
+      const std::string_view value = args.Value();
+      if (value.empty()) throw UsageError("--capture: the file name is empty");
+      options.capture = std::filesystem::path(value);
+    } else if (name == "--scene") {
+      const std::string_view value = args.Value();
+      const auto scene = ParseNumber<int>(value);
+      if (!scene || *scene < SceneIndex::First || *scene > SceneIndex::MediationTest) {
+        throw UsageError("--scene: expected a scene number from 0 to 3, got \"" + std::string(value) + "\"");
+      }
+      options.startScene = *scene;
+    } else if (name == "--splash") {
+      const std::string_view value = args.Value();
+      if (value != "interstitial" && value != "native") {
+        throw UsageError("--splash: expected interstitial or native, got \"" + std::string(value) + "\"");
+      }
+      options.nativeSplash = value == "native";
+    } else if (name == "--ad-init-fails") {
+      args.NoValue();
+      options.adNetwork.initFails = true;
+    } else if (name == "--analytics-app-id") {
+      options.analyticsAppId = std::string(args.Value());
+    } else if (!ParseAdOption(name, [&args] { return args.Value(); }, options.adNetwork)) {
       throw UsageError("unknown option \"" + std::string(args.Whole()) + "\"");
     }
+  }
+  if (options.headless && (options.script || options.capture)) {
+    throw UsageError(std::string(options.script ? "--script" : "--capture") +
+                     " plays in a window; with --headless the script comes on standard input");
   }
   return options;
 }
 
 std::string Usage() {
   return "Usage: pellora [options]\n"
+         "\n"
+         "Plays in a 540 x 960 window; swipe with the mouse to roll the ball.\n"
          "\n"
          "  --headless          run with no window, GPU or sound; read automation commands\n"
          "                      (one JSON object per line) on standard input and answer each\n"
@@ -132,7 +202,21 @@ std::string Usage() {
          ")\n"
          "  --seed N            seed of the game's random numbers\n"
          "  --frame-rate N      frames per second of the headless host (default 60)\n"
-         "  --screen WxH        screen size in pixels (default 1080x1920)\n"
+         "  --screen WxH        screen size in pixels (default 1080x1920 headless, a 540x960 window)\n"
+         "  --script FILE       in the window, play the automation commands of FILE (as --headless\n"
+         "                      reads them) instead of the mouse and keys, then close\n"
+         "  --capture FILE      in the window, save the last frame shown as a PNG when the game ends\n"
+         "  --scene N           start on scene N: 0 the splash (default), 1 the game, 2 and 3 the\n"
+         "                      ad test screens\n"
+         "  --splash KIND       the first scene's splash: interstitial (default) or native\n"
+         "  --ad-fill-rate R    the stand-in ad network's chance to fill a request, 0 to 1 (default 1)\n"
+         "  --ad-fill-delay S   seconds until a request fills (default 0.5 to 2, drawn each time)\n"
+         "  --ad-init-delay S   seconds the ad network takes to start (default 0.5)\n"
+         "  --ad-init-fails     the ad network reports its start as failed and never fills\n"
+         "  --ad-seconds S      how long a sample ad runs (default 5)\n"
+         "  --ad-reward-order O when a watched video's reward is reported: before-close (default)\n"
+         "                      or after-close\n"
+         "  --analytics-app-id ID  the app's identifier with the analytics service\n"
          "  --verbose           echo the game's log to standard error\n"
          "  --help              show this and exit\n";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/screen.h"
+#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
 
@@ -22,7 +23,18 @@ struct CommandLine {
   std::filesystem::path resources = PELLORA_RESOURCE_DIR;
   std::optional<std::uint64_t> seed;
   double frameRate = 60.0;
-  Screen screen;
+  // Absent: 1080 x 1920 without a window, 540 x 960 for a window.
+  std::optional<Screen> screen;
+  // In a window: play this automation script instead of the player's input, and write the
+  // last frame to `capture` when the session ends.
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> capture;
+  // The scene the app starts on: the first scene, or the game or an ad test screen directly.
+  int startScene = 0;
+  bool nativeSplash = false;
+  AdNetworkSettings adNetwork;
+  // The analytics SDK's configuration; never written to the log.
+  std::string analyticsAppId;
 };
 
 // A command line that cannot be followed; main exits with status 2.

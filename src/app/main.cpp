@@ -1,11 +1,12 @@
-// The game's entry: read the command line, boot the engine on the game scene, run a host.
+// The game's entry: read the command line, boot the engine on the first scene, run a host.
 //
 //   1. Command line and folders
-//   2. Boot: settings, component types, scenes, the game scene
+//   2. Boot: settings, the SDK stand-ins, component types, scenes, the first scene
 //   3. The host loop
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -14,13 +15,14 @@
 
 #include "app/command_line.h"
 #include "app/state_dump.h"
-#include "level/game_manager.h"
 #include "platform/host/automation_session.h"
+#if PELLORA_DESKTOP
+#include "platform/host/desktop/desktop_host.h"
+#endif
 #include "platform/host/headless_host.h"
 #include "platform/prefs/settings_file.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
-#include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 
@@ -30,26 +32,76 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
+#if PELLORA_DESKTOP
+int PlayInWindow(Engine& engine, const CommandLine& options) {
+  std::ifstream script;
+  if (options.script) {
+    script.open(*options.script);
+    if (!script) {
+      std::cerr << "pellora: --script: cannot read " << options.script->string() << '\n';
+      return ExitUsage;
+    }
+  }
+  try {
+    DesktopHost::Options windowOptions;
+    if (options.screen) windowOptions.window = *options.screen;
+    DesktopHost window(engine, windowOptions);
+    int status = 0;
+    if (options.script) {
+      // The script's frames are drawn in the window, each of the fixed length a script needs
+      // to give the same result every time.
+      HeadlessHost host(engine, {1.0 / options.frameRate, window.FramebufferSize()});
+      AutomationSession session(host);
+      session.SetGameState(WriteGameState);
+      status = session.Run(script, std::cout);
+    } else {
+      window.Run();
+    }
+    if (options.capture) engine.GetDevice().CaptureScreenshot(*options.capture, engine.GetScreen());
+    return status;
+  } catch (const DisplayError& error) {
+    std::cerr << "pellora: " << error.what() << "\nIs a display attached (DISPLAY or WAYLAND_DISPLAY)? "
+              << "To play without a window, run 'pellora --headless'.\n";
+    return ExitFailure;
+  }
+}
+#else
+int PlayInWindow(Engine& /*engine*/, const CommandLine& /*options*/) {
+  std::cerr << "pellora: this build has no window host; run 'pellora --headless'\n";
+  return ExitUsage;
+}
+#endif
+
+// A scene that could not be built is left empty; the first scene's services move to the
+// scene kept across loads.
+bool SceneStarted(Engine& engine) {
+  for (const Scene* scene : engine.Scenes().AllScenes()) {
+    if (!scene->Roots().empty()) return true;
+  }
+  return false;
+}
+
 int Play(const CommandLine& options, const std::filesystem::path& dataDir) {
   Engine engine(options.resources);
   engine.GetLog().SetEcho(options.verbose);
   if (options.seed) engine.GetRandom().Seed(*options.seed);
   engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataDir), engine.GetLog()));
+  engine.GetDevice().SetDataFolder(dataDir);
+  engine.Ads().SetSettings(options.adNetwork);
+  engine.Analytics().SetAppId(options.analyticsAppId);
   RegisterGameComponents(engine.GetResources().Registry());
-  RegisterGameScenes(engine.Scenes());
-  engine.Scenes().LoadSceneNow(SceneIndex::Game);
+  RegisterGameScenes(engine.Scenes(), options.nativeSplash ? SplashKind::Native : SplashKind::Interstitial);
+  engine.Scenes().LoadSceneNow(options.startScene);
 
-  if (GameManager::Instance() == nullptr) {
-    std::cerr << "pellora: the game scene did not start";
+  if (!SceneStarted(engine)) {
+    std::cerr << "pellora: scene " << options.startScene << " did not start";
     if (!engine.GetLog().Lines().empty()) std::cerr << ": " << engine.GetLog().Lines().back();
     std::cerr << '\n';
     return ExitFailure;
   }
 
-  if (!options.headless) {
-    std::cerr << "No window host yet: running headless on level " << PlayerData::GetInstance().CurLevel() << '\n';
-  }
-  HeadlessHost host(engine, {1.0 / options.frameRate, options.screen});
+  if (!options.headless) return PlayInWindow(engine, options);
+  HeadlessHost host(engine, {1.0 / options.frameRate, options.screen.value_or(Screen{})});
   AutomationSession session(host);
   session.SetGameState(WriteGameState);
   return session.Run(std::cin, std::cout);

@@ -2,13 +2,18 @@
 
 #include <string>
 
+#include "ads/ad_state_dump.h"
 #include "board/ball.h"
 #include "board/hole.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/player.h"
+#include "platform/device/os_call_json.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/engine.h"
 #include "progress/player_data.h"
+#include "progress/skin_data_manager.h"
+#include "ui/ui_state.h"
 
 namespace pellora {
 namespace {
@@ -38,6 +43,9 @@ Json Balls(const LevelManager& levels) {
     balls.push_back({{"name", ball->gameObject().Name()},
                      {"mState", StateName(ball->State())},
                      {"position", JsonVector(ball->transform().Position())},
+                     {"moveDir", DirectionName(ball->moveDir)},
+                     {"hasIntoHole", ball->data.hasIntoHole},
+                     {"isCurrent", levels.curBall == ball.Get()},
                      {"isPlayer", ball->gameObject().GetComponent<Player>() != nullptr}});
   }
   return balls;
@@ -64,11 +72,24 @@ Json CameraState(const LevelManager& levels) {
 
 void WriteGameState(Json& state) {
   state["CurLevel"] = PlayerData::GetInstance().CurLevel();
+  state["Coin"] = PlayerData::GetInstance().Coin();
+  state["CurSkinID"] = PlayerData::GetInstance().CurSkinID();
+  Json unlocked = Json::array();
+  for (const auto& skin : SkinDataManager::GetDataList()) {
+    if (skin->hasUnlocked) unlocked.push_back(skin->id);
+  }
+  state["unlockedSkins"] = unlocked;
   // Outside the game scene, or before it has started, the level fields stay empty.
   for (const char* field : {"levelId", "loadedTemplate", "stepFinish", "hasShowHint", "isTap"}) state[field] = nullptr;
   state["balls"] = Json::array();
   state["holes"] = Json::array();
   state["camera"] = nullptr;
+  WriteUiState(state);
+  // What the player heard and felt since the last dump.
+  Engine& engine = Engine::Current();
+  state["soundsPlayed"] = engine.Audio().TakePlayed();
+  state["vibratorCalls"] = OsCallsJson(engine.GetDevice().Bridge().TakeNewCalls());
+  WriteAdState(engine, state);
 
   const GameManager* game = GameManager::Instance();
   const LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "board/const.h"
+#include "feedback/audio_manager.h"
+#include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "platform/physics/rigidbody.h"
@@ -16,21 +18,7 @@ namespace pellora {
 namespace {
 constexpr float Pi = 3.1415927f;
 
-const char* StateName(PathType type) { return type == PathType::Turn ? "Turn" : "Straight"; }
-
-const char* DirectionName(Direction d) {
-  switch (d) {
-    case Direction::Up:
-      return "Up";
-    case Direction::Down:
-      return "Down";
-    case Direction::Left:
-      return "Left";
-    case Direction::Right:
-      return "Right";
-  }
-  return "?";
-}
+const char* PathTypeName(PathType type) { return type == PathType::Turn ? "Turn" : "Straight"; }
 }  // namespace
 
 void Ball::Init(LevelManager& manager) {
@@ -129,7 +117,8 @@ void Ball::OnContact(GameObject& otherObject) {
   mState = BallState::SlowDown;
   // Copied before the struck ball searches: its search rewrites this segment's far end.
   pointToSlowDown = curPath->pointOtherSide;
-  // TODO(#4): play "BallHit" and vibrate (medium) once the feedback managers exist.
+  AudioManager::PlayAudio("BallHit");
+  VibrateManager::VibrateMedium();
 
   if (other->TryFindPath(moveDir)) {
     other->SetToMove();
@@ -141,7 +130,7 @@ void Ball::OnContact(GameObject& otherObject) {
 void Ball::SlipAway(Direction direction) {
   slipPos = transform().Position() + Const::BoardVector(direction) * 2.0f;
   mState = BallState::SlipAway;
-  // TODO(#7): start the game manager's failure routine once the level end exists.
+  if (GameManager* manager = GameManager::Instance()) manager->LevelFail();
 }
 
 void Ball::SetToDropIn() {
@@ -220,7 +209,7 @@ void Ball::ResetNearByPaths() {
   }
   Log& log = engine().GetLog();
   log.Write(gameObject().Name() + ":" + std::to_string(nearByPaths.size()));
-  for (const BallPath* path : nearByPaths) log.Write(std::string(StateName(path->type)) + ":" + DirectionName(path->dirRelative));
+  for (const BallPath* path : nearByPaths) log.Write(std::string(PathTypeName(path->type)) + ":" + DirectionName(path->dirRelative));
 }
 
 Routine Ball::SetPosRoutine() {

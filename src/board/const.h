@@ -8,6 +8,12 @@
 namespace pellora {
 
 struct Const {
+  // Settings store keys; an unlock flag's key is the prefix followed by the skin id.
+  static constexpr const char* PLAYER_CURLEVEL = "PLAYER_CURLEVEL";
+  static constexpr const char* PLAYER_COIN = "PLAYER_COIN";
+  static constexpr const char* PLAYER_CURSKIN = "PLAYER_CURSKIN";
+  static constexpr const char* PLAYER_SKIN_UNLOCKED = "PLAYER_SKIN_UNLOCKED_";
+
   // Screen-plane unit vectors (x right, y up), indexed by Direction.
   static constexpr std::array<Vector3, 4> Directions = {
       Vector3{0, 1, 0}, Vector3{0, -1, 0}, Vector3{-1, 0, 0}, Vector3{1, 0, 0}};

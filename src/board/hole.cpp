@@ -1,6 +1,9 @@
 #include "board/hole.h"
 
 #include "board/ball.h"
+#include "feedback/audio_manager.h"
+#include "feedback/vibrate_manager.h"
+#include "level/game_manager.h"
 #include "level/player.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/collider.h"
@@ -20,11 +23,13 @@ void Hole::OnTriggerEnter(Collider& other) {
   if (!object.CompareTag("Ball") || hasBall) return;
   Ball* ball = object.GetComponent<Ball>();
   if (ball == nullptr || ball->data.hasIntoHole) return;
-  // TODO(#4): play "HoleGoal" and vibrate (hard) once the feedback managers exist.
+  AudioManager::PlayAudio("HoleGoal");
+  VibrateManager::VibrateHard();
   hasBall = true;
   ball->data.hasIntoHole = true;
   ball->SetToDropIn();
-  // TODO(#7): the player ball's drop asks the game manager to check the level's end.
+  if (object.GetComponent<Player>() == nullptr) return;
+  if (GameManager* manager = GameManager::Instance()) manager->CheckLevelEnd();
 }
 
 }  // namespace pellora

@@ -1,6 +1,11 @@
 #include "level/game_manager.h"
 
+#include "ads/ad_intergration.h"
+#include "feedback/audio_manager.h"
+#include "feedback/vibrate_manager.h"
 #include "platform/scene/engine.h"
+#include "progress/player_data.h"
+#include "ui/ui_manager.h"
 #include "platform/scene/game_object.h"
 
 namespace pellora {
@@ -28,5 +33,36 @@ void GameManager::OnStart() {
 void GameManager::OnFrame() { levelManager->Update(); }
 
 void GameManager::NextLevel() { levelManager->NextLevel(); }
+
+void GameManager::CheckLevelEnd() {
+  engine().GetLog().Write("check level end");
+  if (uiManager) uiManager->HideHintGesture();
+  if (levelManager->CheckLevelSuccess()) {
+    LevelSuccess();
+  } else {
+    LevelFail();
+  }
+}
+
+void GameManager::LevelFail() { StartRoutine(LevelFailRoutine()); }
+
+void GameManager::LevelSuccess() { StartRoutine(LevelSuccessRoutine()); }
+
+Routine GameManager::LevelFailRoutine() {
+  co_await Wait(1.5f);
+  if (uiManager) uiManager->ShowPanel(Panel::RestartPanel, true);
+}
+
+Routine GameManager::LevelSuccessRoutine() {
+  co_await Wait(0.5f);
+  AudioManager::PlayAudio("Win");
+  VibrateManager::VibrateHard();
+  PlayerData& player = PlayerData::GetInstance();
+  if (player.CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
+  co_await Wait(0.5f);
+  player.AddCoin(20, Vector3::Zero());
+  if (uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
+  player.SetCurLevel(player.CurLevel() + 1);
+}
 
 }  // namespace pellora

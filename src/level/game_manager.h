@@ -7,6 +7,7 @@
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "progress/skin_data.h"
+#include "ui/ui_manager.h"
 
 namespace pellora {
 
@@ -25,10 +26,20 @@ class GameManager : public Component {
 
   void NextLevel();
   void CheckTap(bool tap) { isTap = tap; }
+
+  // The end of a level: a hole asks after the player ball drops in; a slip-away loses; a
+  // skip bought with a video wins. Each starts its routine on this component and returns.
+  void CheckLevelEnd();
+  void LevelFail();
+  void LevelSuccess();
+  Routine LevelFailRoutine();
+  Routine LevelSuccessRoutine();
   void EmitSkinSelectedEvent(int id, SkinData::ModelType type) { OnSkinSelectedEvent.Raise(id, type); }
 
   Event<int, SkinData::ModelType> OnSkinSelectedEvent;
   std::unique_ptr<LevelManager> levelManager;
+  // The scene sets it to the UI root's manager.
+  Ref<UIManager> uiManager;
   bool isTap = false;
 
  private:

@@ -1,5 +1,6 @@
 #include "level/level.h"
 
+#include "level/game_manager.h"
 #include "level/player.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -19,7 +20,10 @@ namespace pellora {
 
 void Level::ShowHint() {
   if (!isHint || hintDirIndex < 0 || hintDirIndex >= static_cast<int>(hintDir.size())) return;
-  // TODO(#4): show the hint gesture over `player` through the UI manager once it exists.
+  GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->uiManager && player) {
+    game->uiManager->ShowHintGesture(hintDir[static_cast<std::size_t>(hintDirIndex)], player->Position());
+  }
   ++hintDirIndex;
 }
 

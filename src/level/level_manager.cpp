@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "level/game_manager.h"
+#include "level/level_validator.h"
 #include "progress/player_data.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
@@ -50,6 +53,16 @@ bool LevelManager::ResetLevel(bool isHint) {
   Level* level = instance.GetComponent<Level>();
   if (level == nullptr) {
     engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": its root has no Level component");
+    instance.SetActive(false);
+    engine_.Destroy(instance);
+    return false;
+  }
+  const std::vector<std::string> violations =
+      ValidateLevelLayout(instance, LevelPathPrefix + std::to_string(levelId) + ".json");
+  if (!violations.empty()) {
+    for (const std::string& violation : violations) {
+      engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": " + violation);
+    }
     instance.SetActive(false);
     engine_.Destroy(instance);
     return false;
@@ -147,8 +160,10 @@ void LevelManager::ShowHint() {
 
 namespace pellora {
 
-// TODO(#4): hide the hint gesture through the UI manager once it exists.
-void LevelManager::HideHint() {}
+void LevelManager::HideHint() {
+  GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->uiManager) game->uiManager->HideHintGesture();
+}
 
 void LevelManager::PushUndo() {
   std::vector<BallData> ballData;

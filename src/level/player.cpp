@@ -1,18 +1,64 @@
 #include "level/player.h"
 
+#include <memory>
+#include <string>
+
 #include "board/const.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/resources/resource_error.h"
+#include "platform/resources/template.h"
+#include "platform/resources/texture.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+#include "progress/skin_data_manager.h"
 
 namespace pellora {
 
-void Player::OnCreated() { mBall = gameObject().GetComponent<Ball>(); }
+void Player::OnCreated() {
+  mBall = gameObject().GetComponent<Ball>();
+  skinSource_ = GameManager::Instance();
+  if (skinSource_) skinSource_->OnSkinSelectedEvent.Subscribe(this, &Player::ChangeSkin);
+}
 
 void Player::OnStart() {
   GameManager* gm = GameManager::Instance();
   levelManager = gm ? gm->levelManager.get() : nullptr;
+  const int id = PlayerData::GetInstance().CurSkinID();
+  if (const auto skin = SkinDataManager::GetSkin(id)) ChangeSkin(id, skin->skinType);
+}
+
+void Player::OnDestroyed() {
+  if (skinSource_) skinSource_->OnSkinSelectedEvent.Unsubscribe(this, &Player::ChangeSkin);
+}
+
+void Player::ChangeSkin(int id, SkinData::ModelType type) {
+  const auto& children = gameObject().Children();
+  if (children.empty()) return;
+  GameObject& visual = *children.front();
+  Resources& resources = engine().GetResources();
+  std::shared_ptr<const Texture> texture;
+  std::shared_ptr<const Template> model;
+  try {
+    texture = resources.LoadTexture(SkinTexturePrefix + std::to_string(id));
+    model = resources.LoadTemplate(type == SkinData::ModelType::UV1 ? UV1ModelPath : CommonModelPath);
+  } catch (const ResourceError& error) {
+    engine().GetLog().Write("Cannot change to skin " + std::to_string(id) + ": " + error.what());
+    return;
+  }
+
+  if (MeshRenderer* renderer = visual.GetComponent<MeshRenderer>(); renderer && renderer->sharedMaterial) {
+    renderer->sharedMaterial->SetTexture("_MainTex", texture);
+  }
+  // The model is built detached and dropped at once: only its mesh is wanted, and it never
+  // joins the scene. Meshes are immutable, so sharing it is as good as a copy.
+  const std::unique_ptr<GameObject> temporary = resources.Build(*model);
+  const MeshFilter* source = temporary->GetComponent<MeshFilter>();
+  MeshFilter* target = visual.GetComponent<MeshFilter>();
+  if (source && target) target->mesh = source->mesh;
 }
 
 void Player::OnFrame() {

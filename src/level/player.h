@@ -1,25 +1,42 @@
 #pragma once
 
 #include "board/ball.h"
+#include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
+#include "progress/skin_data.h"
 
 namespace pellora {
 
+class GameManager;
 class LevelManager;
 
-// On the ball the player drives: turns a swipe on the screen into a board direction.
+// On the ball the player drives: turns a swipe on the screen into a board direction, and
+// dresses the ball in the selected skin.
 class Player : public Component {
  public:
+  static constexpr const char* SkinTexturePrefix = "SkinTextures/SkinTexture_";
+  static constexpr const char* CommonModelPath = "PlayerModels/CommonModel";
+  static constexpr const char* UV1ModelPath = "PlayerModels/UV1Model";
+
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroyed() override;
+
+  // Puts texture `id` on the shared material of the ball's visual, its first child, and gives
+  // the visual the mesh of the model `type`. A skin whose resources cannot be loaded leaves the
+  // ball as it was, with a line in the log.
+  void ChangeSkin(int id, SkinData::ModelType type);
 
   Ball* mBall = nullptr;
   // Outlives every level: the game manager owns it for the whole scene.
   LevelManager* levelManager = nullptr;
   Vector3 startInputPos;
   Vector3 endVec;
+
+ private:
+  Ref<GameManager> skinSource_;
 };
 
 }  // namespace pellora

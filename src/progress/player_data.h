@@ -1,28 +1,45 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/core/vector3.h"
 
 namespace pellora {
 
 class Engine;
 
-// The player's progress, kept in the settings store. One instance per running app.
+// The player's progress, kept in the settings store. One instance per running app. Every
+// change is announced after the field has changed and before the store is written.
 class PlayerData {
  public:
   static constexpr int LevelCount = 50;
-  static constexpr const char* CurLevelKey = "PLAYER_CURLEVEL";
 
   static PlayerData& GetInstance();
 
+  int Coin() const { return coin_; }
   int CurLevel() const { return curLevel_; }
   void SetCurLevel(int level);
+  int CurSkinID() const { return curSkinID_; }
+  // An id that names no skin selects skin 1, with a line in the log.
+  void SetCurSkinID(int id);
+
+  // `num` may be negative; the coin total has no bounds. Subscribers get `num` and the position.
+  void AddCoin(int num, std::optional<Vector3> effectPos = std::nullopt);
+  bool TrySubMoney(int num);
+
+  Event<int> OnLevelChangedEvent;
+  Event<int, std::optional<Vector3>> OnCoinChangedEvent;
 
  private:
   explicit PlayerData(Engine& engine);
 
   Engine& engine_;
   Ref<Engine> owner_;
+  int coin_ = 0;
   int curLevel_ = 1;
+  int curSkinID_ = 1;
 };
 
 }  // namespace pellora

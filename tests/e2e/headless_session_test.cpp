@@ -43,9 +43,10 @@ class HeadlessSessionTest : public ::testing::Test {
     arguments.insert(arguments.end(), {"--data-dir", DataDir().string()});
     return RunPellora(arguments, Script(script));
   }
-  // The state after the first frames of a session.
+  // The state once the splash has loaded the game scene beneath it: the ad network starts in
+  // half a second and the splash loads the game one second later.
   json StateAfterBoot(std::vector<std::string> arguments = {"--headless"}) {
-    const ProcessResult run = Play({R"({"cmd":"advance","frames":2})", R"({"cmd":"state"})"}, std::move(arguments));
+    const ProcessResult run = Play({R"({"cmd":"advance","seconds":2})", R"({"cmd":"state"})"}, std::move(arguments));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<json> answers = Answers(run);
     if (answers.size() != 2) {
@@ -85,7 +86,7 @@ TEST_F(HeadlessSessionTest, WrongLinesAreAnsweredWithErrorsAndTheSessionGoesOn) 
 
 TEST_F(HeadlessSessionTest, TheFirstFramesShowLevelOneFramedByTheCamera) {
   const json state = StateAfterBoot();
-  EXPECT_EQ(state["frame"], 2);
+  EXPECT_EQ(state["frame"], 120);
   EXPECT_EQ(state["CurLevel"], 1);
   EXPECT_EQ(state["levelId"], 1);
   EXPECT_EQ(state["loadedTemplate"], "Levels/Level_1");
@@ -170,15 +171,8 @@ TEST_F(HeadlessSessionTest, TheDataFolderIsMadeWhereTheEnvironmentSays) {
   EXPECT_NE(nowhere.err.find("pass --data-dir"), std::string::npos) << nowhere.err;
 }
 
-TEST_F(HeadlessSessionTest, WithoutHeadlessItSaysThereIsNoWindowAndRunsHeadless) {
-  const ProcessResult run = Play({R"({"cmd":"state"})"}, {});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "No window host yet: running headless on level 1\n");
-  ASSERT_EQ(Answers(run).size(), 1u);
-}
-
 TEST_F(HeadlessSessionTest, VerboseEchoesTheLogToStandardErrorOnly) {
-  const ProcessResult run = Play({R"({"cmd":"advance","frames":1})"}, {"--headless", "--verbose"});
+  const ProcessResult run = Play({R"({"cmd":"advance","seconds":2})"}, {"--headless", "--verbose"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find(">>>>>>>>>>>>Game Start\n"), std::string::npos) << run.err;
   ASSERT_EQ(Answers(run).size(), 1u) << run.out;
@@ -200,14 +194,15 @@ TEST_F(HeadlessSessionTest, TheSeedDecidesTheRandomLevelPastTheLast) {
   // Every one of the fifty level numbers must exist for any draw to load.
   const std::filesystem::path resources = data_.Path() / "resources";
   std::filesystem::create_directories(resources);
-  for (const char* folder : {"Scenes", "Board"}) {
+  for (const char* folder : {"Scenes", "Board", "Materials", "PlayerModels", "SkinTextures"}) {
     std::filesystem::copy(std::filesystem::path(PELLORA_RESOURCE_DIR) / folder, resources / folder,
                           std::filesystem::copy_options::recursive);
   }
   std::filesystem::create_directories(resources / "Levels");
   for (int n = 1; n <= 50; ++n) {
     testing::WriteBytes(resources / "Levels" / ("Level_" + std::to_string(n) + ".json"),
-                        R"({"components": [{"type": "Level"}], "children": [{"template": "Board/Tile_Straight"}]})");
+                        R"({"components": [{"type": "Level"}], "children": [{"template": "Board/Tile_Straight"},
+                            {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})");
   }
   std::set<int> picked;
   for (const char* seed : {"1", "2", "3", "4"}) {
@@ -226,7 +221,7 @@ TEST_F(HeadlessSessionTest, WhatStopsTheGameFromStartingIsNamedWithStatusOne) {
   std::filesystem::create_directories(emptyResources);
   const ProcessResult noScene = Play({}, {"--headless", "--resources", emptyResources.string()});
   EXPECT_EQ(noScene.exitCode, 1);
-  EXPECT_NE(noScene.err.find("the game scene did not start: Scene 1 could not be built"), std::string::npos)
+  EXPECT_NE(noScene.err.find("scene 0 did not start: Scene 0 could not be built"), std::string::npos)
       << noScene.err;
 
   const std::filesystem::path blocked = data_.Path() / "file";

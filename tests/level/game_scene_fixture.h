@@ -25,7 +25,7 @@ class GameSceneFixture : public ::testing::Test {
     std::random_device seed;
     root_ = std::filesystem::temp_directory_path() / ("pellora-levels-" + std::to_string(seed()));
     std::filesystem::create_directories(root_ / "Levels");
-    for (const char* folder : {"Scenes", "Board"}) {
+    for (const char* folder : {"Scenes", "Board", "Materials", "PlayerModels", "SkinTextures"}) {
       std::filesystem::copy(std::filesystem::path(PELLORA_RESOURCE_DIR) / folder, root_ / folder,
                             std::filesystem::copy_options::recursive);
     }

@@ -74,8 +74,8 @@ TEST_F(LevelManagerTest, FramesTheCameraAndBackdropOverTheBoard) {
     for (int z = 0; z < 7; ++z) grid += (grid.empty() ? "" : ", ") + StraightTile(static_cast<float>(x), static_cast<float>(z));
   }
   const Case cases[] = {
-      {"one tile", StraightTile(2, 5), {2, 0, 5}, 1, 0, 2},
-      {"5 x 7 board", grid, {2, 0, 3}, 5, 6, 7},
+      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f), {2, 0, 5}, 1, 0, 2},
+      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f), {2, 0, 3}, 5, 6, 7},
   };
   for (const Case& c : cases) {
     WriteLevel(1, LevelWithTiles(c.tiles));

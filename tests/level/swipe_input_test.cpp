@@ -63,6 +63,7 @@ TEST_F(SwipeInputTest, TheFirstDirectionWithinFortyFiveDegreesThatHasAPathMovesT
 
 TEST_F(SwipeInputTest, AClosedGateIgnoresPressesAndReleases) {
   Start(UpOrDown);
+  engine().Find("TouchArea")->SetActive(false);  // nothing opens the gate but the test
   engine().GetInput().QueuePointerDown({500, 100, 0});
   RunFrames(1);
   engine().GetInput().QueuePointerUp({500, 300, 0});
@@ -93,6 +94,7 @@ TEST_F(SwipeInputTest, AReleaseWhosePressWentUnreadCountsFromTheLastReadPress) {
 
 TEST_F(SwipeInputTest, ASecondSwipeNeedsTheGateOpenedAgain) {
   Start(UpOrDown);
+  engine().Find("TouchArea")->SetActive(false);  // nothing opens the gate but the test
   Swipe({500, 900, 0}, {500, 1100, 0});
   RunFrames(60);
   engine().GetInput().QueuePointerDown({500, 900, 0});

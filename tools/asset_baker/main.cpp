@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bake_clips.h"
+#include "bake_skins.h"
+#include "bake_ui.h"
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: pellora-bake OUTPUT_RESOURCE_DIR\n";
@@ -12,6 +16,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   try {
     std::filesystem::create_directories(out);
+    pellora::BakeClips(out);
+    pellora::BakeSkins(out);
+    pellora::BakeUi(out);
   } catch (const std::exception& error) {
     std::cerr << "pellora-bake: " << error.what() << '\n';
     return 1;

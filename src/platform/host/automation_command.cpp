@@ -130,6 +130,47 @@ Command ParseSwipe(const Fields& fields) {
   return SwipeBetween{fields.Point("from"), fields.Point("to")};
 }
 
+constexpr std::array<std::pair<std::string_view, RewardOrder>, 2> RewardOrders{{
+    {"beforeClose", RewardOrder::BeforeClose},
+    {"afterClose", RewardOrder::AfterClose},
+}};
+
+constexpr std::array<std::pair<std::string_view, SampleAdAction>, 2> SampleAdActions{{
+    {"watch", SampleAdAction::Watch},
+    {"close", SampleAdAction::Close},
+}};
+
+bool Flag(const Fields& fields, std::string_view name) {
+  const Json& value = fields.Get(name);
+  if (!value.is_boolean()) fields.Fail(Quote(name) + " must be true or false, got " + value.dump());
+  return value.get<bool>();
+}
+
+Command ParseAdNetwork(const Fields& fields) {
+  fields.AllowOnly({"fillRate", "fillDelay", "initDelay", "initFails", "adSeconds", "rewardOrder", "europeanUser", "ready"});
+  SetAdNetwork command;
+  if (fields.Has("fillRate")) {
+    const double rate = fields.NonNegativeNumber("fillRate");
+    if (rate > 1.0) fields.Fail("\"fillRate\" must be a number from 0 to 1, got " + fields.Get("fillRate").dump());
+    command.fillRate = static_cast<float>(rate);
+  }
+  if (fields.Has("fillDelay")) command.fillDelay = fields.NonNegativeNumber("fillDelay");
+  if (fields.Has("initDelay")) command.initDelay = fields.NonNegativeNumber("initDelay");
+  if (fields.Has("initFails")) command.initFails = Flag(fields, "initFails");
+  if (fields.Has("adSeconds")) command.adSeconds = fields.NonNegativeNumber("adSeconds");
+  if (fields.Has("rewardOrder")) command.rewardOrder = fields.Named("rewardOrder", RewardOrders);
+  if (fields.Has("europeanUser")) command.europeanUser = Flag(fields, "europeanUser");
+  if (fields.Has("ready")) {
+    const Json& ready = fields.Get("ready");
+    if (!ready.is_object()) fields.Fail("\"ready\" must be an object of placement names to true or false, got " + ready.dump());
+    for (const auto& [placement, value] : ready.items()) {
+      if (!value.is_boolean()) fields.Fail("\"ready\"." + placement + " must be true or false, got " + value.dump());
+      command.ready.emplace_back(placement, value.get<bool>());
+    }
+  }
+  return command;
+}
+
 Command Parse(const Json& object, const std::string& name) {
   const Fields fields(object, name);
   if (name == "advance") return ParseAdvance(fields);
@@ -149,6 +190,11 @@ Command Parse(const Json& object, const std::string& name) {
     fields.AllowOnly({});
     return SetPaused{name == "pause"};
   }
+  if (name == "ad-network") return ParseAdNetwork(fields);
+  if (name == "sample-ad") {
+    fields.AllowOnly({"action"});
+    return ControlSampleAd{fields.Named("action", SampleAdActions)};
+  }
   if (name == "state") {
     fields.AllowOnly({});
     return DumpState{};
@@ -158,7 +204,8 @@ Command Parse(const Json& object, const std::string& name) {
     return Quit{};
   }
   throw CommandError("unknown command \"" + name +
-                     "\"; known: advance, press, release, move, swipe, key, click, pause, resume, state, quit");
+                     "\"; known: advance, press, release, move, swipe, key, click, pause, resume, ad-network, "
+                     "sample-ad, state, quit");
 }
 
 }  // namespace

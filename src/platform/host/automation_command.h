@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/core/vector3.h"
 #include "platform/input/input.h"
+#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
 
@@ -51,6 +55,25 @@ struct SetPaused {
   bool paused = false;
   bool operator==(const SetPaused&) const = default;
 };
+// Changes the stand-in ad network's settings, and fills or empties placements now.
+struct SetAdNetwork {
+  std::optional<float> fillRate;
+  std::optional<double> fillDelay;
+  std::optional<double> initDelay;
+  std::optional<bool> initFails;
+  std::optional<double> adSeconds;
+  std::optional<RewardOrder> rewardOrder;
+  std::optional<bool> europeanUser;
+  std::vector<std::pair<std::string, bool>> ready;
+  bool operator==(const SetAdNetwork&) const = default;
+};
+// What the player does with the sample ad on screen: watch it to the end and close it, or
+// close it now.
+enum class SampleAdAction { Watch, Close };
+struct ControlSampleAd {
+  SampleAdAction action = SampleAdAction::Close;
+  bool operator==(const ControlSampleAd&) const = default;
+};
 struct DumpState {
   bool operator==(const DumpState&) const = default;
 };
@@ -59,7 +82,7 @@ struct Quit {
 };
 
 using Command = std::variant<AdvanceFrames, AdvanceSeconds, PointerCommand, SwipeBetween, SwipeToward, PressKey,
-                             ClickButton, SetPaused, DumpState, Quit>;
+                             ClickButton, SetPaused, SetAdNetwork, ControlSampleAd, DumpState, Quit>;
 
 // A line that cannot be carried out; the message says which field is wrong and why.
 class CommandError : public std::runtime_error {

@@ -9,6 +9,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/ui/button.h"
 
 namespace pellora {
@@ -173,6 +174,47 @@ Json AutomationSession::Execute(const SetPaused& command) {
   Json answer = Ok();
   answer["paused"] = command.paused;
   return answer;
+}
+
+Json AutomationSession::Execute(const SetAdNetwork& command) {
+  AdNetwork& network = host_.GetEngine().Ads();
+  for (const auto& [placement, ready] : command.ready) {
+    if (!network.Knows(placement)) {
+      std::string known;
+      for (const AdPlacement& p : network.Settings().placements) known += (known.empty() ? "" : ", ") + p.name;
+      throw CommandError("ad-network: no placement " + Dump(placement) + "; known: " + known);
+    }
+  }
+  AdNetworkSettings settings = network.Settings();
+  if (command.fillRate) settings.fillRate = *command.fillRate;
+  if (command.fillDelay) settings.fillDelayMin = settings.fillDelayMax = *command.fillDelay;
+  if (command.initDelay) settings.initDelay = *command.initDelay;
+  if (command.initFails) settings.initFails = *command.initFails;
+  if (command.adSeconds) settings.adSeconds = *command.adSeconds;
+  if (command.rewardOrder) settings.rewardOrder = *command.rewardOrder;
+  if (command.europeanUser) settings.europeanUser = *command.europeanUser;
+  network.SetSettings(settings);
+  for (const auto& [placement, ready] : command.ready) network.SetPlacementReady(placement, ready);
+  Json answer = Ok();
+  Json ready = Json::object();
+  for (const AdPlacement& p : network.Settings().placements) ready[p.name] = network.PlacementReady(p.name);
+  answer["ready"] = std::move(ready);
+  return answer;
+}
+
+Json AutomationSession::Execute(const ControlSampleAd& command) {
+  AdNetwork& network = host_.GetEngine().Ads();
+  if (!network.CurrentAd()) throw CommandError("sample-ad: no sample ad is up");
+  if (command.action == SampleAdAction::Watch) {
+    // The ad takes the screen a frame after it was asked for; then its countdown runs.
+    for (std::int64_t frames = 0; frames < MaxFramesPerAdvance && network.CurrentAd() &&
+                                  (!network.AdOnScreen() || network.CurrentAd()->secondsLeft > 0.0);
+         ++frames) {
+      host_.RunFrames(1);
+    }
+  }
+  network.CloseAd();
+  return ClockAnswer();
 }
 
 Json AutomationSession::Execute(const DumpState&) {

@@ -42,6 +42,8 @@ class AutomationSession {
   Json Execute(const PressKey& command);
   Json Execute(const ClickButton& command);
   Json Execute(const SetPaused& command);
+  Json Execute(const SetAdNetwork& command);
+  Json Execute(const ControlSampleAd& command);
   Json Execute(const DumpState& command);
   Json Execute(const Quit& command);
 

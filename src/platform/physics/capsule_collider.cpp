@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/scene/transform.h"
 
@@ -21,7 +22,7 @@ Vector3 LocalAxis(int direction) {
 
 }  // namespace
 
-WorldShape CapsuleCollider::BuildWorldShape(ShapePool& /*pool*/) const {
+WorldShape CapsuleCollider::BuildWorldShape() const {
   const float scale = WorldScale();
   const float r = std::fabs(radius) * scale;
   const float half = std::max(0.0f, std::fabs(height) * scale * 0.5f - r);
@@ -35,6 +36,14 @@ WorldShape CapsuleCollider::BuildWorldShape(ShapePool& /*pool*/) const {
   shape.radius = r;
   shape.bounds = Bounds::Around(shape.a, shape.b, r);
   return shape;
+}
+
+ShapeInputs CapsuleCollider::Inputs() const {
+  ShapeInputs inputs;
+  const float values[] = {center.x, center.y, center.z, radius, height};
+  std::memcpy(inputs.fields.data(), values, sizeof values);
+  std::memcpy(&inputs.fields[5], &direction, sizeof direction);
+  return inputs;
 }
 
 }  // namespace pellora

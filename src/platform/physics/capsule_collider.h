@@ -15,7 +15,8 @@ class CapsuleCollider : public Collider {
   // The local axis of its length: 0 for X, 1 for Y, 2 for Z; any other value counts as Y.
   int direction = 1;
 
-  WorldShape BuildWorldShape(ShapePool& pool) const override;
+  WorldShape BuildWorldShape() const override;
+  ShapeInputs Inputs() const override;
 };
 
 }  // namespace pellora

@@ -1,12 +1,24 @@
 #pragma once
 
-#include "platform/physics/shape_pool.h"
+#include <array>
+#include <cstdint>
+
 #include "platform/physics/world_shape.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
 
 class Rigidbody;
+struct Mesh;
+
+// What a collider's world shape is made from besides the transforms, so that a world can keep
+// a shape while none of it changes. Compared by bits: a zero's sign or a NaN must count too.
+struct ShapeInputs {
+  std::array<std::uint32_t, 6> fields{};
+  const Mesh* mesh = nullptr;
+
+  bool operator==(const ShapeInputs& o) const { return fields == o.fields && mesh == o.mesh; }
+};
 
 // A shape of its object for the physics world: solid, or a trigger volume that reports what
 // enters it. World space follows the transform's position, rotation and scale; radii and
@@ -20,8 +32,10 @@ class Collider : public Component {
   // static collider.
   Rigidbody* AttachedRigidbody() const;
 
-  // The shape in world space now; a mesh appends its triangles to the pool.
-  virtual WorldShape BuildWorldShape(ShapePool& pool) const = 0;
+  // The shape in world space now. A mesh's triangles are the collider's own and last until
+  // its next build.
+  virtual WorldShape BuildWorldShape() const = 0;
+  virtual ShapeInputs Inputs() const = 0;
 
  protected:
   float WorldScale() const;

@@ -12,16 +12,31 @@
 
 namespace pellora {
 
+const MeshFilter* MeshCollider::Filter() const {
+  const std::size_t count = gameObject().Components().size();
+  if (count != componentsSearched_) {
+    filter_ = gameObject().GetComponent<MeshFilter>();
+    componentsSearched_ = count;
+  }
+  return filter_;
+}
+
 std::shared_ptr<const Mesh> MeshCollider::ShapeMesh() const {
   if (mesh) return mesh;
-  const MeshFilter* filter = gameObject().GetComponent<MeshFilter>();
+  const MeshFilter* filter = Filter();
   return filter != nullptr ? filter->mesh : nullptr;
 }
 
-WorldShape MeshCollider::BuildWorldShape(ShapePool& pool) const {
+ShapeInputs MeshCollider::Inputs() const {
+  const MeshFilter* filter = mesh ? nullptr : Filter();
+  ShapeInputs inputs;
+  inputs.mesh = mesh ? mesh.get() : filter != nullptr ? filter->mesh.get() : nullptr;
+  return inputs;
+}
+
+WorldShape MeshCollider::BuildWorldShape() const {
   WorldShape shape;
   shape.kind = WorldShape::Kind::Mesh;
-  shape.firstTriangle = pool.triangles.size();
   std::shared_ptr<const Mesh> source = ShapeMesh();
   if (!source) {
     builtMesh_ = nullptr;
@@ -35,22 +50,22 @@ WorldShape MeshCollider::BuildWorldShape(ShapePool& pool) const {
                   transform().TransformPoint({0, 1, 0}) - origin, transform().TransformPoint({0, 0, 1}) - origin};
   const bool newMesh = source != builtMesh_;
   if (newMesh || std::memcmp(&pose, &builtPose_, sizeof(Pose)) != 0) {
-    Rebuild(*source, pose, newMesh, pool);
+    Rebuild(*source, pose, newMesh);
     builtMesh_ = std::move(source);
     builtPose_ = pose;
   }
-  pool.triangles.insert(pool.triangles.end(), builtTriangles_.begin(), builtTriangles_.end());
+  shape.triangles = builtTriangles_.data();
   shape.triangleCount = builtTriangles_.size();
   shape.bounds = builtBounds_;
   return shape;
 }
 
-void MeshCollider::Rebuild(const Mesh& source, const Pose& pose, bool report, ShapePool& pool) const {
-  pool.vertices.clear();
+void MeshCollider::Rebuild(const Mesh& source, const Pose& pose, bool report) const {
+  vertices_.clear();
   for (const Vector3& v : source.vertices) {
-    pool.vertices.push_back(pose[0] + pose[1] * v.x + pose[2] * v.y + pose[3] * v.z);
+    vertices_.push_back(pose[0] + pose[1] * v.x + pose[2] * v.y + pose[3] * v.z);
   }
-  const std::size_t vertexCount = pool.vertices.size();
+  const std::size_t vertexCount = vertices_.size();
   const std::size_t usable = source.triangles.size() - source.triangles.size() % 3;
 
   builtTriangles_.clear();
@@ -66,9 +81,9 @@ void MeshCollider::Rebuild(const Mesh& source, const Pose& pose, bool report, Sh
       }
       continue;
     }
-    Triangle t{pool.vertices[static_cast<std::size_t>(index[0])],
-               pool.vertices[static_cast<std::size_t>(index[1])],
-               pool.vertices[static_cast<std::size_t>(index[2])],
+    Triangle t{vertices_[static_cast<std::size_t>(index[0])],
+               vertices_[static_cast<std::size_t>(index[1])],
+               vertices_[static_cast<std::size_t>(index[2])],
                {}};
     const Vector3 normal = FaceNormal(t);
     const float area2 = normal.SqrMagnitude();

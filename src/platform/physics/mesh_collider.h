@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 namespace pellora {
 
+class MeshFilter;
+
 // The triangles of a mesh, solid from both sides. Only spheres collide with it.
 class MeshCollider : public Collider {
  public:
@@ -16,18 +19,26 @@ class MeshCollider : public Collider {
   std::shared_ptr<const Mesh> mesh;
 
   std::shared_ptr<const Mesh> ShapeMesh() const;
-  WorldShape BuildWorldShape(ShapePool& pool) const override;
+  WorldShape BuildWorldShape() const override;
+  // The mesh it would collide with now, the MeshFilter's when `mesh` is null.
+  ShapeInputs Inputs() const override;
 
  private:
   using Pose = std::array<Vector3, 4>;
-  void Rebuild(const Mesh& source, const Pose& pose, bool report, ShapePool& pool) const;
+  const MeshFilter* Filter() const;
+  void Rebuild(const Mesh& source, const Pose& pose, bool report) const;
 
-  // The world triangles of the last step, reused while neither the mesh nor the pose changes:
+  // Components are only ever added to an object, so the filter found stays right until the
+  // object has more of them.
+  mutable const MeshFilter* filter_ = nullptr;
+  mutable std::size_t componentsSearched_ = 0;
+  // The world triangles of the last build, reused while neither the mesh nor the pose changes:
   // most meshes never move. Holding the mesh keeps its address from being reused by another.
   mutable std::shared_ptr<const Mesh> builtMesh_;
   mutable Pose builtPose_{};
   mutable std::vector<Triangle> builtTriangles_;
   mutable Bounds builtBounds_;
+  mutable std::vector<Vector3> vertices_;
 };
 
 }  // namespace pellora

@@ -1,8 +1,11 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_query.h"
 #include "platform/scene/engine.h"
@@ -41,13 +44,13 @@ void Deliver(GameObject& receiver, const Ref<Collider>& other, Hook hook) {
 // fall creep it down the slope. The pushes after the move catch what it newly runs into.
 void PhysicsWorld::Step(Engine& engine, float dt) {
   Gather(engine);
-  BuildShapes();
+  Refresh();
   Accelerate(dt);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i : bodied_) {
     if (IsDynamicSphere(entries_[i])) StopAgainstTouching(i);
   }
   Move(dt);
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i : bodied_) {
     if (IsDynamicSphere(entries_[i])) PushOut(i);
   }
   FindNewTouches();
@@ -65,18 +68,57 @@ void PhysicsWorld::Gather(Engine& engine) {
   gatheredVersion_ = version;
   bodies_.clear();
   entries_.clear();
+  bodied_.clear();
+  statics_.clear();
+  poses_.Clear();
+  gridStale_ = true;
   for (Component* component : engine.ActiveComponents()) {
     if (!component->Created()) continue;
     if (auto* body = dynamic_cast<Rigidbody*>(component)) bodies_.push_back(body);
     if (auto* collider = dynamic_cast<Collider*>(component)) {
-      entries_.push_back({collider, collider->AttachedRigidbody(), &collider->gameObject(), {}});
+      Entry& e = entries_.emplace_back();
+      e.collider = collider;
+      e.body = collider->AttachedRigidbody();
+      e.object = &collider->gameObject();
+      e.pose = poses_.Watch(*e.object);
+      (e.body != nullptr ? bodied_ : statics_).push_back(entries_.size() - 1);
     }
   }
 }
 
-void PhysicsWorld::BuildShapes() {
-  pool_.Clear();
-  for (Entry& e : entries_) e.shape = e.collider->BuildWorldShape(pool_);
+// A shape is built again only when its transforms or its fields changed, or this world moved
+// it; everything it is made from is compared, so a kept shape is the one a build would make.
+void PhysicsWorld::Refresh() {
+  poses_.Update();
+  for (Entry& e : entries_) {
+    const ShapeInputs inputs = e.collider->Inputs();
+    e.changed = e.rebuild || poses_.Changed(e.pose) || !(inputs == e.inputs) || e.collider->isTrigger != e.trigger;
+    if (!e.changed) continue;
+    Build(e, inputs);
+    if (e.body == nullptr) gridStale_ = true;
+  }
+  if (!gridStale_) return;
+  gridStale_ = false;
+  gridItems_.clear();
+  for (std::size_t i : statics_) gridItems_.push_back({i, entries_[i].shape.bounds});
+  grid_.Build(gridItems_);
+}
+
+void PhysicsWorld::Build(Entry& e, const ShapeInputs& inputs) {
+  e.shape = e.collider->BuildWorldShape();
+  e.inputs = inputs;
+  e.trigger = e.collider->isTrigger;
+  e.rebuild = false;
+  if (e.shape.kind != WorldShape::Kind::Mesh) return;
+  e.triangles.assign(e.shape.triangles, e.shape.triangles + e.shape.triangleCount);
+  e.shape.triangles = e.triangles.data();
+  e.mesh = static_cast<const MeshCollider*>(e.collider)->ShapeMesh();
+}
+
+void PhysicsWorld::Near(const Bounds& box, float margin) {
+  grid_.Query(box, margin, nearby_);
+  candidates_.clear();
+  std::merge(nearby_.begin(), nearby_.end(), bodied_.begin(), bodied_.end(), std::back_inserter(candidates_));
 }
 
 void PhysicsWorld::Accelerate(float dt) {
@@ -99,14 +141,17 @@ bool PhysicsWorld::Counts(const Entry& sphere, const Entry& other) {
   return other.body == nullptr || other.body != sphere.body;
 }
 
+// The sphere stays put while its speed is settled, so its neighbours are found once.
 void PhysicsWorld::StopAgainstTouching(std::size_t index) {
+  Near(entries_[index].shape.bounds, contactOffset_);
   for (int iteration = 0; iteration < kSolverIterations; ++iteration) {
     bool stopped = false;
-    for (Entry& other : entries_) {
+    for (std::size_t j : candidates_) {
+      Entry& other = entries_[j];
       const Entry& sphere = entries_[index];
       if (!Counts(sphere, other) || !sphere.shape.bounds.Overlaps(other.shape.bounds, contactOffset_)) continue;
-      const SphereGap gap = GapToShape(sphere.shape.a, sphere.shape.radius, other.shape, pool_.triangles,
-                                       sphere.shape.radius + contactOffset_);
+      const SphereGap gap =
+          GapToShape(sphere.shape.a, sphere.shape.radius, other.shape, sphere.shape.radius + contactOffset_);
       if (gap.distance < contactOffset_) stopped = Stop(entries_[index], other, gap.normal) || stopped;
     }
     if (!stopped) return;
@@ -118,12 +163,13 @@ void PhysicsWorld::StopAgainstTouching(std::size_t index) {
 void PhysicsWorld::PushOut(std::size_t index) {
   for (int iteration = 0; iteration < kSolverIterations; ++iteration) {
     const Entry& sphere = entries_[index];
+    Near(sphere.shape.bounds, 0.0f);
     Entry* deepest = nullptr;
     SphereGap deepestGap;
-    for (Entry& other : entries_) {
+    for (std::size_t j : candidates_) {
+      Entry& other = entries_[j];
       if (!Counts(sphere, other) || !sphere.shape.bounds.Overlaps(other.shape.bounds, 0.0f)) continue;
-      const SphereGap gap =
-          GapToShape(sphere.shape.a, sphere.shape.radius, other.shape, pool_.triangles, sphere.shape.radius);
+      const SphereGap gap = GapToShape(sphere.shape.a, sphere.shape.radius, other.shape, sphere.shape.radius);
       if (gap.distance < 0.0f && (deepest == nullptr || gap.distance < deepestGap.distance)) {
         deepest = &other;
         deepestGap = gap;
@@ -184,66 +230,94 @@ bool PhysicsWorld::Stop(const Entry& sphere, const Entry& other, Vector3 normal)
 void PhysicsWorld::Shift(Rigidbody& body, Vector3 by) {
   if (by.x == 0.0f && by.y == 0.0f && by.z == 0.0f) return;
   body.transform().SetPosition(body.transform().Position() + by);
-  for (Entry& e : entries_) {
+  for (std::size_t i : bodied_) {
+    Entry& e = entries_[i];
     if (e.body != &body) continue;
     e.shape.Shift(by);
-    for (std::size_t t = e.shape.firstTriangle; t < e.shape.firstTriangle + e.shape.triangleCount; ++t) {
-      Triangle& triangle = pool_.triangles[t];
+    for (Triangle& triangle : e.triangles) {
       triangle.a += by;
       triangle.b += by;
       triangle.c += by;
     }
+    e.rebuild = true;
+    e.changed = true;
   }
 }
 
-// Every pair that can be heard has a body on one side, so only those are tried; reports are
-// then put in the order of the entries, which is the engine's search order. A pair is tested
-// only when one of the two is a sphere; a trigger hears only colliders with a body.
+// Every pair that can be heard has a body on one side, so only those are tried, and only when
+// one of the two shapes changed: the others keep their answer. Reports are then put in the
+// order of the entries, which is the engine's search order, whatever order the tests ran in.
 void PhysicsWorld::FindNewTouches() {
   newTouches_.clear();
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].body == nullptr) continue;
-    for (std::size_t j = 0; j < entries_.size(); ++j) {
-      // A pair of two bodies is tried once, from its first entry.
-      if (j == i || (entries_[j].body != nullptr && j < i)) continue;
-      const std::size_t first = std::min(i, j);
-      const std::size_t second = std::max(i, j);
-      const Entry& p = entries_[first];
-      const Entry& q = entries_[second];
-      if (p.object == q.object || p.body == q.body) continue;
-      const bool pTrigger = p.collider->isTrigger;
-      const bool qTrigger = q.collider->isTrigger;
-      if (pTrigger && qTrigger) continue;
-      const bool trigger = pTrigger || qTrigger;
-      const Entry& entering = pTrigger ? q : p;
-      if (trigger && entering.body == nullptr) continue;
-      if (!p.shape.bounds.Overlaps(q.shape.bounds, contactOffset_)) continue;
+  if (std::bit_cast<std::uint32_t>(contactOffset_) != std::bit_cast<std::uint32_t>(testedOffset_)) {
+    testedOffset_ = contactOffset_;
+    for (Entry& e : entries_) e.changed = true;
+  }
+  if (std::none_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.changed; })) return;
+  // After a new gather every entry has changed, so the places kept from before are never read.
+  const auto changed = [this](std::size_t entry) { return entry >= entries_.size() || entries_[entry].changed; };
+  contacts_.Release(changed);
+  triggers_.Release(changed);
 
-      SphereGap gap;
-      if (p.shape.kind == WorldShape::Kind::Sphere) {
-        gap = GapToShape(p.shape.a, p.shape.radius, q.shape, pool_.triangles, p.shape.radius + contactOffset_);
-      } else if (q.shape.kind == WorldShape::Kind::Sphere) {
-        gap = GapToShape(q.shape.a, q.shape.radius, p.shape, pool_.triangles, q.shape.radius + contactOffset_);
-      } else {
-        continue;
-      }
-      if (gap.distance >= contactOffset_) continue;
-
-      if (trigger) {
-        Collider& volume = pTrigger ? *p.collider : *q.collider;
-        if (triggers_.Touch(volume, *entering.collider)) {
-          newTouches_.push_back({first, second, true, &volume, entering.collider});
-        }
-      } else if (contacts_.Touch(*p.collider, *q.collider)) {
-        newTouches_.push_back({first, second, false, p.collider, q.collider});
-      }
+  // A changed body against its static neighbours and against the other bodies, each pair of
+  // two changed bodies once; a changed static collider against every body.
+  for (std::size_t i : bodied_) {
+    if (!entries_[i].changed) continue;
+    Near(entries_[i].shape.bounds, contactOffset_);
+    for (std::size_t j : candidates_) {
+      const Entry& other = entries_[j];
+      if (j == i || (other.changed && (other.body == nullptr || j < i))) continue;
+      TestPair(i, j);
     }
   }
+  for (std::size_t s : statics_) {
+    if (!entries_[s].changed) continue;
+    for (std::size_t b : bodied_) TestPair(s, b);
+  }
+
   std::sort(newTouches_.begin(), newTouches_.end(), [](const Touch& a, const Touch& b) {
     return a.firstEntry != b.firstEntry ? a.firstEntry < b.firstEntry : a.secondEntry < b.secondEntry;
   });
   contacts_.EndStep();
   triggers_.EndStep();
+}
+
+// A pair is tested only when one of the two is a sphere; a trigger hears only colliders with a
+// body.
+void PhysicsWorld::TestPair(std::size_t i, std::size_t j) {
+  const std::size_t first = std::min(i, j);
+  const std::size_t second = std::max(i, j);
+  const Entry& p = entries_[first];
+  const Entry& q = entries_[second];
+  if (p.object == q.object || p.body == q.body) return;
+  const bool pTrigger = p.collider->isTrigger;
+  const bool qTrigger = q.collider->isTrigger;
+  if (pTrigger && qTrigger) return;
+  const bool trigger = pTrigger || qTrigger;
+  const Entry& entering = pTrigger ? q : p;
+  if (trigger && entering.body == nullptr) return;
+  if (!p.shape.bounds.Overlaps(q.shape.bounds, contactOffset_)) return;
+
+  SphereGap gap;
+  if (p.shape.kind == WorldShape::Kind::Sphere) {
+    gap = GapToShape(p.shape.a, p.shape.radius, q.shape, p.shape.radius + contactOffset_);
+  } else if (q.shape.kind == WorldShape::Kind::Sphere) {
+    gap = GapToShape(q.shape.a, q.shape.radius, p.shape, q.shape.radius + contactOffset_);
+  } else {
+    return;
+  }
+  if (gap.distance >= contactOffset_) return;
+
+  if (trigger) {
+    Collider& volume = pTrigger ? *p.collider : *q.collider;
+    const std::size_t volumeEntry = pTrigger ? first : second;
+    const std::size_t enteringEntry = pTrigger ? second : first;
+    if (triggers_.Touch(volume, volumeEntry, *entering.collider, enteringEntry)) {
+      newTouches_.push_back({first, second, true, &volume, entering.collider});
+    }
+  } else if (contacts_.Touch(*p.collider, first, *q.collider, second)) {
+    newTouches_.push_back({first, second, false, p.collider, q.collider});
+  }
 }
 
 void PhysicsWorld::Report() {

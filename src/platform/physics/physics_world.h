@@ -1,18 +1,21 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
-
+#include <memory>
 #include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
-#include "platform/physics/shape_pool.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/pose_watch.h"
+#include "platform/physics/static_grid.h"
 #include "platform/physics/touch_memory.h"
 #include "platform/physics/world_shape.h"
 
 namespace pellora {
 
-class Collider;
 class Engine;
 class GameObject;
 class Rigidbody;
@@ -21,6 +24,8 @@ class Rigidbody;
 // trigger-entry callbacks. It takes part in the fixed step; the engine calls Step once after
 // every pass of fixed-step hooks. Only active objects take part; within a step everything
 // goes in the engine's search order, so the same scene gives the same results bit for bit.
+// A step costs what moves: shapes are kept while their transforms and fields stay the same,
+// and pairs of unchanged shapes keep their previous answer.
 class PhysicsWorld {
  public:
   Vector3 Gravity() const { return gravity_; }
@@ -39,11 +44,25 @@ class PhysicsWorld {
   void Step(Engine& engine, float dt);
 
  private:
+  // What every step reads first, to tell whether anything changed.
   struct Entry {
     Collider* collider = nullptr;
+    std::size_t pose = 0;
+    // What the shape was built from.
+    ShapeInputs inputs;
+    bool trigger = false;
+    // Never built, or moved by this world since it was: the next step builds it from its
+    // transform again, as a shift by small steps rounds differently.
+    bool rebuild = true;
+    // Built again or moved since the previous step's touch tests.
+    bool changed = true;
     Rigidbody* body = nullptr;
     GameObject* object = nullptr;
     WorldShape shape;
+    // Holds the mesh of `inputs`, so that its address stays its own.
+    std::shared_ptr<const Mesh> mesh;
+    // A mesh's world triangles, copied from its collider so that a moving body may carry them.
+    std::vector<Triangle> triangles;
   };
   // Weak handles: a callback may take any of these objects away before the next is reported.
   struct Touch {
@@ -62,7 +81,11 @@ class PhysicsWorld {
   static Rigidbody* Partner(const Entry& other);
 
   void Gather(Engine& engine);
-  void BuildShapes();
+  void Refresh();
+  void Build(Entry& e, const ShapeInputs& inputs);
+  // Sets candidates_ to the entries, in order, that a shape with `box` may touch within
+  // `margin`: the static ones near it and every one with a body.
+  void Near(const Bounds& box, float margin);
   void Accelerate(float dt);
   void StopAgainstTouching(std::size_t index);
   void Move(float dt);
@@ -71,17 +94,30 @@ class PhysicsWorld {
   bool Stop(const Entry& sphere, const Entry& other, Vector3 normal);
   void Shift(Rigidbody& body, Vector3 by);
   void FindNewTouches();
+  void TestPair(std::size_t i, std::size_t j);
   void Report();
 
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   float contactOffset_ = 0.001f;
   float friction_ = 0.6f;
 
-  // Rebuilt at every step; kept to reuse their storage.
+  // Gathered again when the engine's active components change.
   std::uint64_t gatheredVersion_ = 0;
   std::vector<Rigidbody*> bodies_;
   std::vector<Entry> entries_;
-  ShapePool pool_;
+  // Places in entries_: those with a body, and the static ones, which the grid holds.
+  std::vector<std::size_t> bodied_;
+  std::vector<std::size_t> statics_;
+  PoseWatch poses_;
+  StaticGrid grid_;
+  bool gridStale_ = true;
+  // The contact offset of the previous touch tests; another one asks every pair again.
+  float testedOffset_ = NAN;
+
+  // Kept only to reuse their storage.
+  std::vector<StaticGrid::Item> gridItems_;
+  std::vector<std::size_t> nearby_;
+  std::vector<std::size_t> candidates_;
   std::vector<Touch> newTouches_;
 
   TouchMemory contacts_;

@@ -11,7 +11,8 @@ class SphereCollider : public Collider {
   Vector3 center;
   float radius = 0.5f;
 
-  WorldShape BuildWorldShape(ShapePool& pool) const override;
+  WorldShape BuildWorldShape() const override;
+  ShapeInputs Inputs() const override;
 };
 
 }  // namespace pellora

@@ -19,8 +19,7 @@ SphereGap FromClosest(Vector3 centre, Vector3 closest, float radii, Vector3 fall
 
 }  // namespace
 
-SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, const std::vector<Triangle>& triangles,
-                     float reach) {
+SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, float reach) {
   if (other.kind != WorldShape::Kind::Mesh) {
     return FromClosest(centre, ClosestPointOnSegment(centre, other.a, other.b), radius + other.radius,
                        {0.0f, 1.0f, 0.0f});
@@ -28,13 +27,14 @@ SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, cons
   const Triangle* nearest = nullptr;
   Vector3 nearestPoint;
   float nearest2 = INFINITY;
-  for (std::size_t i = other.firstTriangle; i < other.firstTriangle + other.triangleCount; ++i) {
-    if (std::fabs(Vector3::Dot(centre - triangles[i].a, triangles[i].normal)) > reach) continue;
-    const Vector3 p = ClosestPointOnTriangle(centre, triangles[i]);
+  for (std::size_t i = 0; i < other.triangleCount; ++i) {
+    const Triangle& t = other.triangles[i];
+    if (std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach) continue;
+    const Vector3 p = ClosestPointOnTriangle(centre, t);
     const float d2 = (centre - p).SqrMagnitude();
     if (d2 < nearest2) {
       nearest2 = d2;
-      nearest = &triangles[i];
+      nearest = &t;
       nearestPoint = p;
     }
   }

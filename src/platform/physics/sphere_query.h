@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/vector3.h"
 #include "platform/physics/world_shape.h"
 
@@ -16,7 +14,6 @@ struct SphereGap {
 
 // For a mesh, the triangle that comes nearest, the first of equals; triangles whose plane lies
 // farther than `reach` from the centre are passed over, and when all are, the gap is infinite.
-SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, const std::vector<Triangle>& triangles,
-                     float reach);
+SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, float reach);
 
 }  // namespace pellora

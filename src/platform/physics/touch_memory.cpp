@@ -2,41 +2,38 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace pellora {
-namespace {
 
-bool KeyLess(const Collider* aLow, const Collider* aHigh, const Collider* bLow, const Collider* bHigh) {
+bool TouchMemory::Less(const Pair& x, const Pair& y) {
   const std::less<const Collider*> less;
-  if (aLow != bLow) return less(aLow, bLow);
-  return less(aHigh, bHigh);
+  if (x.low != y.low) return less(x.low, y.low);
+  return less(x.high, y.high);
 }
 
-}  // namespace
-
-TouchMemory::Pair TouchMemory::Make(Collider& a, Collider& b) {
+bool TouchMemory::Touch(Collider& a, std::size_t aEntry, Collider& b, std::size_t bEntry) {
   const bool aFirst = std::less<const Collider*>()(&a, &b);
   Collider& low = aFirst ? a : b;
   Collider& high = aFirst ? b : a;
-  return {&low, &high, Ref<Collider>(&low), Ref<Collider>(&high)};
-}
-
-bool TouchMemory::Touch(Collider& a, Collider& b) {
-  Pair pair = Make(a, b);
-  const auto found = std::lower_bound(previous_.begin(), previous_.end(), pair, [](const Pair& x, const Pair& y) {
-    return KeyLess(x.low, x.high, y.low, y.high);
-  });
-  const bool touchedBefore = found != previous_.end() && found->low == pair.low && found->high == pair.high &&
+  Pair pair{&low, &high, Ref<Collider>(&low), Ref<Collider>(&high), aFirst ? aEntry : bEntry, aFirst ? bEntry : aEntry};
+  const auto found = std::lower_bound(released_.begin(), released_.end(), pair, Less);
+  const bool touchedBefore = found != released_.end() && found->low == pair.low && found->high == pair.high &&
                              found->lowRef == pair.low && found->highRef == pair.high;
-  current_.push_back(std::move(pair));
+  touched_.push_back(std::move(pair));
   return !touchedBefore;
 }
 
 void TouchMemory::EndStep() {
-  std::sort(current_.begin(), current_.end(),
-            [](const Pair& x, const Pair& y) { return KeyLess(x.low, x.high, y.low, y.high); });
-  previous_.swap(current_);
-  current_.clear();
+  std::sort(touched_.begin(), touched_.end(), Less);
+  merged_.clear();
+  std::merge(std::make_move_iterator(pairs_.begin()), std::make_move_iterator(pairs_.end()),
+             std::make_move_iterator(touched_.begin()), std::make_move_iterator(touched_.end()),
+             std::back_inserter(merged_), Less);
+  pairs_.swap(merged_);
+  merged_.clear();
+  touched_.clear();
+  released_.clear();
 }
 
 }  // namespace pellora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -7,15 +8,35 @@
 
 namespace pellora {
 
-// The collider pairs that touched in the last step, so that only new touches are reported.
-// Pairs are held through weak handles: a pair whose collider has gone matches nothing, even
-// if a new collider now lives at the same address.
+// The collider pairs that touch, so that only new touches are reported. A pair neither of whose
+// shapes changed keeps its answer without a test; the others are released at the start of a
+// step and asked again. Pairs are held through weak handles: a pair whose collider has gone
+// matches nothing, even if a new collider now lives at the same address.
 class TouchMemory {
  public:
-  // Records that the two touch in this step, in either order; true when they did not touch in
-  // the previous step.
-  bool Touch(Collider& a, Collider& b);
-  // The pairs recorded in this step become the previous step's; the others are forgotten.
+  // Releases the pairs with a side that `changed(entry)` names; the world's entries are the
+  // places it gave to Touch.
+  template <typename Changed>
+  void Release(Changed changed) {
+    released_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+      Pair& pair = pairs_[i];
+      if (changed(pair.lowEntry) || changed(pair.highEntry)) {
+        released_.push_back(std::move(pair));
+      } else {
+        // Never onto itself: a weak handle moved onto itself is left empty.
+        if (kept != i) pairs_[kept] = std::move(pair);
+        ++kept;
+      }
+    }
+    pairs_.resize(kept);
+  }
+  // Records that the two, at these places of the world's entries, touch in this step; true
+  // when they did not touch before. Only released pairs and new ones may be recorded.
+  bool Touch(Collider& a, std::size_t aEntry, Collider& b, std::size_t bEntry);
+  // The pairs recorded since Release join the kept ones; the released ones not recorded are
+  // forgotten.
   void EndStep();
 
  private:
@@ -25,11 +46,16 @@ class TouchMemory {
     const Collider* high = nullptr;
     Ref<Collider> lowRef;
     Ref<Collider> highRef;
+    std::size_t lowEntry = 0;
+    std::size_t highEntry = 0;
   };
-  static Pair Make(Collider& a, Collider& b);
+  static bool Less(const Pair& x, const Pair& y);
 
-  std::vector<Pair> previous_;
-  std::vector<Pair> current_;
+  // Each sorted by address, except `touched_` until EndStep.
+  std::vector<Pair> pairs_;
+  std::vector<Pair> released_;
+  std::vector<Pair> touched_;
+  std::vector<Pair> merged_;
 };
 
 }  // namespace pellora

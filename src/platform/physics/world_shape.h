@@ -24,9 +24,9 @@ struct Bounds {
   void Shift(Vector3 by);
 };
 
-// A collider in world space for one step. Spheres and capsules are both a segment from a to b
-// swept by a radius (a sphere's segment is a point); a mesh is a run of triangles in the
-// world's pool.
+// A collider in world space. Spheres and capsules are both a segment from a to b swept by a
+// radius (a sphere's segment is a point); a mesh is a run of triangles held by its collider,
+// or by the world while a moving body carries it.
 struct WorldShape {
   enum class Kind { Sphere, Capsule, Mesh };
 
@@ -34,7 +34,7 @@ struct WorldShape {
   Vector3 a;
   Vector3 b;
   float radius = 0.0f;
-  std::size_t firstTriangle = 0;
+  const Triangle* triangles = nullptr;
   std::size_t triangleCount = 0;
   Bounds bounds;
 

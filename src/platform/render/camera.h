@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/vector3.h"
+#include "platform/render/color.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
@@ -16,6 +17,8 @@ class Camera : public Component {
 
   // Half the height of the view, in world units.
   float orthographicSize = 5.0f;
+  // What the frame shows where nothing is drawn.
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 };
 
 }  // namespace pellora

@@ -11,6 +11,7 @@ namespace pellora {
 
 class Component;
 class ComponentRegistry;
+class Resources;
 
 // Templates keep their keys in file order, so the first fault reported is the first in the file.
 using Json = nlohmann::ordered_json;
@@ -51,9 +52,13 @@ class FieldReader {
     std::size_t length_;
   };
 
-  FieldReader(std::string file, const ComponentRegistry& registry) : file_(std::move(file)), registry_(registry) {}
+  // Fields that name other resources (materials, meshes) load them from `resources`; without it
+  // they are refused.
+  FieldReader(std::string file, const ComponentRegistry& registry, Resources* resources = nullptr)
+      : file_(std::move(file)), registry_(registry), resources_(resources) {}
 
   const ComponentRegistry& Registry() const { return registry_; }
+  Resources* GetResources() const { return resources_; }
 
   [[nodiscard]] Scope Key(std::string_view key);
   [[nodiscard]] Scope Index(std::size_t index);
@@ -74,6 +79,7 @@ class FieldReader {
  private:
   std::string file_;
   const ComponentRegistry& registry_;
+  Resources* resources_ = nullptr;
   std::string location_;
   std::vector<ReferenceRequest> references_;
   // Where the last numbered reference was: they are usually numbered in the order they were read.

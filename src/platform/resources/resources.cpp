@@ -6,12 +6,16 @@
 #include "platform/render/camera.h"
 #include "platform/resources/audio_clip.h"
 #include "platform/resources/component_registry.h"
+#include "platform/resources/material_file.h"
+#include "platform/resources/mesh_file.h"
+#include "platform/resources/render_components.h"
 #include "platform/resources/resource_path.h"
 #include "platform/resources/template.h"
 #include "platform/resources/template_parser.h"
 #include "platform/resources/texture.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/ui_components.h"
 
 namespace pellora {
 namespace {
@@ -35,7 +39,9 @@ bool DropUnused(Map& cache) {
 Resources::Resources(std::filesystem::path root)
     : root_(std::move(root)), registry_(std::make_unique<ComponentRegistry>()) {
   registry_->Register<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize);
+  RegisterRenderComponents(*registry_);
   RegisterPhysicsComponents(*registry_);
+  RegisterUiComponents(*registry_);
 }
 
 Resources::~Resources() = default;
@@ -60,7 +66,7 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     ~Unwind() { loading.pop_back(); }
   } unwind{loading_};
   auto loaded =
-      ParseTemplate(path, bytes, *registry_, [this](std::string_view nested) { return LoadTemplate(nested); });
+      ParseTemplate(path, bytes, *registry_, [this](std::string_view nested) { return LoadTemplate(nested); }, this);
   templates_.emplace(std::string(path), loaded);
   return loaded;
 }
@@ -85,10 +91,29 @@ std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
   return loaded;
 }
 
+std::shared_ptr<Material> Resources::LoadMaterial(std::string_view path) {
+  if (const auto found = materials_.find(path); found != materials_.end()) return found->second;
+  const std::string bytes = ReadResource(root_, path, ".mat");
+  auto loaded = ParseMaterial(path, bytes, *this);
+  materials_.emplace(std::string(path), loaded);
+  return loaded;
+}
+
+std::shared_ptr<const Mesh> Resources::LoadMesh(std::string_view path) {
+  if (auto cached = Cached<Mesh>(meshes_, path)) return cached;
+  const std::string bytes = ReadResource(root_, path, ".mesh");
+  auto loaded = std::make_shared<const Mesh>(ParseMesh(path, bytes, *registry_));
+  meshes_.emplace(std::string(path), loaded);
+  return loaded;
+}
+
 void Resources::UnloadUnusedAssets() {
   // A template holds the templates it includes, so dropping one may free others.
   while (DropUnused(templates_)) {
   }
+  // Templates hold materials and meshes, and materials hold textures.
+  DropUnused(materials_);
+  DropUnused(meshes_);
   DropUnused(textures_);
   DropUnused(clips_);
 }

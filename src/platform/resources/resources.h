@@ -14,13 +14,16 @@ namespace pellora {
 class ComponentRegistry;
 class GameObject;
 class Scene;
+class Material;
 class Template;
 struct AudioClip;
+struct Mesh;
 struct Texture;
 
 // Loads resources by path below one root folder. A path is a relative name of letters, digits,
 // '_' and '/' only, so nothing outside the root can be named: templates are "<path>.json",
-// textures "<path>.png", clips "<path>.wav". Each is read once and kept until unused.
+// textures "<path>.png", clips "<path>.wav", materials "<path>.mat", meshes
+// "<path>.mesh". Each is read once and kept until unused.
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);
@@ -42,6 +45,10 @@ class Resources {
   // Throw ResourceError.
   std::shared_ptr<const Texture> LoadTexture(std::string_view path);
   std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
+  // The same path gives the same material while anyone holds it, so a change to it shows on
+  // every renderer that draws with it.
+  std::shared_ptr<Material> LoadMaterial(std::string_view path);
+  std::shared_ptr<const Mesh> LoadMesh(std::string_view path);
 
   // Forgets every loaded resource that nobody holds any more.
   void UnloadUnusedAssets();
@@ -55,6 +62,8 @@ class Resources {
   Cache<Template> templates_;
   Cache<Texture> textures_;
   Cache<AudioClip> clips_;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
+  Cache<Mesh> meshes_;
   // The templates being read, outermost first, to refuse a template that includes itself.
   std::vector<std::string> loading_;
 };

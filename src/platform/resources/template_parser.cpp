@@ -20,8 +20,8 @@ constexpr std::array<std::string_view, 9> kNodeKeys = {"name",  "tag",        "a
 
 class Parser {
  public:
-  Parser(std::string_view path, const ComponentRegistry& registry, const TemplateLookup& lookup)
-      : path_(path), reader_(std::string(path) + ".json", registry), registry_(registry), lookup_(lookup) {}
+  Parser(std::string_view path, const ComponentRegistry& registry, const TemplateLookup& lookup, Resources* resources)
+      : path_(path), reader_(std::string(path) + ".json", registry, resources), registry_(registry), lookup_(lookup) {}
 
   std::shared_ptr<const Template> Parse(std::string_view bytes);
 
@@ -235,9 +235,10 @@ std::size_t Parser::FindObject(const ReferenceRequest& request,
 }  // namespace
 
 std::shared_ptr<const Template> ParseTemplate(std::string_view path, std::string_view bytes,
-                                              const ComponentRegistry& registry, const TemplateLookup& lookup) {
+                                              const ComponentRegistry& registry, const TemplateLookup& lookup,
+                                              Resources* resources) {
   CheckResourcePath(path);
-  return Parser(path, registry, lookup).Parse(bytes);
+  return Parser(path, registry, lookup, resources).Parse(bytes);
 }
 
 }  // namespace pellora

@@ -3,6 +3,8 @@
 #include <cassert>
 
 #include "platform/prefs/memory_settings.h"
+#include "platform/render/null_renderer.h"
+#include "platform/ui/ui_events.h"
 
 namespace pellora {
 namespace {
@@ -10,7 +12,8 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(std::filesystem::path resourceRoot)
-    : resources_(std::move(resourceRoot)),
+    : renderer_(std::make_unique<NullRenderer>()),
+      resources_(std::move(resourceRoot)),
       prefs_(std::make_unique<SettingsStore>(std::make_unique<MemorySettings>(), log_)),
       scenes_(*this) {
   assert(current == nullptr && "one engine at a time");
@@ -77,6 +80,7 @@ void Engine::RunFrame(float deltaTime) {
   }
   time_.EndFixedSteps();
 
+  UiEvents::Dispatch(*this);
   phase_ = ActiveComponents();
   for (Component* component : phase_) {
     if (component->Started() && StillActive(*component)) component->OnFrame();
@@ -86,9 +90,18 @@ void Engine::RunFrame(float deltaTime) {
   for (Component* component : phase_) {
     if (component->HasRoutines() && StillActive(*component)) component->ResumeDueRoutines();
   }
+  ads_.Update();
+  analytics_.Update();
 
   tweens_.Update(deltaTime);
   scenes_.EndOfFrame();
+
+  renderer_->Render(*this);
+  renderer_->Present();
+}
+
+void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
 }
 
 void Engine::SetAppPaused(bool paused) {

@@ -6,16 +6,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/audio_player.h"
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/ref.h"
+#include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/prefs/settings_store.h"
+#include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/analytics_sdk.h"
 #include "platform/tween/tween_manager.h"
 
 namespace pellora {
@@ -38,13 +43,22 @@ class Engine : public Object {
   Input& GetInput() { return input_; }
   Screen& GetScreen() { return screen_; }
   const Screen& GetScreen() const { return screen_; }
+  // Draws at the end of every frame; nothing until a host with a GPU sets its own.
+  Renderer& GetRenderer() { return *renderer_; }
+  void SetRenderer(std::unique_ptr<Renderer> renderer);
   Resources& GetResources() { return resources_; }
   SceneManager& Scenes() { return scenes_; }
   PhysicsWorld& Physics() { return physics_; }
   TweenManager& Tweens() { return tweens_; }
+  // Opens the sound device on the first clip, falling back to silence (audio_player.h).
+  AudioPlayer& Audio() { return audio_; }
+  Device& GetDevice() { return device_; }
   // The durable settings; kept in memory until a host gives the engine a real store.
   SettingsStore& Prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
+  // The stand-ins for the ad-mediation and analytics SDKs, advanced every frame.
+  AdNetwork& Ads() { return ads_; }
+  AnalyticsSdk& Analytics() { return analytics_; }
 
   // One frame of the loop, in its fixed order.
   void RunFrame(float deltaTime);
@@ -83,11 +97,16 @@ class Engine : public Object {
   Random random_;
   Input input_;
   Screen screen_;
+  std::unique_ptr<Renderer> renderer_;
   Resources resources_;
   std::unique_ptr<SettingsStore> prefs_;
   PhysicsWorld physics_;
   TweenManager tweens_;
+  AudioPlayer audio_{log_};
+  Device device_;
   SceneManager scenes_;
+  AdNetwork ads_{*this};
+  AnalyticsSdk analytics_{*this};
   std::vector<Component*> activeComponents_;
   std::vector<Component*> phase_;
   bool activeComponentsValid_ = false;

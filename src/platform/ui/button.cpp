@@ -11,4 +11,9 @@ bool Button::Click() {
   return true;
 }
 
+ButtonLook Button::Look() const {
+  if (!interactable) return ButtonLook::Disabled;
+  return pressed_ ? ButtonLook::Pressed : ButtonLook::Normal;
+}
+
 }  // namespace pellora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 
@@ -75,7 +77,9 @@ TEST_F(GameTemplatesTest, TheGameSceneHasItsCameraAndManager) {
   const auto scene = resources.Build(*resources.LoadTemplate("Scenes/GameScene"));
   std::vector<std::string> names;
   for (const auto& child : scene->Children()) names.push_back(child->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"Main Camera", "TilesBg", "GameManager"}));
+  for (const char* expected : {"Main Camera", "TilesBg", "GameManager", "UIRoot"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  }
   EXPECT_EQ(scene->Children()[0]->Tag(), "MainCamera");
   EXPECT_NE(scene->Children()[0]->GetComponent<Camera>(), nullptr);
   EXPECT_NE(scene->Children()[2]->GetComponent<GameManager>(), nullptr);

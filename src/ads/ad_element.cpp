@@ -1,0 +1,86 @@
+#include "ads/ad_element.h"
+
+#include "ads/sdk_net_ad.h"
+#include "platform/scene/engine.h"
+
+namespace pellora {
+
+constexpr float ReloadAfterFailSeconds = 5.0f;
+constexpr float ReloadAfterCloseSeconds = 0.2f;
+
+void AdElement::Create() {}
+
+void AdElement::Load() {
+  if (adState == pellora::AdState::Loading || adState == pellora::AdState::Loaded) return;
+  adState = pellora::AdState::Loading;
+  PerformLoad();
+}
+
+void AdElement::Show() {
+  if (AdState() != pellora::AdState::Loaded) return;
+  adState = pellora::AdState::Show;
+  if (SdkNetAd* service = SdkNetAd::ins.Get()) service->ShowBreak(this);
+  PerformShow();
+}
+
+void AdElement::Hide() {
+  if (adState != pellora::AdState::Show) return;
+  adState = pellora::AdState::Hide;
+  PerformHide();
+}
+
+void AdElement::Destory() {
+  if (adState == pellora::AdState::Destory) return;
+  adState = pellora::AdState::Destory;
+  PerformDestory();
+}
+
+void AdElement::Log(std::string_view /*method*/) {}
+
+void AdElement::EmitAdLoaded() {
+  adState = pellora::AdState::Loaded;
+  EventAdLoaded.Raise(*this);
+}
+
+void AdElement::EmitAdFailedToLoad() {
+  adState = pellora::AdState::LoadFail;
+  EventAdFailedToLoad.Raise(*this);
+  StartDelayedLoad(ReloadAfterFailSeconds);
+}
+
+void AdElement::EmitAdImpression() { EventAdImpression.Raise(*this); }
+
+void AdElement::EmitAdClosed() {
+  if (Engine::HasCurrent()) Engine::Current().GetLog().Write(">>>AdElement.EmitAdClused");
+  adState = pellora::AdState::Destory;
+  if (SdkNetAd* service = SdkNetAd::ins.Get()) service->HideBreak(this);
+  EventAdClosed.Raise(*this);
+  StartDelayedLoad(ReloadAfterCloseSeconds);
+}
+
+void AdElement::EmitUserEarnedReward() { EventUserEarnedReward.Raise(*this); }
+
+void AdElement::StartDelayedLoad(float time) {
+  if (SdkNetAd* service = SdkNetAd::ins.Get()) service->StartRoutine(DelayLoadAd(time));
+}
+
+Routine AdElement::DelayLoadAd(float time) {
+  co_await Wait(time);
+  Load();
+}
+
+Routine AdElement::simulateLoad() {
+  co_await Wait(1.0f);
+  EmitAdLoaded();
+}
+
+Routine AdElement::simulateShow() {
+  co_await Wait(0.5f);
+  EmitAdImpression();
+  co_await Wait(0.5f);
+  EmitUserEarnedReward();
+  co_await Wait(0.5f);
+  EmitAdClosed();
+}
+
+}  // namespace pellora

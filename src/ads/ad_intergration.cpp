@@ -1,0 +1,46 @@
+#include "ads/ad_intergration.h"
+
+#include "level/game_manager.h"
+#include "ui/panel.h"
+#include "ui/ui_manager.h"
+
+namespace pellora {
+namespace {
+
+AdElement* Rewarded() { return SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0]); }
+AdElement* Interstitial() { return SdkNetAd::GetAd(SdkNetConst::InterstitialAdUnits[0]); }
+AdElement* Banner() { return SdkNetAd::GetAd(SdkNetConst::BannerAdUnits[0]); }
+
+}  // namespace
+
+bool AdIntergration::AdLoded() {
+  AdElement* ad = Rewarded();
+  return ad != nullptr && ad->AdState() == AdState::Loaded;
+}
+
+void AdIntergration::ShowRewardAd() {
+  if (AdLoded()) {
+    Rewarded()->Show();
+    return;
+  }
+  GameManager* game = GameManager::Instance();
+  if (UIManager* ui = game != nullptr ? game->uiManager.Get() : nullptr) ui->ShowPanel(Panel::AdNotLodedPanel, true);
+}
+
+void AdIntergration::HideRewardAd() {
+  if (AdElement* ad = Rewarded()) ad->Hide();
+}
+
+void AdIntergration::ShowInterstitialAd() {
+  if (AdElement* ad = Interstitial()) ad->Show();
+}
+
+void AdIntergration::HideInterstitialAd() {
+  if (AdElement* ad = Interstitial()) ad->Hide();
+}
+
+void AdIntergration::ShowBannerAd() {
+  if (AdElement* ad = Banner()) ad->Show();
+}
+
+}  // namespace pellora

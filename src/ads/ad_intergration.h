@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ads/ad_element.h"
+#include "ads/sdk_net_ad.h"
+#include "ads/sdk_net_const.h"
+
+namespace pellora {
+
+// The facade through which the panels and the level flow show and hide ads and listen for
+// rewards. Without an ad service every call does nothing, except that a rewarded video is
+// then never ready.
+class AdIntergration {
+ public:
+  static bool AdLoded();
+  // Opens AdNotLodedPanel when no rewarded video is ready.
+  static void ShowRewardAd();
+  static void HideRewardAd();
+  static void ShowInterstitialAd();
+  static void HideInterstitialAd();
+  static void ShowBannerAd();
+
+  template <typename Receiver>
+  static void AddReceiveRewardListener(Receiver* receiver, void (Receiver::*method)(AdElement&)) {
+    if (AdElement* ad = SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0])) {
+      ad->EventUserEarnedReward.Subscribe(receiver, method);
+    }
+  }
+  template <typename Receiver>
+  static void RemoveReceiveRewardListener(Receiver* receiver, void (Receiver::*method)(AdElement&)) {
+    if (AdElement* ad = SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0])) {
+      ad->EventUserEarnedReward.Unsubscribe(receiver, method);
+    }
+  }
+};
+
+}  // namespace pellora

@@ -1,0 +1,67 @@
+#include "ads/interstitial_splash.h"
+
+#include "ads/ad_intergration.h"
+#include "ads/sdk_net_ad.h"
+#include "ads/sdk_net_const.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "scenes/game_scenes.h"
+
+namespace pellora {
+
+void InterstitialSplash::OnStart() {
+  SdkNetAd* service = SdkNetAd::ins.Get();
+  if (service == nullptr) return;
+  const Ref<InterstitialSplash> self(this);
+  service->InitFinishedCallback([self] {
+    if (self) self->OnSdkReady();
+  });
+}
+
+void InterstitialSplash::OnSdkReady() {
+  interstitialAd = SdkNetAd::GetAd(SdkNetConst::InterstitialAdUnits[0]);
+  if (!interstitialAd) return;
+  interstitialAd->EventAdClosed.Subscribe(this, &InterstitialSplash::OnAdClose);
+  StartRoutine(WaitAd());
+}
+
+Routine InterstitialSplash::WaitAd() {
+  co_await Wait(1.0f);
+  engine().Scenes().LoadScene(SceneIndex::Game, LoadSceneMode::Additive);
+  if (interstitialAd) interstitialAd->Load();
+  for (int check = 0; check < ReadyChecks; ++check) {
+    if (interstitialAd && interstitialAd->AdState() == AdState::Loaded) {
+      engine().GetLog().Write("interstitialAd.Show");
+      interstitialAd->Show();
+      co_return;
+    }
+    co_await Wait(1.0f);
+  }
+  CloseSplash();
+}
+
+bool InterstitialSplash::AdShowing() { return interstitialAd && interstitialAd->AdState() == AdState::Show; }
+
+void InterstitialSplash::OnAppPause(bool /*paused*/) {
+  if (AdShowing()) CloseSplash();
+}
+
+void InterstitialSplash::OnAdClose(AdElement& /*ad*/) {
+  if (AdElement* ad = interstitialAd.Get()) ad->EventAdClosed.Unsubscribe(this, &InterstitialSplash::OnAdClose);
+  interstitialAd = nullptr;
+  CloseSplash();
+}
+
+void InterstitialSplash::CloseSplash() {
+  gameObject().SetActive(false);
+  if (SdkNetAd* service = SdkNetAd::ins.Get()) service->openSplashClosed = true;
+  SdkNetAd::LoadAll();
+  engine().Destroy(gameObject());
+  AdIntergration::ShowBannerAd();
+}
+
+void InterstitialSplash::OnDestroyed() {
+  if (AdElement* ad = interstitialAd.Get()) ad->EventAdClosed.Unsubscribe(this, &InterstitialSplash::OnAdClose);
+}
+
+}  // namespace pellora

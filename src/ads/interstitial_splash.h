@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ads/ad_element.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+
+namespace pellora {
+
+// The start-up splash that waits for the ad SDK, loads the game scene beneath itself, shows a
+// ready interstitial and goes when the ad takes the screen or closes, or when none came; then
+// it shows the banner.
+class InterstitialSplash : public Component {
+ public:
+  static constexpr int ReadyChecks = 7;
+
+  void OnStart() override;
+  void OnAppPause(bool paused) override;
+  void OnDestroyed() override;
+
+  void OnAdClose(AdElement& ad);
+  void CloseSplash();
+
+ private:
+  void OnSdkReady();
+  Routine WaitAd();
+  bool AdShowing();
+
+  Ref<AdElement> interstitialAd;
+};
+
+}  // namespace pellora

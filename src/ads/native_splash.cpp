@@ -1,0 +1,54 @@
+#include "ads/native_splash.h"
+
+#include "ads/sdk_net_ad.h"
+#include "ads/sdk_net_const.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "scenes/game_scenes.h"
+
+namespace pellora {
+
+void NativeSplash::OnStart() {
+  adNativeSplash = SdkNetAd::GetAd(SdkNetConst::NativeSplashAdUnits[0]);
+  if (AdElement* ad = adNativeSplash.Get()) {
+    ad->EventAdFailedToLoad.Subscribe(this, &NativeSplash::AdNativeSplash_EventAdFailedToLoad);
+    ad->EventAdImpression.Subscribe(this, &NativeSplash::AdNativeSplash_EventAdImpression);
+  }
+  StartRoutine(LoadGame());
+}
+
+Routine NativeSplash::LoadGame() {
+  co_await NextFrame();
+  loadScene = engine().Scenes().LoadSceneAsync(SceneIndex::Game, LoadSceneMode::Single);
+  loadScene->SetAllowSceneActivation(false);
+  if (AdElement* ad = adNativeSplash.Get()) {
+    ad->Load();
+    ad->Show();
+  }
+  co_await Wait(WaitSeconds);
+  BeginGame();
+}
+
+void NativeSplash::BeginGame() {
+  SdkNetAd::LoadAll();
+  if (AdElement* ad = adNativeSplash.Get()) ad->Destory();
+  if (loadScene) loadScene->SetAllowSceneActivation(true);
+}
+
+void NativeSplash::AdNativeSplash_EventAdFailedToLoad(AdElement& /*ad*/) { BeginGame(); }
+
+void NativeSplash::AdNativeSplash_EventAdImpression(AdElement& /*ad*/) {
+  StopAllRoutines();
+  if (GameObject* block = whiteBlock.Get()) block->SetActive(true);
+}
+
+void NativeSplash::AdNativeSplash_EventClickEnterApp(AdElement& /*ad*/) { BeginGame(); }
+
+void NativeSplash::OnDestroyed() {
+  if (AdElement* ad = adNativeSplash.Get()) {
+    ad->EventAdFailedToLoad.Unsubscribe(this, &NativeSplash::AdNativeSplash_EventAdFailedToLoad);
+    ad->EventAdImpression.Unsubscribe(this, &NativeSplash::AdNativeSplash_EventAdImpression);
+  }
+}
+
+}  // namespace pellora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/ad_element.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_manager.h"
+
+namespace pellora {
+
+class GameObject;
+
+// The start-up splash that loads the game scene in the background, tries the native-splash
+// placement, and lets the game in after eight seconds or at once when that ad fails to load.
+class NativeSplash : public Component {
+ public:
+  static constexpr float WaitSeconds = 8.0f;
+
+  void OnStart() override;
+  void OnDestroyed() override;
+
+  void BeginGame();
+  void AdNativeSplash_EventAdFailedToLoad(AdElement& ad);
+  void AdNativeSplash_EventAdImpression(AdElement& ad);
+  void AdNativeSplash_EventClickEnterApp(AdElement& ad);
+
+  Ref<GameObject> whiteBlock;
+
+ private:
+  Routine LoadGame();
+
+  Ref<AdElement> adNativeSplash;
+  std::shared_ptr<AsyncSceneLoad> loadScene;
+};
+
+}  // namespace pellora

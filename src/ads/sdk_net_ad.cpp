@@ -1,0 +1,68 @@
+#include "ads/sdk_net_ad.h"
+
+#include <algorithm>
+
+#include "ads/mediation_sdk.h"
+#include "ads/sdk_net_const.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace pellora {
+
+Ref<SdkNetAd> SdkNetAd::ins;
+
+AdElement* SdkNetAd::GetAd(std::string_view id) {
+  SdkNetAd* service = ins.Get();
+  return service != nullptr ? &service->_GetAd(id) : nullptr;
+}
+
+void SdkNetAd::LoadAll() {
+  if (SdkNetAd* service = ins.Get()) service->_LoadAll();
+}
+
+AdElement& SdkNetAd::_GetAd(std::string_view id) {
+  const auto found = std::find_if(adDic.begin(), adDic.end(), [&](const auto& entry) { return entry.first == id; });
+  if (found != adDic.end()) return *found->second;
+  adDic.emplace_back(std::string(id), adSdk->CreateAd(SdkNetConst::GetAdType(id), std::string(id)));
+  return *adDic.back().second;
+}
+
+void SdkNetAd::_LoadAll() {
+  for (const std::string& name : SdkNetConst::GetAdIds()) _GetAd(name).Load();
+}
+
+void SdkNetAd::InitFinishedCallback(std::function<void()> OnInitFinished) {
+  if (adSdk && adSdk->InitFinished()) {
+    OnInitFinished();
+    return;
+  }
+  initFinishedCallbackList.push_back(std::move(OnInitFinished));
+}
+
+void SdkNetAd::ShowBreak(AdElement* ad) {
+  if (dynamic_cast<AdInterstitial*>(ad) == nullptr) return;
+  if (GameObject* view = breakView.Get()) view->SetActive(true);
+}
+
+void SdkNetAd::HideBreak(AdElement* /*ad*/) {
+  if (GameObject* view = breakView.Get()) view->SetActive(false);
+}
+
+void SdkNetAd::OnCreated() {
+  ins = this;
+  adDic.clear();
+  adSdk = std::make_unique<MediationSdk>(engine().Ads(), engine().GetLog());
+  adSdk->EventSdkInitFinished.Subscribe(this, &SdkNetAd::OnSdkInitFinished);
+  adSdk->Init();
+}
+
+void SdkNetAd::OnSdkInitFinished() {
+  // A callback may register another, which then runs at once.
+  std::vector<std::function<void()>> waiting = std::move(initFinishedCallbackList);
+  initFinishedCallbackList.clear();
+  for (const auto& callback : waiting) callback();
+}
+
+void SdkNetAd::OnAppPause(bool /*paused*/) { HideBreak(nullptr); }
+
+}  // namespace pellora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ads/ad_element.h"
+#include "ads/ad_sdk.h"
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+
+namespace pellora {
+
+class GameObject;
+
+// The ad service: owns the adapter and one element per placement name, runs the elements'
+// timed routines, shows the break view while an interstitial starts, and lets others wait
+// for the SDK's initialisation.
+class SdkNetAd : public Component {
+ public:
+  static Ref<SdkNetAd> ins;
+
+  // Null without an ad service (the game scene started on its own).
+  static AdElement* GetAd(std::string_view id);
+  static void LoadAll();
+
+  AdElement& _GetAd(std::string_view id);
+  void _LoadAll();
+  // Runs the callback at once when the SDK has finished initialising, else when it does.
+  void InitFinishedCallback(std::function<void()> OnInitFinished);
+  void ShowBreak(AdElement* ad);
+  void HideBreak(AdElement* ad);
+
+  void OnCreated() override;
+  void OnAppPause(bool paused) override;
+
+  AdSdk* Sdk() const { return adSdk.get(); }
+  // The elements in the order they were made.
+  const std::vector<std::pair<std::string, std::shared_ptr<AdElement>>>& Elements() const { return adDic; }
+
+  Ref<GameObject> breakView;
+  bool openSplashClosed = false;
+
+ private:
+  void OnSdkInitFinished();
+
+  std::unique_ptr<AdSdk> adSdk;
+  std::vector<std::pair<std::string, std::shared_ptr<AdElement>>> adDic;
+  std::vector<std::function<void()>> initFinishedCallbackList;
+};
+
+}  // namespace pellora

@@ -1,0 +1,14 @@
+#include "analytics/event_log_test.h"
+
+#include "analytics/sdk_net_an.h"
+#include "platform/scene/engine.h"
+
+namespace pellora {
+
+void EventLogTest::OnCreated() { SdkNetAn::Activate(engine().Analytics()); }
+
+void EventLogTest::OnAppPause(bool paused) {
+  if (!paused) SdkNetAn::Activate(engine().Analytics());
+}
+
+}  // namespace pellora

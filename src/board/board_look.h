@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "board/board_meshes.h"
+#include "platform/core/ref.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/component.h"
+
+namespace pellora {
+
+class Ball;
+class GameObject;
+class Hole;
+class Tile;
+
+// The board as the player sees it, on the "TilesBg" object: gives every tile its rounded
+// top with the grooves of its own segments, every hole a dark cup, every ball a soft shadow
+// (and the player's ball a ring), and makes TilesBg a plate under the whole board. Pieces are
+// dressed in the frame they appear in, when they appear before this component's frame hook.
+class BoardLook : public Component {
+ public:
+  static constexpr float HoleRadius = 0.3f;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void Dress();
+  void DressTile(Tile& tile, const std::vector<Hole*>& holes);
+  void DressHole(Hole& hole);
+  void DressBall(Ball& ball);
+  // A ball in a hole has the cup for its shadow.
+  void ShowBallMarks();
+  void FitBackdrop(const std::vector<Tile*>& tiles);
+  GameObject& AddLook(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
+                      std::shared_ptr<Material> material);
+
+  struct BallMarks {
+    Ref<Ball> ball;
+    Ref<GameObject> shadow;
+    Ref<GameObject> ring;
+  };
+
+  std::uint64_t dressedVersion_ = 0;
+  std::vector<BallMarks> marks_;
+  TileShape shape_;
+  std::shared_ptr<Material> tileMaterial_;
+  std::shared_ptr<Material> grooveMaterial_;
+  std::shared_ptr<Material> holeMaterial_;
+  std::shared_ptr<Material> shadowMaterial_;
+  std::shared_ptr<Material> ringMaterial_;
+  std::shared_ptr<Material> backdropMaterial_;
+  std::shared_ptr<const Mesh> plainTile_;
+  std::shared_ptr<const Mesh> holeCup_;
+  std::shared_ptr<const Mesh> disc_;
+  // The board's extent the backdrop was last made for.
+  float backdropWidth_ = 0.0f;
+  float backdropDepth_ = 0.0f;
+};
+
+}  // namespace pellora

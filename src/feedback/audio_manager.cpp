@@ -1,0 +1,56 @@
+#include "feedback/audio_manager.h"
+
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/resources/audio_clip.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace pellora {
+namespace {
+
+struct AudioState {
+  Ref<Engine> owner;
+  bool hasSound = true;
+  Ref<AudioSource> audioSource;
+};
+
+// A new app (as in a test that starts one after another) starts with sound on again.
+AudioState& State() {
+  static AudioState state;
+  Engine& engine = Engine::Current();
+  if (state.owner != &engine) {
+    state = AudioState();
+    state.owner = &engine;
+  }
+  return state;
+}
+
+}  // namespace
+
+bool AudioManager::HasSound() { return State().hasSound; }
+
+void AudioManager::SetHasSound(bool hasSound) { State().hasSound = hasSound; }
+
+AudioSource* AudioManager::Player() { return State().audioSource.Get(); }
+
+void AudioManager::PlayAudio(std::string_view audio) {
+  AudioState& state = State();
+  if (!state.hasSound) return;
+  Engine& engine = Engine::Current();
+  if (!state.audioSource) {
+    GameObject& player = engine.Scenes().ActiveScene().CreateObject("AudioPlayer");
+    state.audioSource = &player.AddComponent<AudioSource>();
+  }
+  std::shared_ptr<const AudioClip> clip;
+  try {
+    clip = engine.GetResources().LoadClip(std::string(ClipFolder) + std::string(audio));
+  } catch (const ResourceError& error) {
+    engine.GetLog().Write(std::string("AudioManager: ") + error.what());
+    return;
+  }
+  state.audioSource->PlayOneShot(*clip, audio);
+}
+
+}  // namespace pellora

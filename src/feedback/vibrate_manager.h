@@ -1,0 +1,22 @@
+#pragma once
+
+namespace pellora {
+
+// The game's vibration strengths, behind the player's vibration switch (on at every start).
+class VibrateManager {
+ public:
+  static constexpr int MediumMilliseconds = 30;
+  static constexpr int HardMilliseconds = 50;
+
+  VibrateManager() = delete;
+
+  static bool IsVibrate();
+  static void SetIsVibrate(bool isVibrate);
+
+  // With the switch off nothing reaches the OS, not even the question whether it can vibrate.
+  static void Vibrate(int millisecond);
+  static void VibrateMedium() { Vibrate(MediumMilliseconds); }
+  static void VibrateHard() { Vibrate(HardMilliseconds); }
+};
+
+}  // namespace pellora

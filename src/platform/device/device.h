@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "platform/device/frame_source.h"
+#include "platform/device/os_bridge.h"
+
+namespace pellora {
+
+// What the game reaches of the device it runs on: the OS object bridge, the screen's last
+// frame, the local clock and the application's data folder. Owned by the engine; a host
+// replaces the parts it has real ones for.
+class Device {
+ public:
+  using LocalClock = std::function<std::int64_t()>;
+
+  // The stand-in bridge, a blank screen, the system's local clock and no data folder.
+  Device();
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  OsBridge& Bridge() { return *bridge_; }
+  void SetBridge(std::unique_ptr<OsBridge> bridge) { bridge_ = std::move(bridge); }
+
+  // Empty until the host names one.
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+
+  // 100-nanosecond ticks since the start of year 1, local time (local_clock.h).
+  std::int64_t LocalTicks() const { return clock_(); }
+  void SetLocalClock(LocalClock clock) { clock_ = std::move(clock); }
+
+  void SetFrameSource(std::unique_ptr<FrameSource> source) { frames_ = std::move(source); }
+  // The screen as last shown, into a PNG file. Throws std::runtime_error naming the file.
+  void CaptureScreenshot(const std::filesystem::path& file, const Screen& screen);
+
+ private:
+  std::unique_ptr<OsBridge> bridge_;
+  std::unique_ptr<FrameSource> frames_;
+  LocalClock clock_;
+  std::filesystem::path dataFolder_;
+};
+
+}  // namespace pellora

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/device/os_bridge.h"
+#include "platform/host/automation_json.h"
+
+namespace pellora {
+
+// [{"on": class, "method": name, "args": [...]}, ...]; a long[] argument is an array.
+Json OsCallsJson(const std::vector<OsCall>& calls);
+
+}  // namespace pellora

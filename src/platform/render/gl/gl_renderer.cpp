@@ -1,0 +1,84 @@
+#include "platform/render/gl/gl_renderer.h"
+
+#include <utility>
+
+#include "platform/render/frame_view.h"
+#include "platform/render/ui_view.h"
+#include "platform/scene/engine.h"
+
+namespace pellora {
+namespace {
+
+// From the upper left of the screen and above, as a window's light falls on a table.
+const Vector3 LightDirection = Vector3{-0.35f, 1.0f, 0.45f}.Normalized();
+
+// A faint highlight: enough to round a ball, not so much that tiles look wet.
+constexpr float Specular = 0.08f;
+
+}  // namespace
+
+GlRenderer::GlRenderer(ShaderTarget target, std::function<void()> present)
+    : present_(std::move(present)), program_(MeshVertexShader(target), MeshFragmentShader(target)), ui_(target) {
+  viewProjection_ = program_.Uniform("uViewProjection");
+  model_ = program_.Uniform("uModel");
+  normalMatrix_ = program_.Uniform("uNormalMatrix");
+  mainTex_ = program_.Uniform("uMainTex");
+  color_ = program_.Uniform("uColor");
+  lightDir_ = program_.Uniform("uLightDir");
+  towardEye_ = program_.Uniform("uTowardEye");
+  lit_ = program_.Uniform("uLit");
+  specular_ = program_.Uniform("uSpecular");
+}
+
+void GlRenderer::Render(Engine& engine) {
+  const Screen& screen = engine.GetScreen();
+  const FrameView frame = BuildFrameView(engine);
+
+  target_.Bind(screen.width, screen.height);
+  glViewport(0, 0, screen.width, screen.height);
+  glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame.hasCamera) {
+    glUseProgram(program_.Id());
+    glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, frame.viewProjection.m.data());
+    glUniform3f(lightDir_, LightDirection.x, LightDirection.y, LightDirection.z);
+    glUniform3f(towardEye_, frame.towardEye.x, frame.towardEye.y, frame.towardEye.z);
+    glUniform1i(mainTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    // Faces show from either side: hand-made meshes need not agree on their winding.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawItems(frame, false);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawItems(frame, true);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+  }
+  ui_.Draw(BuildUiView(engine, reported_), screen.width, screen.height, textures_);
+  target_.BlitToWindow();
+  meshes_.DropUnused();
+  textures_.DropUnused();
+}
+
+void GlRenderer::DrawItems(const FrameView& frame, bool transparent) {
+  for (const DrawItem& item : transparent ? frame.transparent : frame.opaque) {
+    const GlMeshCache::Uploaded& mesh = meshes_.Get(item.mesh);
+    if (mesh.indexCount == 0) continue;
+    const Material& material = *item.material;
+    glUniformMatrix4fv(model_, 1, GL_FALSE, item.model.m.data());
+    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, item.model.NormalMatrix().data());
+    glUniform4f(color_, material.color.r, material.color.g, material.color.b, material.color.a);
+    glUniform1f(lit_, transparent ? 0.0f : 1.0f);
+    glUniform1f(specular_, Specular);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex")));
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+}
+
+}  // namespace pellora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/device/frame_source.h"
+#include "platform/render/gl/gl_frame_target.h"
+#include "platform/render/gl/gl_mesh_cache.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_texture_cache.h"
+#include "platform/render/gl/gl_ui_pass.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader_source.h"
+
+namespace pellora {
+
+struct FrameView;
+
+// Draws a frame the size of the engine's screen, the 3D pass of the scene's meshes under its
+// camera and then the UI pass over it, and copies it to the window's framebuffer; `present` then shows it (swaps the
+// window's buffers). Needs a current GL 3.3 core (or WebGL2) context for its whole life;
+// throws std::runtime_error when the shaders fail to build.
+class GlRenderer : public Renderer {
+ public:
+  GlRenderer(ShaderTarget target, std::function<void()> present);
+
+  void Render(Engine& engine) override;
+  void Present() override { present_(); }
+  // The frame last drawn, rows from the top.
+  CapturedFrame LastFrame() const { return target_.Read(); }
+
+ private:
+  void DrawItems(const FrameView& frame, bool transparent);
+
+  std::function<void()> present_;
+  GlProgram program_;
+  GlFrameTarget target_;
+  GlMeshCache meshes_;
+  GlTextureCache textures_;
+  GlUiPass ui_;
+  // Pictures already reported as missing.
+  std::set<std::string> reported_;
+  GLint viewProjection_ = -1;
+  GLint model_ = -1;
+  GLint normalMatrix_ = -1;
+  GLint mainTex_ = -1;
+  GLint color_ = -1;
+  GLint lightDir_ = -1;
+  GLint towardEye_ = -1;
+  GLint lit_ = -1;
+  GLint specular_ = -1;
+};
+
+// Screenshots of what a GL renderer last drew.
+class GlFrameSource : public FrameSource {
+ public:
+  explicit GlFrameSource(const GlRenderer& renderer) : renderer_(renderer) {}
+  CapturedFrame ReadFrame(const Screen& /*screen*/) override { return renderer_.LastFrame(); }
+
+ private:
+  const GlRenderer& renderer_;
+};
+
+}  // namespace pellora

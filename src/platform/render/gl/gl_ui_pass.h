@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/gl/gl_api.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_texture_cache.h"
+#include "platform/render/shader_source.h"
+#include "platform/render/ui_view.h"
+
+namespace pellora {
+
+// Draws the UI's quads over the frame, blended, each clipped to its scroll view's window.
+class GlUiPass {
+ public:
+  explicit GlUiPass(ShaderTarget target);
+  ~GlUiPass();
+  GlUiPass(const GlUiPass&) = delete;
+  GlUiPass& operator=(const GlUiPass&) = delete;
+
+  void Draw(const std::vector<UiQuad>& quads, int width, int height, GlTextureCache& textures);
+
+ private:
+  GlProgram program_;
+  GLint screen_ = -1;
+  GLint mainTex_ = -1;
+  GLint color_ = -1;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  std::vector<float> vertices_;
+};
+
+}  // namespace pellora

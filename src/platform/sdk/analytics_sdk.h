@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellora {
+
+class Engine;
+
+// The stand-in for the app-event analytics SDK: activations and events become JSON lines,
+// appended to analytics.jsonl in the data folder (kept in memory only when there is none).
+// Initialising completes in the next frame, on the frame loop.
+class AnalyticsSdk {
+ public:
+  static constexpr const char* FileName = "analytics.jsonl";
+
+  explicit AnalyticsSdk(Engine& engine) : engine_(engine) {}
+
+  bool IsInitialized() const { return initialized_; }
+  // Every call's callback runs when the initialisation completes.
+  void Init(std::function<void()> onComplete);
+  void ActivateApp();
+  // `parameters` is a JSON object, or null for none.
+  void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const nlohmann::json& parameters);
+
+  // The identifier with the analytics service comes from the SDK's configuration; it is never
+  // written to a record or the log.
+  const std::string& AppId() const { return appId_; }
+  void SetAppId(std::string appId) { appId_ = std::move(appId); }
+
+  void Update();
+
+  // The lines recorded since the last call.
+  std::vector<std::string> TakeNewLines();
+
+ private:
+  void Record(nlohmann::json record);
+
+  Engine& engine_;
+  std::string appId_;
+  bool initialized_ = false;
+  std::vector<std::function<void()>> pending_;
+  std::vector<std::string> newLines_;
+  bool writeFailureLogged_ = false;
+};
+
+}  // namespace pellora

@@ -1,0 +1,43 @@
+#include "platform/ui/hit_test.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_root.h"
+
+namespace pellora {
+namespace {
+
+bool Shown(const GameObject& object) { return object.ActiveSelf() && !object.MarkedForDestroy(); }
+
+bool IsTarget(const GameObject& object) {
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic != nullptr && graphic->raycastTarget) return true;
+  }
+  return false;
+}
+
+// `local` is the point in `object`'s own space.
+GameObject* HitIn(GameObject& object, Vector3 local) {
+  const bool clips = object.GetComponent<ScrollView>() != nullptr;
+  if (!clips || LocalRect(object).Contains(local)) {
+    const auto& children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      if (!Shown(**child)) continue;
+      if (GameObject* hit = HitIn(**child, ParentToLocal(**child, local))) return hit;
+    }
+  }
+  return IsTarget(object) && LocalRect(object).Contains(local) ? &object : nullptr;
+}
+
+}  // namespace
+
+GameObject* HitTest(UiRoot& root, Vector3 screenPixels) {
+  GameObject& object = root.gameObject();
+  if (!object.ActiveInHierarchy() || object.MarkedForDestroy()) return nullptr;
+  return HitIn(object, root.ScreenToLocal(screenPixels));
+}
+
+}  // namespace pellora

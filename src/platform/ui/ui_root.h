@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/vector3.h"
+#include "platform/scene/component.h"
+#include "platform/ui/rect_transform.h"
+
+namespace pellora {
+
+class GameObject;
+class ScrollView;
+
+// The root of a screen overlay (a canvas). Its direct children are the panels; everything
+// under it is laid out in reference units of a 1080 x 1920 portrait screen.
+//
+// The mapping to the screen: one reference unit is ScaleFactor() pixels, the smaller of
+// width / 1080 and height / 1920, so the whole reference screen always fits; the root's local
+// origin is the centre of the screen, x to the right and y up; the root's rectangle covers the
+// whole screen, so on a screen of another shape it is larger than 1080 x 1920 in one direction.
+// A screen position p in pixels (origin bottom-left) is at local ((p - size / 2) / ScaleFactor())
+// in the root. On a 1080 x 1920 screen local units are pixels from the centre.
+//
+// Press state lives here so that every root tracks its own pointer.
+class UiRoot : public Component {
+ public:
+  static constexpr float ReferenceWidth = 1080.0f;
+  static constexpr float ReferenceHeight = 1920.0f;
+
+  float ScaleFactor() const;
+  // The screen in the root's local units, centred on its origin.
+  Rect ScreenRect() const;
+  Vector3 ScreenToLocal(Vector3 screenPixels) const;
+  Vector3 LocalToScreen(Vector3 local) const;
+
+  // Later roots draw, and take pointers, above earlier ones.
+  int sortingOrder = 0;
+
+ private:
+  friend class UiEvents;
+  // The pointer press under way: the object that took it and the drag it started.
+  Ref<GameObject> pressTarget_;
+  Ref<GameObject> pressButton_;
+  Ref<ScrollView> dragTarget_;
+};
+
+// The UI root `object` belongs to, or null when it is not under one.
+UiRoot* FindUiRoot(const GameObject& object);
+// A screen position in pixels in `object`'s local space; the object must be under a UI root.
+Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels);
+
+}  // namespace pellora

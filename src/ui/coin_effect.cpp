@@ -1,0 +1,47 @@
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "platform/resources/resources.h"
+#include "platform/resources/template.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "ui/ui_manager.h"
+
+namespace pellora {
+
+void UIManager::ShowCoinGetEffect(int num, Vector3 pos) { StartRoutine(ShowCoinEffectRoutine(num, pos)); }
+
+Routine UIManager::ShowCoinEffectRoutine(int num, Vector3 pos) {
+  const int coinNum = num / CoinsPerImage;
+  if (coinNum <= 0) co_return;
+  std::shared_ptr<const Template> coinPrefab;
+  try {
+    coinPrefab = engine().GetResources().LoadTemplate(CoinTemplate);
+  } catch (const ResourceError& error) {
+    engine().GetLog().Write(std::string("Cannot show the coin effect: ") + error.what());
+    co_return;
+  }
+  for (int i = 0; i < coinNum; ++i) {
+    GameObject& coin = gameObject().AddChild(coinPrefab->Build());
+    coin.transform().SetLocalPosition(pos);
+    const Ref<GameObject> flying = &coin;
+    std::erase_if(coins_, [](const Ref<GameObject>& c) { return !c || c->MarkedForDestroy(); });
+    coins_.push_back(flying);
+    Engine& app = engine();
+    app.Tweens().Move(&coin.transform(), CoinTarget, CoinFlightSeconds).OnComplete([&app, flying] {
+      if (flying) app.Destroy(*flying);
+    });
+    co_await Wait(CoinSpacingSeconds);
+  }
+}
+
+std::vector<GameObject*> UIManager::LiveCoins() const {
+  std::vector<GameObject*> live;
+  for (const Ref<GameObject>& coin : coins_) {
+    if (coin && !coin->MarkedForDestroy()) live.push_back(coin.Get());
+  }
+  return live;
+}
+
+}  // namespace pellora

@@ -1,0 +1,43 @@
+#include "ui/global_panel.h"
+
+#include <charconv>
+#include <string>
+
+#include "level/game_manager.h"
+#include "platform/scene/engine.h"
+#include "progress/player_data.h"
+#include "ui/ui_manager.h"
+
+namespace pellora {
+namespace {
+
+// Only this panel writes the text, always a decimal integer; anything else counts from 0.
+int Shown(const Text& text) {
+  int value = 0;
+  std::from_chars(text.text.data(), text.text.data() + text.text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+void GlobalPanel::OnCreated() {
+  PlayerData& data = PlayerData::GetInstance();
+  data.OnCoinChangedEvent.Subscribe(this, &GlobalPanel::AddCoin);
+  if (text_Coin) text_Coin->text = std::to_string(data.Coin());
+}
+
+void GlobalPanel::OnDestroyed() { PlayerData::GetInstance().OnCoinChangedEvent.Unsubscribe(this, &GlobalPanel::AddCoin); }
+
+void GlobalPanel::AddCoin(int addValue, std::optional<Vector3> effectPos) {
+  if (text_Coin) {
+    Text* text = text_Coin.Get();
+    engine().Tweens().FromTo<int>(
+        text, [text](int value) { text->text = std::to_string(value); }, Shown(*text), PlayerData::GetInstance().Coin(),
+        CountSeconds);
+  }
+  if (!effectPos) return;
+  GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->uiManager) game->uiManager->ShowCoinGetEffect(addValue, *effectPos);
+}
+
+}  // namespace pellora

@@ -1,0 +1,11 @@
+#include "ui/self_scale.h"
+
+#include "platform/scene/engine.h"
+
+namespace pellora {
+
+void SelfScale::OnStart() {
+  engine().Tweens().Scale(&transform(), scaleMultiple, tweenTime).SetLoops(loopTimes, loopType).SetEase(ease);
+}
+
+}  // namespace pellora

@@ -1,0 +1,24 @@
+#include "ui/ui_component_types.h"
+
+#include "platform/resources/component_registry.h"
+#include "ui/global_panel.h"
+#include "ui/self_scale.h"
+#include "ui/swipe_touch_area.h"
+#include "ui/tween_traits.h"
+#include "ui/ui_manager.h"
+
+namespace pellora {
+
+void RegisterUiGameComponents(ComponentRegistry& registry) {
+  registry.Register<UIManager>("UIManager");
+  registry.Register<GlobalPanel>("GlobalPanel").Field("text_Coin", &GlobalPanel::text_Coin);
+  registry.Register<SelfScale>("SelfScale")
+      .Field("scaleMultiple", &SelfScale::scaleMultiple)
+      .Field("tweenTime", &SelfScale::tweenTime)
+      .Field("loopTimes", &SelfScale::loopTimes)
+      .Field("loopType", &SelfScale::loopType)
+      .Field("ease", &SelfScale::ease);
+  registry.Register<SwipeTouchArea>("SwipeTouchArea");
+}
+
+}  // namespace pellora

@@ -1,0 +1,36 @@
+#include "ui/ui_manager.h"
+
+#include <string>
+
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace pellora {
+
+Ref<UIManager> UIManager::instance;
+
+void UIManager::OnCreated() { instance = this; }
+
+GameObject* UIManager::FindPanel(Panel panel) const {
+  const std::string_view name = PanelName(panel);
+  for (const auto& child : gameObject().Children()) {
+    if (child->Name() == name && !child->MarkedForDestroy()) return child.get();
+  }
+  return nullptr;
+}
+
+void UIManager::ShowPanel(Panel panel, bool show) {
+  GameObject* found = FindPanel(panel);
+  if (found == nullptr) {
+    engine().GetLog().Write("No panel " + std::string(PanelName(panel)) + " under " + gameObject().Name());
+    return;
+  }
+  found->SetActive(show);
+}
+
+bool UIManager::PanelShown(Panel panel) const {
+  const GameObject* found = FindPanel(panel);
+  return found != nullptr && found->ActiveSelf();
+}
+
+}  // namespace pellora

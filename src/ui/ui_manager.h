@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/direction.h"
+#include "platform/core/ref.h"
+#include "platform/core/vector3.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "platform/tween/tween.h"
+#include "ui/panel.h"
+
+namespace pellora {
+
+class GameObject;
+
+// On the UI root: switches the panels, flies coins to the counter, and shows the hint gesture.
+// Positions it takes are in the UI root's local units (ui_root.h).
+class UIManager : public Component {
+ public:
+  static constexpr const char* CoinTemplate = "UI/CoinUI";
+  static constexpr const char* GestureTemplate = "HintGesture";
+  // Where the coins fly: toward the coin counter.
+  static constexpr Vector3 CoinTarget{313.0f, 964.0f, 0.0f};
+  static constexpr float CoinFlightSeconds = 1.0f;
+  static constexpr float CoinSpacingSeconds = 0.05f;
+  static constexpr int CoinsPerImage = 5;
+  static constexpr float GestureSlide = 200.0f;
+
+  // The one stored when created; null once it is gone.
+  static UIManager* Instance() { return instance.Get(); }
+
+  void OnCreated() override;
+
+  // Does nothing, with a line in the log, when the root has no child of the panel's name.
+  void ShowPanel(Panel panel, bool show);
+  bool PanelShown(Panel panel) const;
+
+  // Starts the coin flight from `pos` and returns at once.
+  void ShowCoinGetEffect(int num, Vector3 pos);
+  // The coin images in flight now.
+  std::vector<GameObject*> LiveCoins() const;
+
+  void ShowHintGesture(Direction dir, Vector3 worldPos);
+  void HideHintGesture();
+  void DestroyHintGesture();
+  bool GestureShown() const;
+  // The direction of the last gesture shown; none before the first or after destruction.
+  std::optional<Direction> GestureDirection() const { return gestureDir_; }
+
+  Ref<GameObject> gesture;
+  Sequence hintTween;
+
+ private:
+  Routine ShowCoinEffectRoutine(int num, Vector3 pos);
+  GameObject* FindPanel(Panel panel) const;
+
+  static Ref<UIManager> instance;
+  std::vector<Ref<GameObject>> coins_;
+  std::optional<Direction> gestureDir_;
+};
+
+}  // namespace pellora

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ads/ad_intergration.h"
+#include "ads/mediation_sdk.h"
+#include "platform/ui/button.h"
+#include "tests/ads/ads_fixture.h"
+
+namespace pellora {
+namespace {
+
+// Reward listeners as the panels register them, writing down the order things arrive in.
+struct Listener {
+  std::vector<std::string>* journal;
+  std::string name;
+  void OnReward(AdElement&) { journal->push_back(name); }
+  void OnClosed(AdElement&) { journal->push_back("closed"); }
+};
+
+class MediationSdkTest : public testing::AdsFixture {
+ protected:
+  // The ad test screen: the ad service without a splash; the network fills after a second.
+  void BootAt(AdNetworkSettings settings) {
+    Boot(std::move(settings), SplashKind::Interstitial, SceneIndex::AdTest);
+    RunFrames(1);
+  }
+  MediationSdk& Adapter() { return static_cast<MediationSdk&>(*SdkNetAd::ins->Sdk()); }
+};
+
+TEST_F(MediationSdkTest, TheSdkIsAskedOnlyWhileAnElementIsLoading) {
+  BootAt(Network(1.0));
+  AdElement& interstitial = Ad("Interstitial_end");
+  EXPECT_EQ(interstitial.AdState(), AdState::Loading);
+  interstitial.Show();
+  EXPECT_EQ(interstitial.StoredAdState(), AdState::Loading);
+  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+
+  RunUntil(1.05);
+  EXPECT_EQ(interstitial.AdState(), AdState::Loaded);
+  // Once loaded, an empty network changes nothing: the element does not ask again.
+  engine().Ads().SetPlacementReady("Interstitial_end", false);
+  EXPECT_EQ(interstitial.AdState(), AdState::Loaded);
+  interstitial.SetAdState(AdState::Hide);
+  engine().Ads().SetPlacementReady("Interstitial_end", true);
+  EXPECT_EQ(interstitial.AdState(), AdState::Hide);
+}
+
+TEST_F(MediationSdkTest, TheBannerIsReadyAsSoonAsItLoadsAndShowsAtTheBottom) {
+  BootAt(Network(0.5));
+  AdElement& banner = Ad("Banner");
+  EXPECT_EQ(banner.AdState(), AdState::Loaded) << "before the network has filled it";
+  banner.Show();
+  EXPECT_EQ(engine().Ads().BannerPlacement(), "Banner");
+  EXPECT_FALSE(engine().Ads().BannerShown());
+  RunUntil(0.6);
+  EXPECT_TRUE(engine().Ads().BannerShown());
+  EXPECT_TRUE(Found("SampleBanner"));
+
+  // Hiding tells the network, which reports the removal a frame later: then it loads again.
+  banner.Hide();
+  EXPECT_EQ(banner.StoredAdState(), AdState::Hide);
+  EXPECT_FALSE(engine().Ads().BannerShown());
+  RunFrames(1);
+  EXPECT_EQ(banner.StoredAdState(), AdState::Destory);
+  RunUntil(engine().Time().FrameTime() + 0.25);
+  EXPECT_EQ(banner.StoredAdState(), AdState::Loading);
+}
+
+TEST_F(MediationSdkTest, HidingAShownInterstitialTellsTheSdkNothingAndItsCloseStillCounts) {
+  BootAt(Network(0.5));
+  RunUntil(0.6);
+  AdElement& rewarded = Ad("Rewarded");
+  rewarded.Show();
+  RunFrames(1);
+  rewarded.Hide();
+  EXPECT_EQ(rewarded.StoredAdState(), AdState::Hide);
+  EXPECT_TRUE(engine().Ads().AdOnScreen());
+  engine().Ads().CloseAd();
+  EXPECT_EQ(rewarded.StoredAdState(), AdState::Destory);
+}
+
+TEST_F(MediationSdkTest, NotificationsForUnknownPlacementsAreIgnoredAndRewardsKeepTheState) {
+  BootAt(Network(0.5));
+  Adapter().AdDidCloseCallback("NoSuchPlacement", "");
+  Adapter().RewardDidGivenCallback("NoSuchPlacement", "");
+  std::vector<std::string> journal;
+  Listener first{&journal, "first"};
+  AdIntergration::AddReceiveRewardListener(&first, &Listener::OnReward);
+  Ad("Rewarded").SetAdState(AdState::Destory);
+  Adapter().RewardDidGivenCallback("Rewarded", "");
+  EXPECT_EQ(journal, std::vector<std::string>{"first"});
+  EXPECT_EQ(Ad("Rewarded").StoredAdState(), AdState::Destory);
+}
+
+TEST_F(MediationSdkTest, TheNativeSplashElementNeverLoadsAndNeverShows) {
+  BootAt(Network(0.5));
+  RunUntil(1.0);
+  AdElement& splash = Ad("Interstitial_splash");
+  EXPECT_EQ(splash.AdType(), AdType::NativeSplash);
+  EXPECT_EQ(splash.AdState(), AdState::Loading);
+  splash.Show();
+  EXPECT_EQ(splash.StoredAdState(), AdState::Loading);
+  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+}
+
+// A rewarded video watched to its end, or closed early, in both orders a network may report.
+TEST_F(MediationSdkTest, TheRewardReachesEveryListenerInOrderOnlyWhenTheVideoWasWatched) {
+  struct Case {
+    RewardOrder order;
+    bool watched;
+    std::vector<std::string> journal;
+  };
+  for (const Case& c : {Case{RewardOrder::BeforeClose, true, {"first", "second", "closed"}},
+                        Case{RewardOrder::AfterClose, true, {"closed", "first", "second"}},
+                        Case{RewardOrder::BeforeClose, false, {"closed"}},
+                        Case{RewardOrder::AfterClose, false, {"closed"}}}) {
+    AdNetworkSettings settings = Network(0.5);
+    settings.rewardOrder = c.order;
+    BootAt(settings);
+    RunUntil(0.6);
+    std::vector<std::string> journal;
+    Listener first{&journal, "first"};
+    Listener second{&journal, "second"};
+    AdIntergration::AddReceiveRewardListener(&first, &Listener::OnReward);
+    AdIntergration::AddReceiveRewardListener(&second, &Listener::OnReward);
+    Ad("Rewarded").EventAdClosed.Subscribe(&first, &Listener::OnClosed);
+
+    ASSERT_TRUE(AdIntergration::AdLoded());
+    AdIntergration::ShowRewardAd();
+    RunFrames(1);
+    EXPECT_TRUE(engine().AppPaused());
+    EXPECT_TRUE(Found(AdNetwork::CloseButtonName));
+    RunUntil(engine().Time().FrameTime() + (c.watched ? 5.0 : 4.5));
+    // The player's close control.
+    engine().Find(AdNetwork::CloseButtonName)->GetComponent<Button>()->Click();
+    EXPECT_FALSE(engine().AppPaused());
+    EXPECT_EQ(journal, c.journal) << "watched " << c.watched;
+
+    // A closed video is not ready again until it has reloaded.
+    AdIntergration::RemoveReceiveRewardListener(&second, &Listener::OnReward);
+    EXPECT_FALSE(AdIntergration::AdLoded());
+  }
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "ads/sdk_net.h"
+#include "tests/ads/ads_fixture.h"
+
+namespace pellora {
+namespace {
+
+using SplashTest = testing::AdsFixture;
+
+// The network starts in the first frame and the splash's continuation runs then.
+constexpr double ContinuationTime = 1.0 / 60.0;
+
+TEST_F(SplashTest, AnInterstitialReadyAtTheFirstCheckShowsAfterOneSecondThenTheBanner) {
+  Boot(Network(0.5));
+  const double shown = TimeWhen([&] { return engine().Ads().CurrentAd().has_value(); });
+  EXPECT_NEAR(shown, ContinuationTime + 1.0, 1.5 * FrameSeconds);
+  EXPECT_TRUE(Found(GameMarker)) << "the game scene loads beneath the splash";
+
+  // The ad takes the screen a frame later: the app pauses and the splash goes, banner up.
+  RunFrames(2);
+  EXPECT_TRUE(engine().AppPaused());
+  EXPECT_FALSE(Found("InterstitialSplash"));
+  EXPECT_TRUE(SdkNetAd::ins->openSplashClosed);
+  EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show);
+  EXPECT_TRUE(engine().Ads().BannerShown());
+  EXPECT_EQ(Ad("Rewarded").StoredAdState(), AdState::Loading);
+
+  engine().Ads().CloseAd();
+  EXPECT_FALSE(engine().AppPaused());
+  EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Destory);
+  RunUntil(engine().Time().FrameTime() + 0.25);
+  EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Loading);
+}
+
+TEST_F(SplashTest, WithoutAnInterstitialTheSplashClosesEightSecondsAfterTheContinuation) {
+  Boot(Network(0.5, 0.0f));
+  RunUntil(ContinuationTime + 3.0);
+  // Pauses while no interstitial is up leave the splash alone.
+  engine().SetAppPaused(true);
+  engine().SetAppPaused(false);
+  RunUntil(ContinuationTime + 7.95);
+  EXPECT_TRUE(Found("InterstitialSplash"));
+  EXPECT_FALSE(SdkNetAd::ins->openSplashClosed);
+  RunUntil(ContinuationTime + 8.05);
+  EXPECT_FALSE(Found("InterstitialSplash"));
+  EXPECT_TRUE(SdkNetAd::ins->openSplashClosed);
+  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show) << "the banner is asked for even with nothing to show";
+  EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Loading);
+  EXPECT_EQ(Ad("Rewarded").StoredAdState(), AdState::Loading);
+}
+
+TEST_F(SplashTest, AnInterstitialThatFillsLateIsShownAtALaterCheck) {
+  Boot(Network(3.2));
+  const double shown = TimeWhen([&] { return engine().Ads().CurrentAd().has_value(); });
+  EXPECT_NEAR(shown, ContinuationTime + 4.0, 1.5 * FrameSeconds);
+}
+
+TEST_F(SplashTest, TheSplashWaitsForANetworkThatIsSlowToStart) {
+  AdNetworkSettings slow = Network(0.5);
+  slow.initDelay = 4.0;
+  Boot(slow);
+  RunUntil(4.9);
+  EXPECT_FALSE(Found(GameMarker));
+  const double shown = TimeWhen([&] { return engine().Ads().CurrentAd().has_value(); });
+  EXPECT_NEAR(shown, 4.0 + 1.0, 2.0 * FrameSeconds);
+}
+
+TEST_F(SplashTest, AFailedNetworkStartStillEndsTheSplash) {
+  AdNetworkSettings failing = Network(0.5);
+  failing.initFails = true;
+  Boot(failing);
+  RunUntil(ContinuationTime + 8.05);
+  EXPECT_TRUE(Found(GameMarker));
+  EXPECT_FALSE(Found("InterstitialSplash"));
+  EXPECT_FALSE(engine().Ads().BannerShown());
+}
+
+TEST_F(SplashTest, TheNativeSplashLetsTheGameInEightSecondsAfterItsFirstFrame) {
+  Boot(Network(0.5), SplashKind::Native);
+  // First frame at 1/60 s; the wait starts one frame later.
+  RunUntil(2.0 / 60.0 + 7.95);
+  EXPECT_TRUE(Found("NativeSplash"));
+  EXPECT_FALSE(Found(GameMarker));
+  RunUntil(2.0 / 60.0 + 8.05);
+  EXPECT_TRUE(Found(GameMarker));
+  EXPECT_FALSE(Found("NativeSplash"));
+  EXPECT_NE(SdkNet::Instance(), nullptr) << "the services survive the scene load";
+  EXPECT_EQ(Ad("Interstitial_splash").StoredAdState(), AdState::Destory);
+  for (const char* id : {"Banner", "Interstitial_end", "Rewarded"}) {
+    EXPECT_EQ(Ad(id).StoredAdState(), AdState::Loading) << id;
+  }
+  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+}
+
+TEST_F(SplashTest, ANativeAdThatFailsToLoadBeginsTheGameAtOnce) {
+  Boot(Network(0.5), SplashKind::Native);
+  RunFrames(3);
+  Ad("Interstitial_splash").EmitAdFailedToLoad();
+  RunFrames(1);
+  EXPECT_TRUE(Found(GameMarker));
+}
+
+}  // namespace
+}  // namespace pellora

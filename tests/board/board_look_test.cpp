@@ -1,0 +1,121 @@
+#include "board/board_look.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "board/ball.h"
+#include "board/hole.h"
+#include "board/tile.h"
+#include "level/level_manager.h"
+#include "level/player.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "tests/level/game_scene_fixture.h"
+
+namespace pellora {
+namespace {
+
+int ChildrenNamed(const GameObject& object, const std::string& name) {
+  return static_cast<int>(std::count_if(object.Children().begin(), object.Children().end(),
+                                        [&](const auto& child) { return child->Name() == name; }));
+}
+
+bool Drawable(const GameObject& object) {
+  const auto* filter = object.GetComponent<MeshFilter>();
+  const auto* renderer = object.GetComponent<MeshRenderer>();
+  return filter != nullptr && filter->mesh && !filter->mesh->triangles.empty() && renderer != nullptr &&
+         renderer->sharedMaterial;
+}
+
+const GameObject* Child(const GameObject& object, const std::string& name) {
+  for (const auto& child : object.Children()) {
+    if (child->Name() == name) return child.get();
+  }
+  return nullptr;
+}
+
+// A straight tile, a crossing, a turn with a hole on it, the player's ball and one more.
+class BoardLookTest : public testing::GameSceneFixture {
+ protected:
+  BoardLookTest() {
+    const std::string level = R"({"name": "L", "components": [{"type": "Level", "hintDir": []}], "children": [
+      {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
+      {"template": "Board/Tile_Cross", "position": [0, 0, 1]},
+      {"template": "Board/Tile_Turn", "position": [0, 0, 2]},
+      {"template": "Board/Tile_Straight", "position": [2, 0, 4]},
+      {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
+      {"template": "Board/Ball", "position": [0, 0, 1.5]},
+      {"template": "Board/Hole", "position": [2, 0, 4]}
+    ]})";
+    WriteLevel(1, level);
+    WriteLevel(2, level);
+  }
+
+  void ExpectDressed() {
+    for (Tile* tile : engine().FindObjectsOfType<Tile>()) {
+      const GameObject& object = tile->gameObject();
+      EXPECT_EQ(ChildrenNamed(object, "TileLook"), 1);
+      EXPECT_EQ(ChildrenNamed(object, "GrooveLook"), static_cast<int>(tile->paths.size()));
+      for (const auto& child : object.Children()) EXPECT_TRUE(Drawable(*child)) << child->Name();
+    }
+    for (Hole* hole : engine().FindObjectsOfType<Hole>()) {
+      ASSERT_EQ(ChildrenNamed(hole->gameObject(), "HoleLook"), 1);
+      EXPECT_TRUE(Drawable(*Child(hole->gameObject(), "HoleLook")));
+    }
+    for (Ball* ball : engine().FindObjectsOfType<Ball>()) {
+      const GameObject& object = ball->gameObject();
+      EXPECT_EQ(object.Children().front()->Name(), "Model") << "the model must stay the ball's first child";
+      EXPECT_EQ(ChildrenNamed(object, "Shadow"), 1);
+      const bool player = object.GetComponent<Player>() != nullptr;
+      EXPECT_EQ(ChildrenNamed(object, "PlayerRing"), player ? 1 : 0);
+    }
+  }
+};
+
+TEST_F(BoardLookTest, EveryPieceOfALoadedLevelIsDressedInItsFirstFrame) {
+  Boot(1, 1);
+  ExpectDressed();
+  // The turn's groove bends: it reaches both the bottom edge's middle and the right edge's.
+  for (Tile* tile : engine().FindObjectsOfType<Tile>()) {
+    if (tile->paths.front().type != PathType::Turn) continue;
+    const Mesh& groove = *Child(tile->gameObject(), "GrooveLook")->GetComponent<MeshFilter>()->mesh;
+    const auto reaches = [&](Vector3 end) {
+      return std::any_of(groove.vertices.begin(), groove.vertices.end(),
+                         [&](Vector3 v) { return std::hypot(v.x - end.x, v.z - end.z) < 0.1f; });
+    };
+    EXPECT_TRUE(reaches({0.0f, 0.0f, -0.47f}));
+    EXPECT_TRUE(reaches({0.47f, 0.0f, 0.0f}));
+  }
+}
+
+TEST_F(BoardLookTest, TheBackdropCoversTheWholeBoard) {
+  Boot(1, 1);
+  const GameObject* backdrop = engine().Find("TilesBg");
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_TRUE(Drawable(*backdrop));
+  const Mesh& plate = *backdrop->GetComponent<MeshFilter>()->mesh;
+  for (Tile* tile : engine().FindObjectsOfType<Tile>()) {
+    const Vector3 p = backdrop->transform().InverseTransformPoint(tile->transform().Position());
+    for (const Vector3 corner : {Vector3{-0.5f, 0, -0.5f}, Vector3{0.5f, 0, 0.5f}}) {
+      const Vector3 q = p + corner;
+      const bool inside = std::any_of(plate.vertices.begin(), plate.vertices.end(), [&](Vector3 v) {
+        return std::abs(v.x) >= std::abs(q.x) && std::abs(v.z) >= std::abs(q.z);
+      });
+      EXPECT_TRUE(inside) << "tile corner " << q << " lies off the backdrop";
+    }
+  }
+}
+
+TEST_F(BoardLookTest, AReloadedLevelIsDressedAgainAndNothingIsDressedTwice) {
+  Boot(1, 1);
+  levels().GenerateLevel(false);
+  RunFrames(1);
+  ExpectDressed();
+  RunFrames(3);
+  ExpectDressed();
+}
+
+}  // namespace
+}  // namespace pellora

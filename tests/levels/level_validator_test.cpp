@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/levels/scratch_levels.h"
+#include "tools/levels/level_rig.h"
+
+namespace pellora {
+namespace {
+
+using testing::LevelOf;
+
+const std::string Track =
+    R"({"template": "Board/Tile_Straight", "position": [0, 0, 0]},
+       {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
+       {"template": "Board/Tile_Straight", "position": [0, 0, 2]},)";
+const std::string Player = R"({"template": "Board/PlayerBall", "position": [0, 0, -0.5]})";
+const std::string Goal = R"(, {"template": "Board/Hole", "position": [0, 0, 2]})";
+
+std::string Custom(const std::string& paths, const std::string& position = "[0, 0, 3]") {
+  return R"({"name": "Odd", "position": )" + position + R"(, "components": [{"type": "Tile", "paths": [)" + paths + "]}]},";
+}
+
+struct Broken {
+  const char* fault;
+  std::string children;
+  // What the log line says after "Cannot load level 1: Levels/Level_1.json: ".
+  const char* message;
+  friend void PrintTo(const Broken& broken, std::ostream* out) { *out << broken.fault; }
+};
+
+class LevelValidatorTest : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(LevelValidatorTest, TheGameRefusesTheLevelAndSaysWhy) {
+  const testing::ScratchLevels resources;
+  resources.Write(1, LevelOf(GetParam().children));
+  levels::LevelRig rig(resources.Root());
+  std::string error;
+  EXPECT_FALSE(rig.Load(1, error));
+  EXPECT_FALSE(rig.Levels().curLevel) << "nothing of the level stays in play";
+  EXPECT_NE(error.find(std::string("Cannot load level 1: Levels/Level_1.json: ") + GetParam().message), std::string::npos)
+      << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << "one fault, one line: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneFaultEach, LevelValidatorTest,
+    ::testing::Values(
+        Broken{"TileOffTheGrid", R"({"template": "Board/Tile_Straight", "position": [3.5, 0, 0]},)" + Track + Player + Goal,
+               "children[0] Tile_Straight at (3.5, 0, 0): a tile's centre must have whole-number X and Z at y = 0"},
+        Broken{"TileRaised", R"({"template": "Board/Tile_Straight", "position": [3, 1, 0]},)" + Track + Player + Goal,
+               "children[0] Tile_Straight at (3, 1, 0): a tile's centre must have whole-number X and Z at y = 0"},
+        Broken{"TileTurnedByFortyFive",
+               R"({"template": "Board/Tile_Straight", "position": [3, 0, 0], "rotation": [0, 45, 0]},)" + Track + Player + Goal,
+               "children[0] Tile_Straight at (3, 0, 0): a tile may only be rotated by a multiple of 90 degrees about the vertical axis"},
+        Broken{"TileTilted",
+               R"({"template": "Board/Tile_Straight", "position": [3, 0, 0], "rotation": [90, 0, 0]},)" + Track + Player + Goal,
+               "children[0] Tile_Straight at (3, 0, 0): a tile may only be rotated by a multiple of 90 degrees"},
+        Broken{"TwoTilesOnOnePlace", Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 1]},)" + Player + Goal,
+               "children[3] Tile_Straight at (0, 0, 1): lies on the same place as children[1] Tile_Straight at (0, 0, 1)"},
+        Broken{"StraightWithCoincidingEnds",
+               Track + Custom(R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, -0.5]]})") + Player + Goal,
+               "children[3] Odd at (0, 0, 3): straight segment 0: its ends coincide at (0, 0, -0.5), so it has fewer than two points"},
+        Broken{"StraightEndInsideTheTile",
+               Track + Custom(R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, 0.25]]})") + Player + Goal,
+               "children[3] Odd at (0, 0, 3): straight segment 0: its ends (0, 0, -0.5) and (0, 0, 0.25) must be midpoints of the tile's edges"},
+        Broken{"DiagonalStraight",
+               Track + Custom(R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0.5, 0, 0]]})") + Player + Goal,
+               "children[3] Odd at (0, 0, 3): straight segment 0 from (0, 0, -0.5) to (0.5, 0, 0) is not parallel to X or Z"},
+        Broken{"TurnWithOtherCheckPoints",
+               Track + Custom(R"({"type": "Turn", "checkPoints": [[0, 0, -0.5], [-0.5, 0, 0]]})") + Player + Goal,
+               "children[3] Odd at (0, 0, 3): turn segment 0: check points must be (0, 0, -0.5) and (0.5, 0, 0), got (0, 0, -0.5) and (-0.5, 0, 0)"},
+        Broken{"EndMeetingNothing", Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 3], "rotation": [0, 90, 0]},)" + Player + Goal,
+               "children[2] Tile_Straight at (0, 0, 2): segment 0 ends at (0, 0, 2.5), where the neighbouring children[3] "
+               "Tile_Straight at (0, 0, 3) has no segment end"},
+        Broken{"NoPlayer", Track + R"({"template": "Board/Ball", "position": [0, 0, -0.5]})" + Goal,
+               "balls: no ball carries Player; exactly one must"},
+        Broken{"TwoPlayers", Track + Player + R"(, {"template": "Board/PlayerBall", "position": [0, 0, 0.5]})" + Goal,
+               "balls: 2 balls carry Player, exactly one must"},
+        Broken{"BallBetweenEnds", Track + R"({"template": "Board/PlayerBall", "position": [0, 0, 0]})" + Goal,
+               "children[3] PlayerBall at (0, 0, 0): a ball must rest on a segment end, and (0, 0, 0) is none"},
+        Broken{"TwoBallsOnOnePoint", Track + Player + R"(, {"template": "Board/Ball", "position": [0, 0, -0.5]})" + Goal,
+               "children[4] Ball at (0, 0, -0.5): rests on the same point as children[3] PlayerBall at (0, 0, -0.5)"},
+        Broken{"HoleAtATurnsCentre",
+               Track + R"({"template": "Board/Tile_Turn", "position": [2, 0, 0], "rotation": [0, 180, 0]},)" + Player +
+                   R"(, {"template": "Board/Hole", "position": [2, 0, 0]})",
+               "children[5].children[1] Goal at (2, 0, 0): a hole must lie on a segment's path, and (2, 0, 0) is on none"}),
+    [](const ::testing::TestParamInfo<Broken>& info) { return info.param.fault; });
+
+TEST(LevelValidatorRootTest, ARootMovedOffTheOriginIsRefused) {
+  const testing::ScratchLevels resources;
+  resources.Write(1, R"({"name": "L", "position": [1, 0, 0], "components": [{"type": "Level"}], "children": [)" + Track +
+                         Player + Goal + "]}");
+  levels::LevelRig rig(resources.Root());
+  std::string error;
+  EXPECT_FALSE(rig.Load(1, error));
+  EXPECT_NE(error.find("root: must stay at the origin, unrotated and unscaled"), std::string::npos) << error;
+}
+
+TEST(LevelValidatorRootTest, ALevelThatKeepsTheRulesLoads) {
+  const testing::ScratchLevels resources;
+  resources.Write(1, LevelOf(Track + Player + Goal));
+  levels::LevelRig rig(resources.Root());
+  std::string error;
+  EXPECT_TRUE(rig.Load(1, error)) << error;
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "level/level.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_root.h"
+#include "progress/player_data.h"
+#include "tests/ui/ui_scene_fixture.h"
+
+namespace pellora {
+namespace {
+
+using testing::UiSceneFixture;
+
+// Three straight tiles along Z; the player ball at the south end rolls Up to the north end and
+// Down back again. No hole, so the level never ends.
+const char* const TrackLevel = R"({"components": [{"type": "Level", "hintDir": ["Up", "Down", "Left"]}], "children": [
+  {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
+  {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [0, 0, 2]},
+  {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})";
+
+class HintGestureTest : public UiSceneFixture {
+ protected:
+  void Start(int width = 1080, int height = 1920) {
+    WriteLevel(1, TrackLevel);
+    Boot(1, width, height);
+  }
+  std::size_t GestureObjects() {
+    std::size_t count = 0;
+    for (const auto& child : ui().gameObject().Children()) count += child->Name() == "HintGesture" ? 1 : 0;
+    return count;
+  }
+  Transform& Hand() { return ui().gesture->transform().GetChild(0); }
+  float HandAlpha() { return Hand().gameObject().GetComponent<Image>()->color.a; }
+  Vector3 BallScreen() {
+    const Camera* camera = engine().FindWithTag("MainCamera")->GetComponent<Camera>();
+    return camera->WorldToScreenPoint(levels().curLevel->player->Position());
+  }
+  // A swipe from the screen centre, then time for the ball to come to rest.
+  void SwipeAndSettle(Vector3 direction) {
+    const Vector3 centre{540, 960, 0};
+    Swipe(centre, centre + direction * 300.0f);
+    RunSeconds(2.0f);
+  }
+  const std::string& Counter() { return engine().Find("text_Coin")->GetComponent<Text>()->text; }
+};
+
+TEST_F(HintGestureTest, SlidesTheHandTowardTheDirectionInEveryLoop) {
+  Start();
+  ui().ShowHintGesture(Direction::Left, {0, 0, 0});
+  EXPECT_EQ(HandAlpha(), 0.0f);
+  EXPECT_EQ(Hand().LocalPosition(), Vector3::Zero());
+  // Frames of 1/60 s: 18 frames are 0.3 s, 66 are 1.1 s, 84 one whole loop of 1.4 s.
+  for (int loop = 0; loop < 2; ++loop) {
+    RunFrames(18);
+    EXPECT_NEAR(HandAlpha(), 1.0f, 0.01f) << "faded in, loop " << loop;
+    EXPECT_NEAR(Hand().LocalPosition().x, 0.0f, 0.5f);
+    RunFrames(24);
+    EXPECT_LT(Hand().LocalPosition().x, -1.0f) << "sliding, loop " << loop;
+    EXPECT_GT(Hand().LocalPosition().x, -199.0f);
+    RunFrames(24);
+    EXPECT_NEAR(Hand().LocalPosition().x, -200.0f, 0.5f) << "slid, loop " << loop;
+    EXPECT_NEAR(Hand().LocalPosition().y, 0.0f, 1e-4f);
+    RunFrames(18);
+    EXPECT_NEAR(HandAlpha(), 0.0f, 0.01f) << "faded out, loop " << loop;
+  }
+}
+
+TEST_F(HintGestureTest, ASecondShowReplacesOnlyTheHintSequence) {
+  Start();
+  PlayerData::GetInstance().AddCoin(100);
+  const std::size_t before = engine().Tweens().RunningCount();
+  ui().ShowHintGesture(Direction::Up, {0, 0, 0});
+  const Sequence first = ui().hintTween;
+  ui().ShowHintGesture(Direction::Right, {0, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(GestureObjects(), 1u);
+  EXPECT_EQ(engine().Tweens().RunningCount(), before + 1) << "one hint sequence besides the count";
+  EXPECT_FALSE(first.Active());
+  RunSeconds(1.0f);
+  EXPECT_EQ(Counter(), "100") << "the count ran to its end";
+  EXPECT_TRUE(ui().hintTween.Active());
+  EXPECT_EQ(ui().GestureDirection(), Direction::Right);
+}
+
+struct ScreenCase {
+  int width;
+  int height;
+};
+
+class GesturePlacement : public HintGestureTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(GesturePlacement, SitsOverThePlayerBallOnEveryScreen) {
+  Start(GetParam().width, GetParam().height);
+  levels().GenerateLevel(true);
+  ASSERT_TRUE(ui().GestureShown());
+  const UiRoot& root = *ui().gameObject().GetComponent<UiRoot>();
+  const Vector3 projected = BallScreen();
+  const Vector3 ball{projected.x, projected.y, 0};
+  EXPECT_EQ(root.LocalToScreen(ui().gesture->transform().LocalPosition()), ball);
+  if (root.ScaleFactor() == 1.0f) {
+    const Vector3 offset{ball.x - GetParam().width * 0.5f, ball.y - GetParam().height * 0.5f, 0};
+    EXPECT_EQ(ui().gesture->transform().LocalPosition(), offset) << "pixels from the centre";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GesturePlacement,
+                         ::testing::Values(ScreenCase{1080, 1920}, ScreenCase{540, 960}, ScreenCase{1080, 2400},
+                                           ScreenCase{1440, 2560}));
+
+TEST_F(HintGestureTest, HidingKeepsTheObjectAndDestroyingMakesTheNextShowBuildANewOne) {
+  Start();
+  ui().ShowHintGesture(Direction::Up, {0, 0, 0});
+  GameObject* made = ui().gesture.Get();
+  ui().HideHintGesture();
+  EXPECT_FALSE(ui().GestureShown());
+  EXPECT_TRUE(ui().hintTween.Active()) << "runs on unseen";
+  ui().ShowHintGesture(Direction::Down, {0, 0, 0});
+  EXPECT_EQ(ui().gesture.Get(), made);
+  EXPECT_TRUE(ui().GestureShown());
+
+  ui().DestroyHintGesture();
+  ui().ShowHintGesture(Direction::Left, {0, 0, 0});
+  EXPECT_NE(ui().gesture.Get(), made) << "not the one going away at the end of this frame";
+  RunFrames(1);
+  EXPECT_EQ(GestureObjects(), 1u);
+  EXPECT_TRUE(ui().GestureShown());
+  EXPECT_TRUE(ui().hintTween.Active());
+}
+
+TEST_F(HintGestureTest, TheLevelEndCheckHidesTheGesture) {
+  Start();
+  levels().GenerateLevel(true);
+  ASSERT_TRUE(ui().GestureShown());
+  game().CheckLevelEnd();
+  EXPECT_FALSE(ui().GestureShown());
+}
+
+TEST_F(HintGestureTest, ThreeHintDirectionsAreShownOneStepAfterAnother) {
+  Start();
+  RunFrames(2);
+  levels().GenerateLevel(true);
+  EXPECT_EQ(ui().GestureDirection(), Direction::Up);
+  EXPECT_TRUE(ui().GestureShown());
+  EXPECT_EQ(levels().curLevel->hintDirIndex, 1);
+
+  struct Step {
+    Vector3 swipe;
+    Direction shown;
+    int index;
+  };
+  for (const Step& step : {Step{{0, 1, 0}, Direction::Down, 2}, Step{{0, -1, 0}, Direction::Left, 3}}) {
+    const Vector3 start = levels().curLevel->player->Position();
+    const Vector3 centre{540, 960, 0};
+    Swipe(centre, centre + step.swipe * 300.0f);
+    EXPECT_FALSE(ui().GestureShown()) << "an accepted swipe hides the gesture";
+    RunSeconds(2.0f);
+    EXPECT_NE(levels().curLevel->player->Position(), start);
+    EXPECT_TRUE(ui().GestureShown());
+    EXPECT_EQ(ui().GestureDirection(), step.shown);
+    EXPECT_EQ(levels().curLevel->hintDirIndex, step.index);
+  }
+  SwipeAndSettle({0, 1, 0});
+  EXPECT_FALSE(ui().GestureShown()) << "no fourth hint";
+  EXPECT_EQ(levels().curLevel->hintDirIndex, 3);
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "level/game_manager.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui_root.h"
+#include "progress/player_data.h"
+#include "scenes/component_types.h"
+#include "scenes/game_scenes.h"
+#include "tests/platform/prefs/temp_folder.h"
+#include "ui/ui_manager.h"
+
+namespace pellora::testing {
+
+// The real game scene with every baked resource, copied so that a test may add levels.
+class UiSceneFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  UiSceneFixture() {
+    std::filesystem::copy(PELLORA_RESOURCE_DIR, folder_.Path(), std::filesystem::copy_options::recursive);
+  }
+
+  void WriteLevel(int number, const std::string& json) const {
+    std::ofstream(folder_.Path() / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
+  }
+
+  void Boot(int curLevel = 1, int width = 1080, int height = 1920) {
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(folder_.Path());
+    engine_->GetScreen() = {width, height};
+    RegisterGameComponents(engine_->GetResources().Registry());
+    RegisterGameScenes(engine_->Scenes());
+    PlayerData::GetInstance().SetCurLevel(curLevel);
+    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    RunFrames(1);
+  }
+
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->RunFrame(kFrame);
+  }
+  void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+  // A swipe on the screen between two pixel positions, one frame each for press and release.
+  void Swipe(Vector3 from, Vector3 to) {
+    engine_->GetInput().QueuePointerDown(from);
+    RunFrames(1);
+    engine_->GetInput().QueuePointerUp(to);
+    RunFrames(1);
+  }
+
+  Engine& engine() { return *engine_; }
+  GameManager& game() { return *GameManager::Instance(); }
+  LevelManager& levels() { return *game().levelManager; }
+  UIManager& ui() { return *game().uiManager; }
+
+ private:
+  TempFolder folder_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace pellora::testing

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+#include "tests/ui/ui_scene_fixture.h"
+#include "ui/ui_state.h"
+
+namespace pellora {
+namespace {
+
+using testing::UiSceneFixture;
+
+TEST_F(UiSceneFixture, TheStateDumpShowsPanelsGestureAndCoinsInFlight) {
+  Boot(1);
+  Json state;
+  WriteUiState(state);
+  EXPECT_EQ(state["shownPanels"], Json::array());
+  EXPECT_EQ(state["gesture"], (Json{{"shown", false}, {"hintDir", nullptr}}));
+  EXPECT_EQ(state["coinImages"], Json::array());
+
+  ui().gameObject().AddChild(std::make_unique<GameObject>("SkinPanel"));
+  GameObject& hidden = ui().gameObject().AddChild(std::make_unique<GameObject>("StartPanel"));
+  hidden.SetActive(false);
+  ui().ShowHintGesture(Direction::Left, {0, 0, 0});
+  PlayerData::GetInstance().AddCoin(10, Vector3{1, 2, 0});
+  WriteUiState(state);
+  EXPECT_EQ(state["shownPanels"], Json::array({"SkinPanel"}));
+  EXPECT_EQ(state["gesture"], (Json{{"shown", true}, {"hintDir", "Left"}}));
+  EXPECT_EQ(state["coinImages"], Json::array({Json{{"position", JsonVector({1, 2, 0})}}}));
+
+  ui().HideHintGesture();
+  RunSeconds(2.0f);
+  WriteUiState(state);
+  EXPECT_EQ(state["gesture"], (Json{{"shown", false}, {"hintDir", "Left"}}));
+  EXPECT_EQ(state["coinImages"], Json::array()) << "both coins have landed";
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,170 @@
+// Sound effects from a handful of decaying partials, so each is a few lines of numbers:
+//
+//   1. Sample buffers and the WAV writer
+//   2. BallHit: a short woody click
+//   3. HoleGoal: a plop gliding down, and the thud of the ball landing in the cup
+//   4. Win: a bright rising arpeggio
+//   5. The baker
+
+#include "bake_clips.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pellora {
+namespace {
+
+// 1. Sample buffers and the WAV writer ------------------------------------------------------
+
+constexpr int SampleRate = 44100;
+constexpr double TwoPi = 6.283185307179586;
+// Peak level after normalising: loud and clear, with headroom for clips that overlap.
+constexpr double Peak = 0.8;
+
+using Samples = std::vector<double>;
+
+Samples Silence(double seconds) { return Samples(static_cast<std::size_t>(seconds * SampleRate), 0.0); }
+
+double TimeOf(std::size_t i) { return static_cast<double>(i) / SampleRate; }
+
+// A sine partial starting at `start` seconds: a short linear attack, then an exponential decay.
+void AddPartial(Samples& out, double start, double frequency, double amplitude, double decaySeconds,
+                double attackSeconds = 0.0005) {
+  for (std::size_t i = static_cast<std::size_t>(start * SampleRate); i < out.size(); ++i) {
+    const double t = TimeOf(i) - start;
+    const double attack = std::min(1.0, t / attackSeconds);
+    out[i] += amplitude * attack * std::exp(-t / decaySeconds) * std::sin(TwoPi * frequency * t);
+  }
+}
+
+// Fades the last `seconds` to silence, so no clip ends on a step.
+void FadeOut(Samples& out, double seconds) {
+  const std::size_t length = std::min(out.size(), static_cast<std::size_t>(seconds * SampleRate));
+  for (std::size_t k = 0; k < length; ++k) out[out.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(length);
+}
+
+void Normalise(Samples& out) {
+  double peak = 0.0;
+  for (double s : out) peak = std::max(peak, std::fabs(s));
+  if (peak == 0.0) return;
+  for (double& s : out) s *= Peak / peak;
+}
+
+void PutLittleEndian(std::string& bytes, std::uint32_t value, int size) {
+  for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+void WriteWav(const std::filesystem::path& file, const Samples& samples) {
+  const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string bytes = "RIFF";
+  PutLittleEndian(bytes, 36 + dataSize, 4);
+  bytes += "WAVEfmt ";
+  PutLittleEndian(bytes, 16, 4);
+  PutLittleEndian(bytes, 1, 2);  // PCM
+  PutLittleEndian(bytes, 1, 2);  // mono
+  PutLittleEndian(bytes, SampleRate, 4);
+  PutLittleEndian(bytes, SampleRate * 2, 4);
+  PutLittleEndian(bytes, 2, 2);
+  PutLittleEndian(bytes, 16, 2);
+  bytes += "data";
+  PutLittleEndian(bytes, dataSize, 4);
+  for (double s : samples) {
+    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767.0));
+    PutLittleEndian(bytes, static_cast<std::uint16_t>(value), 2);
+  }
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error(file.string() + ": cannot write the clip");
+}
+
+// 2. BallHit --------------------------------------------------------------------------------
+
+Samples BallHit() {
+  Samples out = Silence(0.12);
+  // A small block of hard wood rings at inharmonic modes that die away fast, the high ones first.
+  struct Mode {
+    double ratio, amplitude, decay;
+  };
+  constexpr double Fundamental = 820.0;
+  for (const Mode& mode : std::array<Mode, 4>{{{1.0, 1.0, 0.020}, {2.57, 0.55, 0.012}, {4.21, 0.30, 0.010},
+                                               {6.30, 0.12, 0.006}}}) {
+    AddPartial(out, 0.0, Fundamental * mode.ratio, mode.amplitude, mode.decay);
+  }
+  // The contact itself: a burst of softened noise of a couple of milliseconds.
+  std::uint32_t noise = 0x2545F491u;
+  double smoothed = 0.0;
+  for (std::size_t i = 0; i < out.size() && TimeOf(i) < 0.004; ++i) {
+    noise = noise * 1664525u + 1013904223u;
+    const double white = static_cast<double>(noise >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+    smoothed += 0.35 * (white - smoothed);
+    out[i] += 0.6 * smoothed * std::exp(-TimeOf(i) / 0.0012);
+  }
+  FadeOut(out, 0.005);
+  Normalise(out);
+  return out;
+}
+
+// 3. HoleGoal -------------------------------------------------------------------------------
+
+Samples HoleGoal() {
+  Samples out = Silence(0.40);
+  // The pitch falls from 700 Hz towards 170 Hz; the phase is the running sum of the frequency.
+  double phase = 0.0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = TimeOf(i);
+    const double frequency = 170.0 + (700.0 - 170.0) * std::exp(-t / 0.05);
+    phase += TwoPi * frequency / SampleRate;
+    const double envelope = std::min(1.0, t / 0.004) * std::exp(-t / 0.09);
+    out[i] += envelope * (std::sin(phase) + 0.2 * std::sin(2.0 * phase));
+  }
+  // The ball settling at the bottom of the cup.
+  AddPartial(out, 0.14, 110.0, 0.45, 0.05, 0.006);
+  AddPartial(out, 0.14, 233.0, 0.15, 0.03, 0.006);
+  FadeOut(out, 0.02);
+  Normalise(out);
+  return out;
+}
+
+// 4. Win ------------------------------------------------------------------------------------
+
+// A bright note: six harmonics falling off as 1/n, the upper ones decaying sooner.
+void AddBrightNote(Samples& out, double start, double frequency, double decay) {
+  for (int n = 1; n <= 6; ++n) {
+    AddPartial(out, start, frequency * n, 1.0 / n, decay / (1.0 + 0.3 * (n - 1)), 0.004);
+  }
+}
+
+Samples Win() {
+  Samples out = Silence(1.0);
+  // C major, C5 E5 G5 C6, a note every 90 ms; the top note rings on with an octave sparkle.
+  constexpr std::array<double, 4> Notes{523.25, 659.25, 783.99, 1046.50};
+  constexpr double Spacing = 0.09;
+  for (std::size_t k = 0; k + 1 < Notes.size(); ++k) AddBrightNote(out, Spacing * static_cast<double>(k), Notes[k], 0.18);
+  const double last = Spacing * static_cast<double>(Notes.size() - 1);
+  AddBrightNote(out, last, Notes.back(), 0.40);
+  AddPartial(out, last, Notes.back() * 2.0, 0.35, 0.30, 0.004);
+  FadeOut(out, 0.08);
+  Normalise(out);
+  return out;
+}
+
+}  // namespace
+
+// 5. The baker ------------------------------------------------------------------------------
+
+void BakeClips(const std::filesystem::path& out) {
+  const std::filesystem::path folder = out / "AudioClips";
+  std::filesystem::create_directories(folder);
+  WriteWav(folder / "BallHit.wav", BallHit());
+  WriteWav(folder / "HoleGoal.wav", HoleGoal());
+  WriteWav(folder / "Win.wav", Win());
+}
+
+}  // namespace pellora

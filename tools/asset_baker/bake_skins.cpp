@@ -1,0 +1,390 @@
+// The ball skins, drawn on the sphere itself: each skin is a colour for every direction from
+// the ball's centre, and each picture is made by looking that colour up through a layout, so
+// the texture, the model that wears it and the preview always agree.
+//
+//   1. Pictures and the PNG writer
+//   2. The two layouts: where a direction on the ball lands in the texture
+//   3. The sphere meshes
+//   4. The six skins
+//   5. Textures and previews
+//   6. The baker
+
+#include "bake_skins.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <stb/stb_image_write.h>
+
+#include "platform/render/mesh.h"
+#include "platform/resources/mesh_file.h"
+
+namespace pellora {
+namespace {
+
+// 1. Pictures and the PNG writer ------------------------------------------------------------
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr int TextureSize = 256;
+constexpr int PreviewSize = 160;
+// Samples per pixel along each axis, for smooth edges.
+constexpr int Supersample = 3;
+
+struct Rgb {
+  double r = 0.0;
+  double g = 0.0;
+  double b = 0.0;
+};
+
+Rgb Mix(const Rgb& a, const Rgb& b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+struct Direction3 {
+  double x = 0.0;
+  double y = 0.0;
+  double z = 0.0;
+};
+
+double Dot(const Direction3& a, const Direction3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Direction3 Cross(const Direction3& a, const Direction3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Direction3 Normalized(const Direction3& d) {
+  const double length = std::sqrt(Dot(d, d));
+  return {d.x / length, d.y / length, d.z / length};
+}
+// Polar angle theta from +Y, azimuth phi from +X towards +Z.
+Direction3 FromAngles(double theta, double phi) {
+  return {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+}
+
+// 8-bit RGBA, rows from the top.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  Picture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h * 4), 0) {}
+
+  void Set(int x, int y, const Rgb& colour, double alpha) {
+    const auto channel = [](double value) {
+      return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+    };
+    std::uint8_t* pixel = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+    pixel[0] = channel(colour.r);
+    pixel[1] = channel(colour.g);
+    pixel[2] = channel(colour.b);
+    pixel[3] = channel(alpha);
+  }
+
+  Rgb At(int x, int y) const {
+    const std::uint8_t* pixel = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
+  }
+
+  // Bilinear, wrapping round horizontally (the seam of the common layout) and clamped vertically.
+  Rgb Sample(double u, double v) const {
+    const double x = u * width - 0.5;
+    const double y = (1.0 - v) * height - 0.5;
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const double fx = x - x0;
+    const double fy = y - y0;
+    const auto wrap = [this](int px) { return ((px % width) + width) % width; };
+    const auto clamp = [this](int py) { return std::clamp(py, 0, height - 1); };
+    const Rgb top = Mix(At(wrap(x0), clamp(y0)), At(wrap(x0 + 1), clamp(y0)), fx);
+    const Rgb bottom = Mix(At(wrap(x0), clamp(y0 + 1)), At(wrap(x0 + 1), clamp(y0 + 1)), fx);
+    return Mix(top, bottom, fy);
+  }
+};
+
+void WritePng(const std::filesystem::path& file, const Picture& picture) {
+  std::filesystem::create_directories(file.parent_path());
+  if (stbi_write_png(file.string().c_str(), picture.width, picture.height, 4, picture.pixels.data(),
+                     picture.width * 4) == 0) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream stream(file, std::ios::binary);
+  stream << text;
+  if (!stream.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+// 2. The two layouts ------------------------------------------------------------------------
+//
+// Common: the whole ball unrolled as a world map, u the azimuth, v from the south pole (0) to
+// the north pole (1). UV1: the upper hemisphere as a disc on the left half of the texture and
+// the lower one on the right, each seen from its pole with the angle from the pole growing
+// linearly to the disc's rim at the equator.
+
+enum class Layout { Common, UV1 };
+
+constexpr double DiscRadius = 0.25;
+
+TexCoord LayoutUv(Layout layout, const Direction3& d, bool lowerHalf) {
+  const double phi = std::atan2(d.z, d.x);
+  if (layout == Layout::Common) {
+    const double u = phi < 0.0 ? phi / (2.0 * Pi) + 1.0 : phi / (2.0 * Pi);
+    return {static_cast<float>(u), static_cast<float>(1.0 - std::acos(std::clamp(d.y, -1.0, 1.0)) / Pi)};
+  }
+  const double fromPole = std::acos(std::clamp(lowerHalf ? -d.y : d.y, -1.0, 1.0));
+  const double r = DiscRadius * fromPole / (Pi / 2.0);
+  const double centre = lowerHalf ? 0.75 : 0.25;
+  return {static_cast<float>(centre + r * std::cos(phi)), static_cast<float>(0.5 + r * std::sin(phi))};
+}
+
+// The direction whose colour belongs at (u, v). Texels outside the UV1 discs take the colour of
+// the nearest rim, so filtering near a rim never mixes in a colour the ball does not have.
+Direction3 LayoutDirection(Layout layout, double u, double v) {
+  if (layout == Layout::Common) return FromAngles(Pi * (1.0 - v), 2.0 * Pi * u);
+  const bool lowerHalf = u >= 0.5;
+  const double dx = u - (lowerHalf ? 0.75 : 0.25);
+  const double dy = v - 0.5;
+  const double r = std::min(std::hypot(dx, dy), DiscRadius);
+  const double fromPole = r / DiscRadius * (Pi / 2.0);
+  const Direction3 upper = FromAngles(fromPole, std::atan2(dy, dx));
+  return lowerHalf ? Direction3{upper.x, -upper.y, upper.z} : upper;
+}
+
+// 3. The sphere meshes ----------------------------------------------------------------------
+
+constexpr int Slices = 32;
+constexpr int Stacks = 16;
+// A diameter of one: the model's scale is the ball's diameter.
+constexpr double Radius = 0.5;
+
+// Rings `firstStack` to `lastStack` of a latitude-longitude sphere, each ring with a seam
+// vertex at both ends so that the texture does not wrap inside a triangle.
+void AddBand(Mesh& mesh, Layout layout, int firstStack, int lastStack, bool lowerHalf) {
+  const int base = static_cast<int>(mesh.vertices.size());
+  for (int i = firstStack; i <= lastStack; ++i) {
+    for (int j = 0; j <= Slices; ++j) {
+      const Direction3 d = FromAngles(Pi * i / Stacks, 2.0 * Pi * j / Slices);
+      mesh.vertices.push_back(
+          {static_cast<float>(d.x * Radius), static_cast<float>(d.y * Radius), static_cast<float>(d.z * Radius)});
+      mesh.normals.push_back({static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)});
+      TexCoord uv = LayoutUv(layout, d, lowerHalf);
+      // atan2 puts the seam column at the start; the closing column belongs at u = 1.
+      if (layout == Layout::Common) uv.u = static_cast<float>(j) / Slices;
+      mesh.uv.push_back(uv);
+    }
+  }
+  const int row = Slices + 1;
+  for (int i = firstStack; i < lastStack; ++i) {
+    for (int j = 0; j < Slices; ++j) {
+      const int a = base + (i - firstStack) * row + j;
+      const int b = a + 1;
+      const int c = a + row;
+      const int e = c + 1;
+      // Seen from outside, a then b runs east and c lies south of a: clockwise. The triangles
+      // that touch a pole have no area on the pole's side and are left out.
+      if (i != 0) mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
+      if (i != Stacks - 1) mesh.triangles.insert(mesh.triangles.end(), {b, e, c});
+    }
+  }
+}
+
+Mesh BallMesh(Layout layout) {
+  Mesh mesh;
+  if (layout == Layout::Common) {
+    AddBand(mesh, layout, 0, Stacks, false);
+  } else {
+    AddBand(mesh, layout, 0, Stacks / 2, false);
+    AddBand(mesh, layout, Stacks / 2, Stacks, true);
+  }
+  return mesh;
+}
+
+// 4. The six skins --------------------------------------------------------------------------
+
+double Smooth(double edge0, double edge1, double x) {
+  const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
+  return t * t * (3.0 - 2.0 * t);
+}
+
+// Points spread evenly over the ball.
+std::vector<Direction3> SpreadPoints(int count) {
+  std::vector<Direction3> points;
+  const double golden = Pi * (3.0 - std::sqrt(5.0));
+  for (int i = 0; i < count; ++i) {
+    const double y = 1.0 - 2.0 * (i + 0.5) / count;
+    const double ring = std::sqrt(1.0 - y * y);
+    points.push_back({ring * std::cos(golden * i), y, ring * std::sin(golden * i)});
+  }
+  return points;
+}
+
+// Skin 1: a coral ball with a white band round its middle, like a striped pool ball.
+Rgb Striped(const Direction3& d) {
+  const Rgb coral{0.95, 0.36, 0.30};
+  const Rgb cream{0.99, 0.96, 0.90};
+  const Rgb edge{0.70, 0.18, 0.16};
+  const double band = std::abs(d.y);
+  if (band < 0.20) return cream;
+  if (band < 0.25) return edge;
+  return coral;
+}
+
+// Skin 2: a beach ball, six bright panels meeting at white caps.
+Rgb BeachBall(const Direction3& d) {
+  static const std::array<Rgb, 6> panels = {Rgb{0.93, 0.20, 0.22}, Rgb{0.99, 0.82, 0.18}, Rgb{0.16, 0.52, 0.92},
+                                            Rgb{0.98, 0.98, 0.96}, Rgb{0.20, 0.74, 0.38}, Rgb{0.99, 0.55, 0.15}};
+  if (std::abs(d.y) > 0.93) return {0.98, 0.98, 0.96};
+  double phi = std::atan2(d.z, d.x);
+  if (phi < 0.0) phi += 2.0 * Pi;
+  const int panel = std::min(static_cast<int>(phi / (2.0 * Pi) * 6.0), 5);
+  return panels[static_cast<std::size_t>(panel)];
+}
+
+// Skin 3: a checker of teal and white, eight cells round and four from pole to pole.
+Rgb Checker(const Direction3& d) {
+  double phi = std::atan2(d.z, d.x);
+  if (phi < 0.0) phi += 2.0 * Pi;
+  const int around = static_cast<int>(phi / (2.0 * Pi) * 8.0);
+  const int down = static_cast<int>(std::acos(std::clamp(d.y, -1.0, 1.0)) / Pi * 4.0);
+  return (around + down) % 2 == 0 ? Rgb{0.07, 0.60, 0.62} : Rgb{0.96, 0.98, 0.97};
+}
+
+// Skin 4: golden five-pointed stars on a night sky.
+Rgb Stars(const Direction3& d) {
+  static const std::vector<Direction3> centres = SpreadPoints(14);
+  const Rgb night{0.08, 0.11, 0.32};
+  const Rgb gold{1.00, 0.84, 0.25};
+  for (const Direction3& c : centres) {
+    if (Dot(d, c) < 0.85) continue;
+    const Direction3 up = std::abs(c.y) > 0.9 ? Direction3{1.0, 0.0, 0.0} : Direction3{0.0, 1.0, 0.0};
+    const Direction3 across = Normalized(Cross(up, c));
+    const Direction3 along = Cross(c, across);
+    const double x = Dot(d, across);
+    const double y = Dot(d, along);
+    const double angle = std::atan2(y, x) + Pi / 2.0;
+    const double fraction = angle * 5.0 / (2.0 * Pi) - std::floor(angle * 5.0 / (2.0 * Pi));
+    const double tip = std::abs(2.0 * fraction - 1.0);
+    const double outer = 0.24;
+    const double reach = outer * (0.42 + 0.58 * (1.0 - tip));
+    if (std::hypot(x, y) < reach) return gold;
+  }
+  // A few faint specks between the stars.
+  for (const Direction3& speck : SpreadPoints(60)) {
+    if (Dot(d, speck) > 0.9993) return Mix(night, gold, 0.6);
+  }
+  return night;
+}
+
+// Skin 5: a sunset, yellow at the top through coral to violet at the bottom.
+Rgb Sunset(const Direction3& d) {
+  const Rgb yellow{1.00, 0.86, 0.35};
+  const Rgb coral{0.98, 0.42, 0.42};
+  const Rgb violet{0.36, 0.18, 0.55};
+  const double t = (1.0 - d.y) / 2.0;
+  const Rgb colour = t < 0.5 ? Mix(yellow, coral, Smooth(0.0, 0.5, t)) : Mix(coral, violet, Smooth(0.5, 1.0, t));
+  // A soft glow where the sun sets.
+  const double glow = std::exp(-std::pow((d.y - 0.05) / 0.06, 2.0)) * 0.25;
+  return Mix(colour, {1.0, 0.97, 0.85}, glow);
+}
+
+// Skin 6: white polka dots on leaf green.
+Rgb PolkaDots(const Direction3& d) {
+  static const std::vector<Direction3> dots = SpreadPoints(20);
+  for (const Direction3& dot : dots) {
+    if (Dot(d, dot) > 0.955) return {0.98, 0.99, 0.95};
+  }
+  return {0.30, 0.72, 0.30};
+}
+
+struct Skin {
+  int id = 0;
+  Layout layout = Layout::Common;
+  Rgb (*colour)(const Direction3&) = nullptr;
+};
+
+// Ids 1 and 2 wear the common model, 3 to 6 the UV1 model, as the catalogue has them.
+const std::array<Skin, 6> Skins = {Skin{1, Layout::Common, &Striped}, Skin{2, Layout::Common, &BeachBall},
+                                   Skin{3, Layout::UV1, &Checker},    Skin{4, Layout::UV1, &Stars},
+                                   Skin{5, Layout::UV1, &Sunset},     Skin{6, Layout::UV1, &PolkaDots}};
+
+// 5. Textures and previews ------------------------------------------------------------------
+
+Picture SkinTexture(const Skin& skin) {
+  Picture picture(TextureSize, TextureSize);
+  for (int y = 0; y < TextureSize; ++y) {
+    for (int x = 0; x < TextureSize; ++x) {
+      Rgb sum;
+      for (int sy = 0; sy < Supersample; ++sy) {
+        for (int sx = 0; sx < Supersample; ++sx) {
+          const double u = (x + (sx + 0.5) / Supersample) / TextureSize;
+          const double v = 1.0 - (y + (sy + 0.5) / Supersample) / TextureSize;
+          const Rgb c = skin.colour(LayoutDirection(skin.layout, u, v));
+          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        }
+      }
+      const double n = Supersample * Supersample;
+      picture.Set(x, y, {sum.r / n, sum.g / n, sum.b / n}, 1.0);
+    }
+  }
+  return picture;
+}
+
+// The ball as the skin panel shows it: lit from the upper left and turned a little towards
+// the viewer's top, so the pattern's curve shows.
+Picture SkinPreview(const Skin& skin, const Picture& texture) {
+  const Direction3 light = Normalized({-0.45, 0.6, 0.65});
+  const Direction3 halfway = Normalized({light.x, light.y, light.z + 1.0});
+  const double tilt = 0.45;
+  Picture picture(PreviewSize, PreviewSize);
+  for (int y = 0; y < PreviewSize; ++y) {
+    for (int x = 0; x < PreviewSize; ++x) {
+      Rgb sum;
+      int covered = 0;
+      for (int sy = 0; sy < Supersample; ++sy) {
+        for (int sx = 0; sx < Supersample; ++sx) {
+          const double px = 2.0 * (x + (sx + 0.5) / Supersample) / PreviewSize - 1.0;
+          const double py = 1.0 - 2.0 * (y + (sy + 0.5) / Supersample) / PreviewSize;
+          const double rr = px * px + py * py;
+          if (rr > 0.94) continue;
+          const Direction3 n = Normalized({px, py, std::sqrt(0.94 - rr)});
+          // Towards the viewer is +Z here; the ball's own frame is turned about X by `tilt`.
+          const Direction3 d{n.x, n.y * std::cos(tilt) + n.z * std::sin(tilt),
+                             -n.y * std::sin(tilt) + n.z * std::cos(tilt)};
+          const TexCoord uv = LayoutUv(skin.layout, d, d.y < 0.0);
+          const Rgb base = texture.Sample(uv.u, uv.v);
+          const double diffuse = 0.38 + 0.62 * std::max(0.0, Dot(n, light));
+          const double shine = 0.35 * std::pow(std::max(0.0, Dot(n, halfway)), 48.0);
+          sum = {sum.r + base.r * diffuse + shine, sum.g + base.g * diffuse + shine, sum.b + base.b * diffuse + shine};
+          ++covered;
+        }
+      }
+      if (covered == 0) continue;
+      const double n = Supersample * Supersample;
+      picture.Set(x, y, {sum.r / covered, sum.g / covered, sum.b / covered}, covered / n);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+// 6. The baker ------------------------------------------------------------------------------
+
+void BakeSkins(const std::filesystem::path& out) {
+  WriteText(out / "PlayerModels" / "CommonMesh.mesh", WriteMesh(BallMesh(Layout::Common)));
+  WriteText(out / "PlayerModels" / "UV1Mesh.mesh", WriteMesh(BallMesh(Layout::UV1)));
+  for (const Skin& skin : Skins) {
+    const std::string id = std::to_string(skin.id);
+    const Picture texture = SkinTexture(skin);
+    WritePng(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
+    WritePng(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
+  }
+}
+
+}  // namespace pellora

@@ -1,0 +1,146 @@
+#include "tools/levels/level_rig.h"
+
+#include <algorithm>
+
+#include "board/const.h"
+#include "board/hole.h"
+#include "level/game_manager.h"
+#include "level/player.h"
+#include "platform/audio/silent_backend.h"
+#include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+#include "scenes/component_types.h"
+#include "scenes/game_scenes.h"
+
+namespace pellora::levels {
+
+const char* OutcomeName(MoveOutcome outcome) {
+  switch (outcome) {
+    case MoveOutcome::Refused:
+      return "refused";
+    case MoveOutcome::Rest:
+      return "rest";
+    case MoveOutcome::Won:
+      return "won";
+    case MoveOutcome::Lost:
+      return "lost";
+    case MoveOutcome::Endless:
+      return "endless";
+  }
+  return "unknown";
+}
+
+LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
+  engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
+  RegisterGameComponents(engine_->GetResources().Registry());
+  RegisterGameScenes(engine_->Scenes());
+  engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+  Step();
+}
+
+LevelRig::~LevelRig() = default;
+
+LevelManager& LevelRig::Levels() { return *GameManager::Instance()->levelManager; }
+
+void LevelRig::Step() { engine_->RunFrame(engine_->Time().FixedDeltaTime()); }
+
+bool LevelRig::Load(int number, std::string& error) {
+  LevelManager& levels = Levels();
+  const Level* before = levels.curLevel.Get();
+  const std::size_t logged = engine_->GetLog().Lines().size();
+  // A template rewritten since it was last read is read afresh.
+  engine_->GetResources().UnloadUnusedAssets();
+  levels.levelId = number;
+  levels.GenerateLevel(false);
+  if (levels.curLevel.Get() == before) {
+    error.clear();
+    const auto& lines = engine_->GetLog().Lines();
+    for (std::size_t i = logged; i < lines.size(); ++i) {
+      if (lines[i].rfind("Cannot load level", 0) == 0) error += lines[i] + '\n';
+    }
+    return false;
+  }
+  // The new level's start hooks run (the holes shape their triggers) and the old one goes.
+  Step();
+  player_ = nullptr;
+  bodies_.clear();
+  for (const Ref<Ball>& ball : levels.balls) {
+    if (ball->gameObject().GetComponent<Player>() != nullptr && player_ == nullptr) player_ = ball.Get();
+    const Rigidbody* body = ball->gameObject().GetComponent<Rigidbody>();
+    bodies_.push_back(body ? body->Constraints() : RigidbodyConstraints::None);
+  }
+  return true;
+}
+
+BoardState LevelRig::Capture() const {
+  LevelManager& levels = *GameManager::Instance()->levelManager;
+  BoardState state;
+  for (const Ref<Ball>& ball : levels.balls) state.balls.push_back(ball->data);
+  for (const Ref<Hole>& hole : levels.holes) state.holes.push_back(hole->hasBall);
+  return state;
+}
+
+void LevelRig::Restore(const BoardState& state) {
+  LevelManager& levels = Levels();
+  // What undo's fresh instance would not carry over: routines, a freed body, the last segment.
+  GameManager::Instance()->StopAllRoutines();
+  levels.curBall = nullptr;
+  for (std::size_t i = 0; i < levels.balls.size() && i < state.balls.size(); ++i) {
+    Ball& ball = *levels.balls[i];
+    ball.StopAllRoutines();
+    if (auto* body = ball.gameObject().GetComponent<Rigidbody>()) {
+      body->SetConstraints(bodies_[i]);
+      body->velocity = {};
+    }
+    ball.curPath = nullptr;
+    ball.nearByPaths.clear();
+    ball.data = state.balls[i];
+    ball.transform().SetPosition(state.balls[i].curPos);
+    ball.SetState(BallState::Idle);
+  }
+  for (std::size_t i = 0; i < levels.holes.size() && i < state.holes.size(); ++i) {
+    levels.holes[i]->hasBall = state.holes[i];
+  }
+}
+
+MoveResult LevelRig::Play(Direction direction) {
+  LevelManager& levels = Levels();
+  const std::size_t recorded = levels.undoBallPosStack.size();
+  const Screen& screen = engine_->GetScreen();
+  const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
+  GameManager::Instance()->CheckTap(true);
+  engine_->GetInput().QueuePointerDown(centre);
+  Step();
+  engine_->GetInput().QueuePointerUp(centre + Const::DirectionVector(direction) * 200.0f);
+  Step();
+  // The player ball accepted the direction exactly when an undo record was pushed.
+  if (levels.undoBallPosStack.size() == recorded) return {};
+  levels.undoBallPosStack.pop();
+  levels.undoHoleHasBallStack.pop();
+
+  for (int steps = 1; steps <= MaxStepsPerMove; ++steps) {
+    Step();
+    std::optional<MoveResult> result = Judge();
+    if (!result) continue;
+    result->steps = steps;
+    return *result;
+  }
+  return {MoveOutcome::Endless, "the balls never come to rest", MaxStepsPerMove};
+}
+
+std::optional<MoveResult> LevelRig::Judge() const {
+  const LevelManager& levels = *GameManager::Instance()->levelManager;
+  bool moving = false;
+  for (const Ref<Ball>& ball : levels.balls) {
+    if (ball->State() == BallState::SlipAway) return MoveResult{MoveOutcome::Lost, ball->gameObject().Name() + " slips off the board", 0};
+    moving = moving || ball->State() == BallState::Move || ball->State() == BallState::SlowDown;
+  }
+  if (player_ != nullptr && player_->data.hasIntoHole) {
+    if (levels.CheckLevelSuccess()) return MoveResult{MoveOutcome::Won, "", 0};
+    return MoveResult{MoveOutcome::Lost, "the player ball drops in while a hole is still empty", 0};
+  }
+  if (moving) return std::nullopt;
+  return MoveResult{MoveOutcome::Rest, "", 0};
+}
+
+}  // namespace pellora::levels

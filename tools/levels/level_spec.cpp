@@ -1,0 +1,162 @@
+#include "tools/levels/level_spec.h"
+
+#include <algorithm>
+#include <climits>
+#include <sstream>
+
+namespace pellora::levels {
+namespace {
+
+int Bit(Edge edge) { return 1 << static_cast<int>(edge); }
+
+// The turn tile as shipped joins the -Z and +X edges; each further 90 degrees about Y turns it
+// a quarter clockwise seen from above.
+int TurnRotation(const SegmentSpec& turn) {
+  const int edges = Bit(turn.a) | Bit(turn.b);
+  if (edges == (Bit(Edge::Down) | Bit(Edge::Right))) return 0;
+  if (edges == (Bit(Edge::Left) | Bit(Edge::Down))) return 90;
+  if (edges == (Bit(Edge::Up) | Bit(Edge::Left))) return 180;
+  return 270;
+}
+
+std::string Position(double x, double z) {
+  std::ostringstream out;
+  out << '[' << x << ", 0, " << z << ']';
+  return out.str();
+}
+
+std::string Rotation(int degrees) { return degrees == 0 ? "" : ", \"rotation\": [0, " + std::to_string(degrees) + ", 0]"; }
+
+std::string Included(const std::string& name, const std::string& position, int degrees) {
+  return "    { \"template\": \"Board/" + name + "\", \"position\": " + position + Rotation(degrees) + " }";
+}
+
+// A tile of a straight and a turn: turned so that the turn is the shipped one, with the
+// straight along Z or X of the turned frame.
+std::string Junction(const TileSpec& tile, const SegmentSpec& straight, const SegmentSpec& turn) {
+  const int degrees = TurnRotation(turn);
+  const bool alongZ = straight.a == Edge::Up || straight.a == Edge::Down;
+  // A quarter turn swaps the axes.
+  const bool localZ = alongZ == (degrees % 180 == 0);
+  const std::string line = localZ ? "[[0, 0, -0.5], [0, 0, 0.5]]" : "[[-0.5, 0, 0], [0.5, 0, 0]]";
+  return "    { \"name\": \"Tile_Junction\", \"position\": " + Position(tile.x, tile.z) + Rotation(degrees) +
+         ",\n      \"components\": [{ \"type\": \"Tile\", \"paths\": [\n"
+         "        { \"type\": \"Straight\", \"checkPoints\": " + line + " },\n"
+         "        { \"type\": \"Turn\", \"checkPoints\": [[0, 0, -0.5], [0.5, 0, 0]] }] }] }";
+}
+
+std::string TileJson(const TileSpec& tile) {
+  const std::string at = Position(tile.x, tile.z);
+  std::vector<SegmentSpec> straights;
+  std::vector<SegmentSpec> turns;
+  for (const SegmentSpec& s : tile.segments) (IsStraight(s) ? straights : turns).push_back(s);
+  if (turns.empty() && straights.size() == 2) return Included("Tile_Cross", at, 0);
+  if (turns.empty()) return Included("Tile_Straight", at, straights[0].a == Edge::Up || straights[0].a == Edge::Down ? 0 : 90);
+  if (straights.empty()) return Included("Tile_Turn", at, TurnRotation(turns[0]));
+  return Junction(tile, straights[0], turns[0]);
+}
+
+// One of the eight symmetries of the square applied to a half-grid point and to an edge.
+GridPoint Map(GridPoint p, int symmetry) {
+  int x = p.x2;
+  int z = p.z2;
+  if (symmetry & 4) x = -x;
+  for (int r = 0; r < (symmetry & 3); ++r) {
+    const int t = x;
+    x = z;
+    z = -t;
+  }
+  return {x, z};
+}
+
+}  // namespace
+
+GridPoint EdgeMidpoint(int x, int z, Edge edge) {
+  switch (edge) {
+    case Edge::Up:
+      return {2 * x, 2 * z + 1};
+    case Edge::Down:
+      return {2 * x, 2 * z - 1};
+    case Edge::Left:
+      return {2 * x - 1, 2 * z};
+    case Edge::Right:
+      return {2 * x + 1, 2 * z};
+  }
+  return {};
+}
+
+bool IsStraight(const SegmentSpec& s) {
+  const auto axis = [](Edge e) { return e == Edge::Up || e == Edge::Down; };
+  return axis(s.a) == axis(s.b);
+}
+
+std::string LevelJson(const LevelSpec& level, int number) {
+  std::string hints;
+  for (const Direction d : level.hints) {
+    if (!hints.empty()) hints += ", ";
+    hints += '"';
+    hints += DirectionName(d);
+    hints += '"';
+  }
+  std::string out = "{\n  \"name\": \"Level_" + std::to_string(number) + "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": [" +
+                    hints + "] }],\n  \"children\": [\n";
+  std::vector<std::string> children;
+  for (const TileSpec& tile : level.tiles) children.push_back(TileJson(tile));
+  for (std::size_t i = 0; i < level.balls.size(); ++i) {
+    children.push_back(Included(i == 0 ? "PlayerBall" : "Ball", Position(level.balls[i].x2 / 2.0, level.balls[i].z2 / 2.0), 0));
+  }
+  for (const GridPoint& hole : level.holes) children.push_back(Included("Hole", Position(hole.x2 / 2.0, hole.z2 / 2.0), 0));
+  for (std::size_t i = 0; i < children.size(); ++i) out += children[i] + (i + 1 < children.size() ? ",\n" : "\n");
+  return out + "  ]\n}\n";
+}
+
+std::string CanonicalForm(const LevelSpec& level) {
+  std::string best;
+  for (int symmetry = 0; symmetry < 8; ++symmetry) {
+    // Every segment as the pair of its two end points, which the symmetry carries along.
+    std::vector<std::pair<GridPoint, GridPoint>> segments;
+    std::vector<GridPoint> balls;
+    std::vector<GridPoint> holes;
+    for (const TileSpec& tile : level.tiles) {
+      for (const SegmentSpec& s : tile.segments) {
+        GridPoint a = Map(EdgeMidpoint(tile.x, tile.z, s.a), symmetry);
+        GridPoint b = Map(EdgeMidpoint(tile.x, tile.z, s.b), symmetry);
+        if (b < a) std::swap(a, b);
+        segments.emplace_back(a, b);
+      }
+    }
+    for (const GridPoint& p : level.balls) balls.push_back(Map(p, symmetry));
+    for (const GridPoint& p : level.holes) holes.push_back(Map(p, symmetry));
+    // Shifted by whole tiles so the board's lowest corner is at the origin.
+    int minX = INT_MAX;
+    int minZ = INT_MAX;
+    for (const auto& [a, b] : segments) {
+      minX = std::min({minX, a.x2, b.x2});
+      minZ = std::min({minZ, a.z2, b.z2});
+    }
+    minX -= ((minX % 2) + 2) % 2 == 0 ? 0 : 1;
+    minZ -= ((minZ % 2) + 2) % 2 == 0 ? 0 : 1;
+    const auto mark = [&](char kind, GridPoint p) {
+      std::string text(1, kind);
+      text += std::to_string(p.x2 - minX);
+      text += ',';
+      text += std::to_string(p.z2 - minZ);
+      text += ';';
+      return text;
+    };
+    std::vector<std::string> parts;
+    for (const auto& [a, b] : segments) parts.push_back(mark('s', a) + mark('-', b));
+    std::sort(parts.begin(), parts.end());
+    std::vector<std::string> others;
+    for (std::size_t i = 1; i < balls.size(); ++i) others.push_back(mark('b', balls[i]));
+    for (const GridPoint& p : holes) others.push_back(mark('h', p));
+    std::sort(others.begin(), others.end());
+    std::string form = balls.empty() ? std::string() : mark('p', balls[0]);
+    for (const std::string& part : parts) form += part;
+    for (const std::string& part : others) form += part;
+    if (best.empty() || form < best) best = form;
+  }
+  return best;
+}
+
+}  // namespace pellora::levels

@@ -1,0 +1,181 @@
+// pellora-levels: validates, solves, replays and generates the level templates, and writes the
+// table of them, with the game's own code in a headless engine.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/levels/generate_levels.h"
+#include "tools/levels/level_report.h"
+#include "tools/levels/level_rig.h"
+#include "tools/levels/replay.h"
+
+namespace pellora::levels {
+namespace {
+
+constexpr int LevelCount = 50;
+
+struct Options {
+  std::string command;
+  std::filesystem::path resources = PELLORA_RESOURCE_DIR;
+  std::filesystem::path out;
+  std::uint64_t seed = 1;
+  std::vector<int> levels;
+};
+
+const char* Usage() {
+  return "usage: pellora-levels COMMAND [--resources DIR] [LEVEL...]\n"
+         "  validate            load each level and report every layout violation\n"
+         "  solve               shortest solution, states reached and losing moves; checks the hints\n"
+         "  replay              play each level's hints through the automation interface\n"
+         "  generate [--seed N] [--out DIR]   make the fifty levels (default DIR: resources/Levels)\n"
+         "  table [--out FILE]  solve every level and write the table (default FILE: docs/levels.md)\n"
+         "Levels default to 1 to 50; --resources defaults to the build's resources.\n";
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+  Options options;
+  if (argc < 2) return std::nullopt;
+  options.command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (arg == "--resources" || arg == "--out" || arg == "--seed") {
+      const std::optional<std::string> v = value();
+      if (!v) {
+        std::cerr << "pellora-levels: " << arg << " needs a value\n";
+        return std::nullopt;
+      }
+      if (arg == "--resources") options.resources = *v;
+      if (arg == "--out") options.out = *v;
+      if (arg == "--seed") {
+        try {
+          options.seed = std::stoull(*v);
+        } catch (const std::exception&) {
+          std::cerr << "pellora-levels: --seed: not a whole number: " << *v << '\n';
+          return std::nullopt;
+        }
+      }
+      continue;
+    }
+    try {
+      std::size_t used = 0;
+      const int level = std::stoi(std::string(arg), &used);
+      if (used != arg.size() || level < 1 || level > LevelCount) throw std::out_of_range("level");
+      options.levels.push_back(level);
+    } catch (const std::exception&) {
+      std::cerr << "pellora-levels: not a level from 1 to " << LevelCount << ": " << arg << '\n';
+      return std::nullopt;
+    }
+  }
+  if (options.levels.empty()) {
+    for (int n = 1; n <= LevelCount; ++n) options.levels.push_back(n);
+  }
+  return options;
+}
+
+int Validate(const Options& options) {
+  int failed = 0;
+  for (const int n : options.levels) {
+    LevelRig rig(options.resources);
+    std::string error;
+    if (rig.Load(n, error)) {
+      std::cout << "Level_" << n << ": valid\n";
+    } else {
+      std::cout << error;
+      ++failed;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+int SolveCommand(const Options& options) {
+  int failed = 0;
+  for (const int n : options.levels) {
+    const auto started = std::chrono::steady_clock::now();
+    const LevelReport r = SolveLevel(options.resources, n);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!r.loaded) {
+      std::cout << r.error;
+      ++failed;
+      continue;
+    }
+    const Solution& s = r.solution;
+    std::cout << "Level_" << n << ": ";
+    if (s.solvable) {
+      std::cout << "shortest " << s.swipes.size() << " [" << SwipesText(s.swipes) << "]";
+    } else {
+      std::cout << "no solution";
+    }
+    std::cout << ", " << s.states << " states" << (s.complete ? "" : " (search cut short)") << ", " << s.deadStates
+              << " traps, " << s.losingCount << " losing moves, " << seconds << " s\n  first swipes:";
+    for (const FirstMove& m : s.firstMoves) std::cout << ' ' << DirectionName(m.direction) << '=' << OutcomeName(m.outcome);
+    std::cout << '\n';
+    for (const LosingMove& m : s.losing) std::cout << "  loses: [" << SwipesText(m.swipes) << "] " << m.why << '\n';
+    if (!r.hintsShortest) {
+      std::cout << "  hintDir [" << SwipesText(r.hints) << "] is not a shortest winning sequence\n";
+      ++failed;
+    }
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+int ReplayCommand(const Options& options) {
+  int failed = 0;
+  for (const int n : options.levels) {
+    const ReplayResult r = Replay(options.resources, n);
+    std::cout << "Level_" << n << ": " << (r.won ? "won" : "NOT WON") << " [" << SwipesText(r.hints) << "]";
+    if (!r.won) std::cout << ": " << r.detail;
+    std::cout << '\n';
+    failed += r.won ? 0 : 1;
+  }
+  if (failed != 0) std::cout << failed << " level(s) whose hints do not win\n";
+  return failed == 0 ? 0 : 1;
+}
+
+int Table(const Options& options) {
+  std::vector<LevelReport> reports;
+  for (const int n : options.levels) reports.push_back(SolveLevel(options.resources, n));
+  const std::filesystem::path out = options.out.empty() ? std::filesystem::path("docs/levels.md") : options.out;
+  std::ofstream file(out);
+  file << LevelsTable(reports);
+  if (!file) {
+    std::cerr << "pellora-levels: cannot write " << out.string() << '\n';
+    return 1;
+  }
+  std::cout << "wrote " << out.string() << '\n';
+  return 0;
+}
+
+int GenerateCommand(const Options& options) {
+  const std::filesystem::path out = options.out.empty() ? std::filesystem::path("resources/Levels") : options.out;
+  return GenerateLevels(options.resources, out, options.seed, std::cout) ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace pellora::levels
+
+int main(int argc, char** argv) {
+  using namespace pellora::levels;
+  const std::optional<Options> options = Parse(argc, argv);
+  if (!options) {
+    std::cerr << Usage();
+    return 2;
+  }
+  if (options->command == "validate") return Validate(*options);
+  if (options->command == "solve") return SolveCommand(*options);
+  if (options->command == "replay") return ReplayCommand(*options);
+  if (options->command == "generate") return GenerateCommand(*options);
+  if (options->command == "table") return Table(*options);
+  std::cerr << "pellora-levels: unknown command " << options->command << '\n' << Usage();
+  return 2;
+}

@@ -1,0 +1,117 @@
+#include "tools/levels/replay.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/state_dump.h"
+#include "board/const.h"
+#include "level/game_manager.h"
+#include "platform/host/automation_session.h"
+#include "platform/host/headless_host.h"
+#include "tools/levels/level_rig.h"
+
+namespace pellora::levels {
+namespace {
+
+// Frames between two looks at the board, and the longest a move may take.
+constexpr int FramesPerLook = 6;
+constexpr int MaxFramesPerMove = 6000;
+// After the balls stop, the time a dropped ball takes to settle in its cup.
+constexpr int SettleFrames = 36;
+
+enum class Board { Moving, Resting, Won, Lost };
+
+Board Look(const Json& state, std::string& detail) {
+  bool moving = false;
+  bool playerIn = false;
+  for (const Json& ball : state["balls"]) {
+    const std::string mState = ball["mState"];
+    if (mState == "SlipAway") {
+      detail = ball["name"].get<std::string>() + " slipped off the board";
+      return Board::Lost;
+    }
+    moving = moving || mState == "Move" || mState == "SlowDown";
+    playerIn = playerIn || (ball["isPlayer"].get<bool>() && ball["hasIntoHole"].get<bool>());
+  }
+  if (playerIn) {
+    const auto& holes = state["holes"];
+    const bool full = std::all_of(holes.begin(), holes.end(), [](const Json& hole) { return hole["hasBall"].get<bool>(); });
+    detail = full ? "the player ball dropped into the last empty hole" : "the player ball dropped in while a hole was empty";
+    return full ? Board::Won : Board::Lost;
+  }
+  return moving ? Board::Moving : Board::Resting;
+}
+
+Json Command(AutomationSession& session, const Json& command) {
+  Json answer = session.Answer(command.dump());
+  if (!answer.value("ok", false)) throw std::runtime_error(answer.value("error", std::string("no answer")));
+  return answer;
+}
+
+Json Point(Vector3 p) { return Json::array({p.x, p.y}); }
+
+}  // namespace
+
+ReplayResult Replay(const std::filesystem::path& resources, int number, const std::vector<Direction>& swipes) {
+  ReplayResult result;
+  LevelRig rig(resources);
+  std::string error;
+  if (!rig.Load(number, error)) {
+    result.detail = error;
+    return result;
+  }
+  result.loaded = true;
+  LevelManager& levels = rig.Levels();
+  result.hints = levels.curLevel->hintDir;
+  const std::vector<Direction>& plan = swipes.empty() ? result.hints : swipes;
+  result.boardKey = BoardKey(rig.Capture());
+
+  HeadlessHost host(rig.GetEngine(), {});
+  AutomationSession session(host);
+  session.SetGameState(WriteGameState);
+  const Screen& screen = host.GetScreen();
+  const float margin = AutomationSession::DirectionSwipeLength;
+
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    // From the ball's place on the screen, kept far enough inside for the whole swipe to fit.
+    Vector3 from{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
+    if (levels._camera && rig.PlayerBall() != nullptr) {
+      from = levels._camera->WorldToScreenPoint(rig.PlayerBall()->transform().Position());
+    }
+    from.x = std::clamp(from.x, margin, static_cast<float>(screen.width) - margin);
+    from.y = std::clamp(from.y, margin, static_cast<float>(screen.height) - margin);
+    from.z = 0.0f;
+    const Vector3 to = from + Const::DirectionVector(plan[i]) * margin;
+    GameManager::Instance()->CheckTap(true);
+    Command(session, {{"cmd", "swipe"}, {"from", Point(from)}, {"to", Point(to)}});
+
+    Board board = Board::Moving;
+    for (int frames = 0; board == Board::Moving && frames < MaxFramesPerMove; frames += FramesPerLook) {
+      Command(session, {{"cmd", "advance"}, {"frames", FramesPerLook}});
+      board = Look(Command(session, {{"cmd", "state"}})["state"], result.detail);
+    }
+    const std::string swipe = "swipe " + std::to_string(i + 1) + " (" + DirectionName(plan[i]) + ")";
+    result.boardKey = BoardKey(rig.Capture());
+    if (board == Board::Won) {
+      result.outcome = MoveOutcome::Won;
+      result.won = i + 1 == plan.size();
+      if (!result.won) result.detail = "won at " + swipe + ", before the last swipe";
+      return result;
+    }
+    if (board == Board::Lost) {
+      result.outcome = MoveOutcome::Lost;
+      result.detail = "lost at " + swipe + ": " + result.detail;
+      return result;
+    }
+    if (board == Board::Moving) {
+      result.detail = "the balls still roll after " + swipe;
+      return result;
+    }
+    Command(session, {{"cmd", "advance"}, {"frames", SettleFrames}});
+    result.boardKey = BoardKey(rig.Capture());
+  }
+  result.detail = "every swipe played and the level is not won";
+  return result;
+}
+
+}  // namespace pellora::levels

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/direction.h"
+#include "tools/levels/level_rig.h"
+
+namespace pellora::levels {
+
+struct ReplayResult {
+  bool loaded = false;
+  bool won = false;
+  // How the last swipe played ended: Won, Lost or Rest.
+  MoveOutcome outcome = MoveOutcome::Rest;
+  // The board at the end (board_state.h).
+  std::string boardKey;
+  // How it ended, in a player's words.
+  std::string detail;
+  // The level's own hints, as its template stores them.
+  std::vector<Direction> hints;
+};
+
+// Loads level `number` from `resources` and plays `swipes` (the level's hints when empty)
+// through the automation interface as a player would: a swipe from the player ball's place on
+// the screen, then frames until everything rests or the level is decided.
+ReplayResult Replay(const std::filesystem::path& resources, int number, const std::vector<Direction>& swipes = {});
+
+}  // namespace pellora::levels
