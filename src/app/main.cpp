@@ -19,6 +19,7 @@
 #if PELLORA_DESKTOP
 #include "platform/host/desktop/desktop_host.h"
 #endif
+#include "platform/audio/silent_backend.h"
 #include "platform/host/headless_host.h"
 #include "platform/prefs/settings_file.h"
 #include "platform/prefs/settings_store.h"
@@ -101,6 +102,8 @@ int Play(const CommandLine& options, const std::filesystem::path& dataDir) {
   }
 
   if (!options.headless) return PlayInWindow(engine, options);
+  // No sound device headless: what plays is still recorded for the state dump.
+  engine.Audio().SetBackend(std::make_unique<SilentBackend>());
   HeadlessHost host(engine, {1.0 / options.frameRate, options.screen.value_or(Screen{})});
   AutomationSession session(host);
   session.SetGameState(WriteGameState);

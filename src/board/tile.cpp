@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/ball.h"
-#include "board/extentions.h"
 #include "platform/scene/game_object.h"
 
 namespace pellora {
@@ -33,26 +32,27 @@ void Tile::CreateStraightPoints(BallPath& path, float playerSpeed) {
   const float step = playerSpeed * TimeDelta;
   path.disDelta = step + step;
   const float n = distance / path.disDelta;
+  // Every point is the tile's world position plus the rotated offset; the position is read once.
+  const Vector3 origin = transform().Position();
   if (n > 0.0f) {
     const float t = 1.0f / n;
-    for (int i = 0; static_cast<float>(i) < n; ++i) {
-      path.points.push_back(Extentions::GetLocalPoint(transform(), rot * Vector3::Lerp(a, b, static_cast<float>(i) * t)));
-    }
+    for (int i = 0; static_cast<float>(i) < n; ++i) path.points.push_back(origin + rot * Vector3::Lerp(a, b, static_cast<float>(i) * t));
   }
-  path.points.push_back(Extentions::GetLocalPoint(transform(), rot * b));
+  path.points.push_back(origin + rot * b);
 }
 
 void Tile::CreateTurnPoints(BallPath& path, float playerSpeed) {
   path.disDelta = playerSpeed * TimeDelta;
   const float n = 0.3926991f / path.disDelta;
+  const Vector3 origin = transform().Position();
   if (n > 0.0f) {
     for (int i = 0; static_cast<float>(i) < n; ++i) {
       const float theta = ((90.0f / n) * static_cast<float>(i)) * 3.1415927f / 180.0f;
       const Vector3 q{0.5f - 0.5f * std::cos(theta), 0.0f, 0.5f * std::sin(theta) - 0.5f};
-      path.points.push_back(Extentions::GetLocalPoint(transform(), rot * q));
+      path.points.push_back(origin + rot * q);
     }
   }
-  path.points.push_back(transform().Position() + (rot * Vector3{1, 0, 0}) * 0.5f);
+  path.points.push_back(origin + (rot * Vector3{1, 0, 0}) * 0.5f);
 }
 
 void Tile::ChangePoints() {

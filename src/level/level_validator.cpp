@@ -37,7 +37,10 @@ Cell CellOf(Vector3 p) { return {std::lround(p.x * 2.0f), std::lround(p.z * 2.0f
 
 struct Placed {
   const GameObject* object = nullptr;
-  std::string label;
+  std::string path;
+
+  // Made only for a report: most levels have nothing to report.
+  std::string Label() const { return path + " " + object->Name() + " at " + Text(object->transform().Position()); }
 };
 
 struct TileInfo {
@@ -82,7 +85,7 @@ class Checker {
     for (std::size_t i = 0; i < children.size(); ++i) {
       const GameObject& child = *children[i];
       const std::string childPath = (path.empty() ? "" : path + ".") + "children[" + std::to_string(i) + "]";
-      const Placed where{&child, childPath + " " + child.Name() + " at " + Text(child.transform().Position())};
+      const Placed where{&child, childPath};
       if (const Tile* tile = child.GetComponent<Tile>()) tiles_.push_back({where, tile, {}, {}, {}});
       if (child.GetComponent<Ball>() != nullptr) balls_.push_back(where);
       if (child.GetComponent<Hole>() != nullptr) holes_.push_back(where);
@@ -94,19 +97,19 @@ class Checker {
     const Transform& t = info.where.object->transform();
     info.centre = t.Position();
     info.rotation = t.Rotation();
-    const std::string& label = info.where.label;
+    const auto label = [&info] { return info.where.Label(); };
     if (!Whole(info.centre.x) || !Whole(info.centre.z) || !Near(info.centre.y, 0.0f)) {
-      Report(label, "a tile's centre must have whole-number X and Z at y = 0");
+      Report(label(), "a tile's centre must have whole-number X and Z at y = 0");
     }
     const Vector3 up = info.rotation * Vector3{0, 1, 0};
     const Vector3 right = info.rotation * Vector3{1, 0, 0};
     const bool axisAligned = (Near(std::fabs(right.x), 1.0f) && Near(right.z, 0.0f)) ||
                              (Near(std::fabs(right.z), 1.0f) && Near(right.x, 0.0f));
     if (!Near(up, Vector3{0, 1, 0}) || !axisAligned) {
-      Report(label, "a tile may only be rotated by a multiple of 90 degrees about the vertical axis");
+      Report(label(), "a tile may only be rotated by a multiple of 90 degrees about the vertical axis");
     }
     const auto [other, fresh] = tileAt_.emplace(CellOf(info.centre), &info);
-    if (!fresh) Report(label, "lies on the same place as " + other->second->where.label);
+    if (!fresh) Report(label(), "lies on the same place as " + other->second->where.Label());
 
     for (std::size_t k = 0; k < info.tile->paths.size(); ++k) {
       const BallPath& path = info.tile->paths[k];
@@ -117,16 +120,16 @@ class Checker {
         const Vector3 start{0, 0, -0.5f};
         const Vector3 end{0.5f, 0, 0};
         if (!((Near(a, start) && Near(b, end)) || (Near(a, end) && Near(b, start)))) {
-          Report(label, segment + ": check points must be (0, 0, -0.5) and (0.5, 0, 0), got " + Text(a) + " and " +
+          Report(label(), segment + ": check points must be (0, 0, -0.5) and (0.5, 0, 0), got " + Text(a) + " and " +
                             Text(b) + "; rotate the tile to turn the arc");
         }
       } else if (Near(a, b)) {
-        Report(label, segment + ": its ends coincide at " + Text(a) + ", so it has fewer than two points");
+        Report(label(), segment + ": its ends coincide at " + Text(a) + ", so it has fewer than two points");
       } else if (!IsEdgeMidpoint(a) || !IsEdgeMidpoint(b)) {
-        Report(label, segment + ": its ends " + Text(a) + " and " + Text(b) +
+        Report(label(), segment + ": its ends " + Text(a) + " and " + Text(b) +
                           " must be midpoints of the tile's edges, 0.5 from its centre");
       } else if (!Near(a + b, Vector3::Zero())) {
-        Report(label, segment + " from " + Text(a) + " to " + Text(b) + " is not parallel to X or Z");
+        Report(label(), segment + " from " + Text(a) + " to " + Text(b) + " is not parallel to X or Z");
       }
       info.ends.push_back({info.rotation * a + info.centre, info.rotation * b + info.centre});
     }
@@ -148,8 +151,8 @@ class Checker {
           const auto neighbour = tileAt_.find(CellOf(across));
           if (neighbour == tileAt_.end() || neighbour->second == &info || !Near(across.y, 0.0f)) continue;
           if (HasEnd(*neighbour->second, end)) continue;
-          Report(info.where.label, "segment " + std::to_string(k) + " ends at " + Text(end) +
-                                       ", where the neighbouring " + neighbour->second->where.label +
+          Report(info.where.Label(), "segment " + std::to_string(k) + " ends at " + Text(end) +
+                                       ", where the neighbouring " + neighbour->second->where.Label() +
                                        " has no segment end");
         }
       }
@@ -174,12 +177,12 @@ class Checker {
     std::vector<std::string> players;
     std::map<Cell, const Placed*> taken;
     for (const Placed& ball : balls_) {
-      if (ball.object->GetComponent<Player>() != nullptr) players.push_back(ball.label);
+      if (ball.object->GetComponent<Player>() != nullptr) players.push_back(ball.Label());
       const Vector3 p = ball.object->transform().Position();
-      if (!IsSegmentEnd(p)) Report(ball.label, "a ball must rest on a segment end, and " + Text(p) + " is none");
+      if (!IsSegmentEnd(p)) Report(ball.Label(), "a ball must rest on a segment end, and " + Text(p) + " is none");
       const auto [other, fresh] = taken.emplace(CellOf(p), &ball);
       if (!fresh && Near(other->second->object->transform().Position(), p)) {
-        Report(ball.label, "rests on the same point as " + other->second->label);
+        Report(ball.Label(), "rests on the same point as " + other->second->Label());
       }
     }
     if (players.empty()) Report("balls", "no ball carries Player; exactly one must");
@@ -215,7 +218,7 @@ class Checker {
   void CheckHoles() {
     for (const Placed& hole : holes_) {
       const Vector3 p = hole.object->transform().Position();
-      if (!OnSomePath(p)) Report(hole.label, "a hole must lie on a segment's path, and " + Text(p) + " is on none");
+      if (!OnSomePath(p)) Report(hole.Label(), "a hole must lie on a segment's path, and " + Text(p) + " is on none");
     }
   }
 

@@ -35,14 +35,16 @@ bool Engine::HasCurrent() { return current != nullptr; }
 
 const std::vector<Component*>& Engine::ActiveComponents() {
   if (!activeComponentsValid_) {
-    activeComponents_.clear();
+    auto rebuilt = std::make_shared<std::vector<Component*>>();
+    rebuilt->reserve(activeComponents_->size());
     ForEachActiveObject([&](GameObject& object) {
-      for (const auto& c : object.Components()) activeComponents_.push_back(c.get());
+      for (const auto& c : object.Components()) rebuilt->push_back(c.get());
     });
+    activeComponents_ = std::move(rebuilt);
     activeComponentsValid_ = true;
     ++activeComponentsVersion_;
   }
-  return activeComponents_;
+  return *activeComponents_;
 }
 
 namespace {
@@ -52,17 +54,29 @@ bool StillActive(const Component& component) {
 }
 }  // namespace
 
+template <typename Hook>
+void Engine::ForEachActiveComponent(Hook&& hook) {
+  ActiveComponents();
+  const std::shared_ptr<const std::vector<Component*>> listed = activeComponents_;
+  for (Component* component : *listed) {
+    // While the list is current every component on it is active; only after a change must
+    // each be asked again.
+    const bool current = activeComponentsValid_ && listed == activeComponents_;
+    if (current ? !component->Created() : !StillActive(*component)) continue;
+    hook(*component);
+  }
+}
+
 void Engine::StartPending() {
   // Components created by a start hook start in the same pass.
   for (bool startedAny = true; startedAny;) {
     startedAny = false;
-    phase_ = ActiveComponents();
-    for (Component* component : phase_) {
-      if (component->Started() || !StillActive(*component)) continue;
-      component->started_ = true;
+    ForEachActiveComponent([&](Component& component) {
+      if (component.Started()) return;
+      component.started_ = true;
       startedAny = true;
-      component->OnStart();
-    }
+      component.OnStart();
+    });
   }
 }
 
@@ -72,24 +86,20 @@ void Engine::RunFrame(float deltaTime) {
   StartPending();
 
   while (time_.BeginFixedStep()) {
-    phase_ = ActiveComponents();
-    for (Component* component : phase_) {
-      if (component->Started() && StillActive(*component)) component->OnFixedStep();
-    }
+    ForEachActiveComponent([](Component& component) {
+      if (component.Started()) component.OnFixedStep();
+    });
     physics_.Step(*this, time_.FixedDeltaTime());
   }
   time_.EndFixedSteps();
 
   UiEvents::Dispatch(*this);
-  phase_ = ActiveComponents();
-  for (Component* component : phase_) {
-    if (component->Started() && StillActive(*component)) component->OnFrame();
-  }
-
-  phase_ = ActiveComponents();
-  for (Component* component : phase_) {
-    if (component->HasRoutines() && StillActive(*component)) component->ResumeDueRoutines();
-  }
+  ForEachActiveComponent([](Component& component) {
+    if (component.Started()) component.OnFrame();
+  });
+  ForEachActiveComponent([](Component& component) {
+    if (component.HasRoutines()) component.ResumeDueRoutines();
+  });
   ads_.Update();
   analytics_.Update();
 
@@ -107,16 +117,14 @@ void Engine::SetRenderer(std::unique_ptr<Renderer> renderer) {
 void Engine::SetAppPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  // Its own list: a hook in the middle of a frame may pause the app (an ad opening).
-  const std::vector<Component*> listeners = ActiveComponents();
-  for (Component* component : listeners) {
-    if (StillActive(*component)) component->OnAppPause(paused);
-  }
+  // A hook in the middle of a frame may pause the app (an ad opening): the pass holds its own list.
+  ForEachActiveComponent([paused](Component& component) { component.OnAppPause(paused); });
 }
 
 void Engine::Destroy(GameObject& object) {
   object.MarkForDestroyRecursive();
   InvalidateActiveComponents();
+  scenes_.NoteDestroyPending();
 }
 
 }  // namespace pellora

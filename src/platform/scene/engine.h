@@ -90,6 +90,9 @@ class Engine : public Object {
  private:
   template <typename Visit>
   void ForEachActiveObject(Visit&& visit) const;
+  // Calls `hook` on every component active when the pass began and still active when its turn comes.
+  template <typename Hook>
+  void ForEachActiveComponent(Hook&& hook);
   void StartPending();
 
   GameTime time_;
@@ -107,8 +110,9 @@ class Engine : public Object {
   SceneManager scenes_;
   AdNetwork ads_{*this};
   AnalyticsSdk analytics_{*this};
-  std::vector<Component*> activeComponents_;
-  std::vector<Component*> phase_;
+  // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
+  // a hook that shows, hides or destroys objects never changes a list under iteration.
+  std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();
   bool activeComponentsValid_ = false;
   std::uint64_t activeComponentsVersion_ = 0;
   bool paused_ = false;

@@ -61,7 +61,10 @@ void SceneManager::DontDestroyOnLoad(GameObject& root) {
 }
 
 void SceneManager::EndOfFrame() {
-  for (Scene* scene : AllScenes()) scene->RemoveDestroyed();
+  if (destroyPending_) {
+    destroyPending_ = false;
+    for (Scene* scene : AllScenes()) scene->RemoveDestroyed();
+  }
 
   std::vector<Pending> ready;
   std::vector<Pending> held;

@@ -53,6 +53,8 @@ class SceneManager {
 
   // End of frame: free destroyed objects, then carry out the loads asked for.
   void EndOfFrame();
+  // Something was marked for destruction this frame.
+  void NoteDestroyPending() { destroyPending_ = true; }
   // Every scene, the kept objects too; when the app closes.
   void UnloadAll();
 
@@ -68,6 +70,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Pending> pending_;
+  bool destroyPending_ = false;
 };
 
 }  // namespace pellora

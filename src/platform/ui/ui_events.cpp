@@ -56,6 +56,8 @@ std::vector<Ref<UiRoot>> RootsTopFirst(const Engine& engine) {
 
 void UiEvents::Dispatch(Engine& engine) {
   const Input& input = engine.GetInput();
+  // Most frames have no pointer at all; they cost nothing here.
+  if (!input.PointerPressedThisFrame() && !input.PointerReleasedThisFrame() && !input.PointerHeld()) return;
   const PointerEventData event{input.PointerPosition()};
   const std::vector<Ref<UiRoot>> roots = RootsTopFirst(engine);
 
