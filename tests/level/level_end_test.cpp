@@ -5,7 +5,10 @@
 
 #include "board/ball.h"
 #include "level/game_manager.h"
+#include "ads/sdk_net_ad.h"
+#include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
+#include "scenes/game_scenes.h"
 #include "tests/level/game_scene_fixture.h"
 
 namespace pellora {
@@ -68,6 +71,74 @@ TEST_F(LevelEndTest, DroppingInWhileAHoleIsEmptyLosesAndKeepsTheLevel) {
   RunFrames(120);
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 4);
   EXPECT_EQ(PlayerData::GetInstance().Coin(), 0);
+}
+
+}  // namespace
+}  // namespace pellora
+
+namespace pellora {
+namespace {
+
+// The level end with the ad service of the first scene running beneath the game scene, every
+// placement filled at once, so that an interstitial request shows.
+class LevelEndAdsTest : public LevelEndTest {
+ protected:
+  void BootWithAds(int level) {
+    WriteLevel(level, Level(false));
+    Boot(level, 0);
+    AdNetworkSettings settings;
+    settings.initDelay = 0.0;
+    settings.fillDelayMin = settings.fillDelayMax = 0.0;
+    engine().Ads().SetSettings(std::move(settings));
+    engine().Scenes().LoadSceneNow(SceneIndex::First);
+    engine().Scenes().LoadSceneNow(SceneIndex::Game);
+    SdkNetAd::LoadAll();  // what the splash asks for before it hands over
+    RunFrames(30);
+    ASSERT_EQ(SdkNetAd::GetAd("Interstitial_end")->AdState(), AdState::Loaded);
+  }
+  // Seconds from the end until an ad is on the screen; -1 if none within 1.5 s.
+  double InterstitialAfterTheEnd() {
+    for (int frame = 1; frame <= 90; ++frame) {
+      RunFrames(1);
+      if (engine().Ads().AdOnScreen()) return frame / 60.0;
+    }
+    return -1.0;
+  }
+};
+
+TEST_F(LevelEndAdsTest, AnInterstitialFollowsEveryThirdLevelWonBeforeTheCoins) {
+  struct Case {
+    int level;
+    bool interstitial;
+  };
+  for (const Case c : {Case{3, true}, Case{4, false}, Case{51, true}}) {
+    BootWithAds(c.level);
+    if (c.level > PlayerData::LevelCount) {
+      // Past the last level a random template loads; make it the test's.
+      WriteLevel(levels().levelId, Level(false));
+      levels().GenerateLevel(false);
+      RunFrames(1);
+    }
+    ASSERT_LT(RollIntoTheHole(), 120) << c.level;
+    const int coins = PlayerData::GetInstance().Coin();
+    const double shown = InterstitialAfterTheEnd();
+    if (c.interstitial) {
+      EXPECT_NEAR(shown, 0.5, 0.05) << c.level;
+      EXPECT_EQ(PlayerData::GetInstance().Coin(), coins) << c.level << ": the coins come after";
+    } else {
+      EXPECT_EQ(shown, -1.0) << c.level;
+    }
+  }
+}
+
+TEST_F(LevelEndAdsTest, ASkipOnLevelSixWinsWithoutAHoleAndAnInterstitial) {
+  BootWithAds(6);
+  GameManager::Instance()->LevelSuccess();
+  EXPECT_NEAR(InterstitialAfterTheEnd(), 0.5, 0.05);
+  engine().Ads().CloseAd();
+  RunFrames(60);
+  EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 7);
+  EXPECT_FALSE(levels().CheckLevelSuccess()) << "no hole was tested";
 }
 
 }  // namespace
