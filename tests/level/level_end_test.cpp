@@ -143,3 +143,36 @@ TEST_F(LevelEndAdsTest, ASkipOnLevelSixWinsWithoutAHoleAndAnInterstitial) {
 
 }  // namespace
 }  // namespace pellora
+
+namespace pellora {
+namespace {
+
+// The player ball pushes the only other ball off the end of the track; the hole lies behind it.
+const char* const PushOffTheBoard = R"({"components": [{"type": "Level"}], "children": [
+  {"template": "Board/Tile_Straight", "position": [0, 0, -1]},
+  {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
+  {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
+  {"template": "Board/Ball", "position": [0, 0, 0.5]},
+  {"template": "Board/Hole", "position": [0, 0, -1]}]})";
+
+TEST_F(LevelEndTest, ABallPushedOffTheBoardLosesTheLevelAfterOneAndAHalfSeconds) {
+  WriteLevel(1, PushOffTheBoard);
+  Boot(1);
+  Swipe({540, 900, 0}, {540, 1100, 0});
+  int frames = 0;
+  while (levels().balls[1]->State() != BallState::SlipAway && frames < 120) {
+    RunFrames(1);
+    ++frames;
+  }
+  ASSERT_EQ(levels().balls[1]->State(), BallState::SlipAway);
+  UIManager& ui = *GameManager::Instance()->uiManager;
+  RunFrames(88);
+  EXPECT_FALSE(ui.PanelShown(Panel::RestartPanel));
+  RunFrames(3);
+  EXPECT_TRUE(ui.PanelShown(Panel::RestartPanel) || Logged("No panel RestartPanel under UIRoot"))
+      << "the failure panel is asked for 1.5 s after the slip";
+  EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 1);
+}
+
+}  // namespace
+}  // namespace pellora
