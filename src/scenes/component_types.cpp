@@ -11,6 +11,8 @@
 #include "level/level.h"
 #include "level/player.h"
 #include "platform/resources/component_registry.h"
+#include "ui/panel_component_types.h"
+#include "ui/select_component_types.h"
 #include "ui/ui_component_types.h"
 
 namespace pellora {
@@ -26,6 +28,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<ScreenCut>("ScreenCut");
   registry.Register<GameManager>("GameManager").Field("uiManager", &GameManager::uiManager);
   RegisterUiGameComponents(registry);
+  RegisterPanelComponents(registry);
+  RegisterSelectComponents(registry);
   RegisterAdComponents(registry);
 }
 

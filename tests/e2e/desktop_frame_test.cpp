@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -70,6 +71,63 @@ Pixel OnScreen(const json& state, const json& world, int width, int height) {
   const float fromBottom = (dz / halfHeight + 1.0f) * 0.5f * static_cast<float>(height);
   return {static_cast<int>(std::lround((dx / halfWidth + 1.0f) * 0.5f * static_cast<float>(width))),
           static_cast<int>(std::lround(static_cast<float>(height) - fromBottom))};
+}
+
+// The object of a template tree by name, null when there is none.
+const json* FindObject(const json& object, const std::string& name) {
+  if (object.value("name", "") == name) return &object;
+  if (!object.contains("children")) return nullptr;
+  for (const json& child : object["children"]) {
+    if (const json* found = FindObject(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Pixel box (rows from the top) of a UI object laid out on a panel that covers the whole
+// 540 x 960 screen, where a reference unit is half a pixel: from its template.
+struct PixelBox {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+};
+
+PixelBox OnPanel(const json& object) {
+  const json& position = object["position"];
+  json size;
+  for (const json& component : object["components"]) {
+    if (component["type"] == "RectTransform") size = component["sizeDelta"];
+  }
+  const float cx = 270.0f + position[0].get<float>() * 0.5f;
+  const float cy = 480.0f - position[1].get<float>() * 0.5f;
+  const float hw = size[0].get<float>() * 0.25f;
+  const float hh = size[1].get<float>() * 0.25f;
+  return {std::max(0, static_cast<int>(cx - hw)), std::max(0, static_cast<int>(cy - hh)),
+          std::min(540, static_cast<int>(cx + hw)), std::min(960, static_cast<int>(cy + hh))};
+}
+
+// Pixels of the box far from its commonest colour: the ink of whatever is drawn over a plain ground.
+int InkPixels(const Picture& frame, const PixelBox& box) {
+  std::map<std::uint32_t, int> counts;
+  const auto key = [](Rgb c) { return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b); };
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) ++counts[key(frame.At(x, y))];
+  }
+  std::uint32_t ground = 0;
+  int most = 0;
+  for (const auto& [colour, count] : counts) {
+    if (count > most) {
+      ground = colour;
+      most = count;
+    }
+  }
+  const Rgb groundColour{static_cast<int>(ground >> 16), static_cast<int>(ground >> 8 & 0xFF),
+                         static_cast<int>(ground & 0xFF)};
+  int ink = 0;
+  for (int y = box.y0; y < box.y1; ++y) {
+    for (int x = box.x0; x < box.x1; ++x) ink += Distance(frame.At(x, y), groundColour) > 150 ? 1 : 0;
+  }
+  return ink;
 }
 
 const json& PlayerBall(const json& state) {
@@ -146,6 +204,24 @@ TEST_F(DesktopFrameTest, TheFirstFrameShowsTheBoardAndTheBallOnTheBackdrop) {
   const Rgb ballColour = frame.At(ball.x, ball.y);
   EXPECT_GT(Distance(ballColour, backdrop), 100) << "ball " << ballColour << ", backdrop " << backdrop;
   EXPECT_GT(Distance(ballColour, centre), 100) << "ball " << ballColour << ", board " << centre;
+}
+
+TEST_F(DesktopFrameTest, TheCoinCounterShowsItsDigitsInItsRectangle) {
+  const WindowRun run = Play({R"({"cmd":"advance","seconds":1})"}, "level1.png");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.frame.image.width, 540) << run.err;
+  const json scene =
+      json::parse(testing::ReadBytes(std::filesystem::path(PELLORA_RESOURCE_DIR) / "Scenes/GameScene.json"));
+  const json* panel = FindObject(scene, "GlobalPanel");
+  const json* counter = FindObject(scene, "text_Coin");
+  ASSERT_TRUE(panel != nullptr && counter != nullptr);
+  ASSERT_EQ((*panel)["components"][0]["anchorMax"], json::array({1, 1, 0})) << "the panel covers the screen";
+
+  const PixelBox box = OnPanel(*counter);
+  const int ink = InkPixels(run.frame, box);
+  // A digit 64 units high is some 32 pixels: a few hundred pixels of ink, not a stray edge.
+  EXPECT_GT(ink, 60) << "box " << box.x0 << "," << box.y0 << " to " << box.x1 << "," << box.y1;
+  EXPECT_LT(ink, (box.x1 - box.x0) * (box.y1 - box.y0) / 2) << "a filled block, not a digit";
 }
 
 TEST_F(DesktopFrameTest, AfterASwipeTheFrameShowsTheBallWhereItRolled) {

@@ -4,8 +4,6 @@
 
 #include "level/level.h"
 #include "platform/scene/game_object.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "tests/ui/ui_scene_fixture.h"
 #include "ui/panel.h"
 
@@ -32,12 +30,7 @@ TEST_F(TouchAreaTest, ASwipeOnTheScreenMovesThePlayerBallOfTheFirstLevel) {
 
 TEST_F(TouchAreaTest, APanelAboveTheTouchAreaKeepsTheGateShut) {
   Boot(1);
-  GameObject& panel = ui().gameObject().AddChild(std::make_unique<GameObject>(std::string(PanelName(Panel::StartPanel))));
-  auto& rect = panel.AddComponent<RectTransform>();
-  rect.anchorMin = {0, 0, 0};
-  rect.anchorMax = {1, 1, 0};
-  rect.sizeDelta = {0, 0, 0};
-  panel.AddComponent<Image>();
+  ui().ShowPanel(Panel::StartPanel, true);
   RunFrames(2);
   const Vector3 start = Ball();
   Swipe({540, 700, 0}, {540, 1100, 0});
@@ -53,6 +46,9 @@ TEST_F(TouchAreaTest, APanelAboveTheTouchAreaKeepsTheGateShut) {
 
 TEST_F(TouchAreaTest, ShowingAMissingPanelChangesNothingAndSaysSo) {
   Boot(1);
+  for (const auto& child : ui().gameObject().Children()) {
+    if (child->Name() == PanelName(Panel::AdNotLodedPanel)) child->SetName("Renamed");
+  }
   ui().ShowPanel(Panel::AdNotLodedPanel, true);
   EXPECT_FALSE(ui().PanelShown(Panel::AdNotLodedPanel));
   const auto& lines = engine().GetLog().Lines();

@@ -17,17 +17,15 @@ TEST_F(UiSceneFixture, TheStateDumpShowsPanelsGestureAndCoinsInFlight) {
   Boot(1);
   Json state;
   WriteUiState(state);
-  EXPECT_EQ(state["shownPanels"], Json::array());
+  EXPECT_EQ(state["shownPanels"], Json::array({"MainPanel"}));
   EXPECT_EQ(state["gesture"], (Json{{"shown", false}, {"hintDir", nullptr}}));
   EXPECT_EQ(state["coinImages"], Json::array());
 
-  ui().gameObject().AddChild(std::make_unique<GameObject>("SkinPanel"));
-  GameObject& hidden = ui().gameObject().AddChild(std::make_unique<GameObject>("StartPanel"));
-  hidden.SetActive(false);
+  ui().ShowPanel(Panel::StartPanel, true);
   ui().ShowHintGesture(Direction::Left, {0, 0, 0});
   PlayerData::GetInstance().AddCoin(10, Vector3{1, 2, 0});
   WriteUiState(state);
-  EXPECT_EQ(state["shownPanels"], Json::array({"SkinPanel"}));
+  EXPECT_EQ(state["shownPanels"], Json::array({"MainPanel", "StartPanel"}));
   EXPECT_EQ(state["gesture"], (Json{{"shown", true}, {"hintDir", "Left"}}));
   EXPECT_EQ(state["coinImages"], Json::array({Json{{"position", JsonVector({1, 2, 0})}}}));
 

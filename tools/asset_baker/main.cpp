@@ -5,6 +5,9 @@
 #include <iostream>
 
 #include "bake_clips.h"
+#include "bake_font.h"
+#include "bake_panels.h"
+#include "bake_select.h"
 #include "bake_skins.h"
 #include "bake_ui.h"
 
@@ -17,8 +20,11 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(out);
     pellora::BakeClips(out);
+    pellora::BakeFont(out);
     pellora::BakeSkins(out);
     pellora::BakeUi(out);
+    pellora::BakePanels(out);
+    pellora::BakeSelect(out);
   } catch (const std::exception& error) {
     std::cerr << "pellora-bake: " << error.what() << '\n';
     return 1;

@@ -214,8 +214,9 @@ Command ParseCommand(std::string_view line) {
   Json object;
   try {
     object = Json::parse(line);
-  } catch (const Json::parse_error& error) {
-    // The library's message starts with its own error code, which means nothing to a script.
+  } catch (const Json::exception& error) {
+    // A number too large for a double is out_of_range, not parse_error, from the library.
+    // Its message starts with its own error code, which means nothing to a script.
     std::string what = error.what();
     const std::size_t codeEnd = what.find("] ");
     throw CommandError("not JSON: " + (codeEnd == std::string::npos ? what : what.substr(codeEnd + 2)));

@@ -32,7 +32,8 @@ std::optional<SettingsMap> ParseSettings(std::string_view bytes, std::string* fa
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(bytes.begin(), bytes.end());
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for a double comes as out_of_range, not parse_error.
     return reject(std::string("is not JSON: ") + error.what());
   }
   if (!root.is_object()) return reject("does not hold a JSON object");

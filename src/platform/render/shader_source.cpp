@@ -60,13 +60,21 @@ void main() {
 }
 )";
 
+// A font's atlas holds distances to the outline in alpha, 0.5 on it: the edge is smoothed over
+// about one screen pixel whatever the size.
 constexpr const char* UiFragmentBody = R"(
 in vec2 vUv;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
+uniform float uDistanceField;
 out vec4 fragColor;
 void main() {
-  fragColor = texture(uMainTex, vUv) * uColor;
+  vec4 texel = texture(uMainTex, vUv);
+  if (uDistanceField > 0.5) {
+    float edge = max(fwidth(texel.a) * 0.75, 0.001);
+    texel = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - edge, 0.5 + edge, texel.a));
+  }
+  fragColor = texel * uColor;
 }
 )";
 

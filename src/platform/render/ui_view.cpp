@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
 
 namespace pellora {
@@ -18,6 +20,8 @@ struct Walk {
   std::vector<UiQuad>& quads;
   std::set<std::string>& reported;
   Log& log;
+  // Null when texts cannot be drawn.
+  const Font* font;
 };
 
 // A point of `object`'s local space on the screen.
@@ -29,8 +33,7 @@ Vector3 ToScreen(const Walk& walk, const GameObject& object, Vector3 local) {
   return walk.root.LocalToScreen(local);
 }
 
-std::array<Vector3, 4> Corners(const Walk& walk, const GameObject& object) {
-  const Rect r = LocalRect(object);
+std::array<Vector3, 4> Corners(const Walk& walk, const GameObject& object, const Rect& r) {
   return {ToScreen(walk, object, {r.xMin, r.yMin, 0.0f}), ToScreen(walk, object, {r.xMax, r.yMin, 0.0f}),
           ToScreen(walk, object, {r.xMax, r.yMax, 0.0f}), ToScreen(walk, object, {r.xMin, r.yMax, 0.0f})};
 }
@@ -50,21 +53,56 @@ ScreenBox Intersect(const ScreenBox& a, const ScreenBox& b) {
   return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
 }
 
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The colour a graphic shows with: its own, tinted as the button on its object looks now.
+Color Shown(const GameObject& object, Color color) {
+  const auto* button = object.GetComponent<Button>();
+  if (button == nullptr) return color;
+  switch (button->Look()) {
+    case ButtonLook::Pressed:
+      return Times(color, PressedTint);
+    case ButtonLook::Disabled:
+      return Times(color, DisabledTint);
+    case ButtonLook::Normal:
+      break;
+  }
+  return color;
+}
+
+void CollectImage(const Walk& walk, GameObject& object, const std::optional<ScreenBox>& clip) {
+  auto* image = object.GetComponent<Image>();
+  if (image == nullptr || image->color.a <= 0.0f) return;
+  UiQuad quad;
+  quad.corners = Corners(walk, object, LocalRect(object));
+  quad.color = Shown(object, image->color);
+  quad.clip = clip;
+  try {
+    quad.texture = image->Picture();
+    walk.quads.push_back(std::move(quad));
+  } catch (const ResourceError& error) {
+    if (walk.reported.insert(image->sprite).second) walk.log.Write(std::string("Image not drawn: ") + error.what());
+  }
+}
+
+void CollectText(const Walk& walk, GameObject& object, const std::optional<ScreenBox>& clip) {
+  const auto* text = object.GetComponent<Text>();
+  if (text == nullptr || text->color.a <= 0.0f || text->text.empty() || walk.font == nullptr) return;
+  const Color color = Shown(object, text->color);
+  for (const PlacedGlyph& glyph : LayoutText(*walk.font, text->text, static_cast<float>(text->fontSize),
+                                             LocalRect(object), text->alignment)) {
+    walk.quads.push_back({Corners(walk, object, glyph.box), walk.font->atlas, color, glyph.uv, true, clip});
+  }
+}
+
 void Collect(const Walk& walk, GameObject& object, std::optional<ScreenBox> clip) {
   if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
   // A root further down draws in its own turn.
   if (&object != &walk.root.gameObject() && object.GetComponent<UiRoot>() != nullptr) return;
-  if (auto* image = object.GetComponent<Image>(); image != nullptr && image->color.a > 0.0f) {
-    UiQuad quad{Corners(walk, object), nullptr, image->color, clip};
-    try {
-      quad.texture = image->Picture();
-      walk.quads.push_back(std::move(quad));
-    } catch (const ResourceError& error) {
-      if (walk.reported.insert(image->sprite).second) walk.log.Write(std::string("Image not drawn: ") + error.what());
-    }
-  }
+  CollectImage(walk, object, clip);
+  CollectText(walk, object, clip);
   if (object.GetComponent<ScrollView>() != nullptr) {
-    const ScreenBox window = Bounds(Corners(walk, object));
+    const ScreenBox window = Bounds(Corners(walk, object, LocalRect(object)));
     clip = clip ? Intersect(*clip, window) : window;
   }
   for (const auto& child : object.Children()) Collect(walk, *child, clip);
@@ -72,13 +110,25 @@ void Collect(const Walk& walk, GameObject& object, std::optional<ScreenBox> clip
 
 }  // namespace
 
-std::vector<UiQuad> BuildUiView(Engine& engine, std::set<std::string>& reported) {
+const Font* UiView::TextFont(Engine& engine) {
+  if (font_ || fontFailed_) return font_.get();
+  try {
+    font_ = LoadFont(engine.GetResources(), DefaultFontPath);
+  } catch (const ResourceError& error) {
+    fontFailed_ = true;
+    engine.GetLog().Write(std::string("Text not drawn: ") + error.what());
+  }
+  return font_.get();
+}
+
+std::vector<UiQuad> UiView::Build(Engine& engine) {
   std::vector<UiRoot*> roots = engine.FindObjectsOfType<UiRoot>();
   std::stable_sort(roots.begin(), roots.end(),
                    [](const UiRoot* a, const UiRoot* b) { return a->sortingOrder < b->sortingOrder; });
+  const Font* font = TextFont(engine);
   std::vector<UiQuad> quads;
   for (UiRoot* root : roots) {
-    const Walk walk{*root, quads, reported, engine.GetLog()};
+    const Walk walk{*root, quads, reported_, engine.GetLog(), font};
     Collect(walk, root->gameObject(), std::nullopt);
   }
   return quads;

@@ -5,11 +5,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/vector3.h"
 #include "platform/render/color.h"
+#include "platform/render/font.h"
 #include "platform/resources/texture.h"
+#include "platform/ui/rect_transform.h"
 
 namespace pellora {
 
@@ -30,14 +33,37 @@ struct UiQuad {
   // Null draws the colour alone.
   std::shared_ptr<const Texture> texture;
   Color color;
+  // The part of the texture shown, in texture coordinates from its bottom-left.
+  Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+  // The texture holds signed distances in alpha (a font's atlas), not coverage.
+  bool distanceField = false;
   // Only this part of the screen shows it: the window of the scroll view it lies in.
   std::optional<ScreenBox> clip;
 };
 
 // What the UI pass draws, over the 3D pass: every UI root in its sorting order (earlier roots
-// below later ones), each tree parents first so children cover their parents. Images that are
-// fully transparent draw nothing. A picture that cannot be loaded is left out, and logged once
-// per sprite path into `reported`.
-std::vector<UiQuad> BuildUiView(Engine& engine, std::set<std::string>& reported);
+// below later ones), each tree parents first so children cover their parents, an object's
+// image before its text. Graphics that are fully transparent draw nothing; a button's own
+// graphic is tinted by its look. A picture that cannot be loaded is left out and logged once
+// per sprite path, and so is text while the font cannot be loaded.
+class UiView {
+ public:
+  // Texts are drawn in `font`; without one, the default font is loaded from the engine's
+  // resources on the first build.
+  explicit UiView(std::shared_ptr<const Font> font = nullptr) : font_(std::move(font)) {}
+
+  std::vector<UiQuad> Build(Engine& engine);
+
+ private:
+  const Font* TextFont(Engine& engine);
+
+  std::shared_ptr<const Font> font_;
+  bool fontFailed_ = false;
+  std::set<std::string> reported_;
+};
+
+// The tint of a button's own graphic when pressed and when disabled.
+inline constexpr Color PressedTint{0.78f, 0.78f, 0.78f, 1.0f};
+inline constexpr Color DisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
 }  // namespace pellora

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/text.h"
+#include "tests/platform/render/test_font.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace pellora {
@@ -11,11 +13,25 @@ namespace {
 // Half-size screen: one reference unit is half a pixel, the root's origin its centre.
 class UiViewTest : public testing::UiFixture {
  protected:
-  UiViewTest() : UiFixture(540, 960) {}
+  UiViewTest() : UiFixture(540, 960) {
+    Font font = testing::BlockFont();
+    font.atlas = std::make_shared<const Texture>();
+    font_ = std::make_shared<const Font>(std::move(font));
+    view_ = UiView(font_);
+  }
 
-  std::vector<UiQuad> Quads() { return BuildUiView(engine_, reported_); }
+  std::vector<UiQuad> Quads() { return view_.Build(engine_); }
 
-  std::set<std::string> reported_;
+  Text& Label(GameObject& object, std::string text, int size, TextAlignment alignment = TextAlignment::MiddleCenter) {
+    Text& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.alignment = alignment;
+    return label;
+  }
+
+  std::shared_ptr<const Font> font_;
+  UiView view_;
 };
 
 TEST_F(UiViewTest, ImagesAreDrawnWhereTheLayoutPutsThemChildrenOverParents) {
@@ -44,6 +60,13 @@ TEST_F(UiViewTest, ImagesAreDrawnWhereTheLayoutPutsThemChildrenOverParents) {
   EXPECT_EQ(quads[0].color, (Color{0.2f, 0.3f, 0.4f, 1.0f}));
   EXPECT_EQ(quads[0].texture, nullptr);
   EXPECT_FALSE(quads[0].clip);
+  for (const UiQuad& quad : quads) {
+    // The whole picture: a zero rectangle would show one texel of its corner.
+    EXPECT_EQ(quad.uv.xMin, 0.0f);
+    EXPECT_EQ(quad.uv.yMin, 0.0f);
+    EXPECT_EQ(quad.uv.xMax, 1.0f);
+    EXPECT_EQ(quad.uv.yMax, 1.0f);
+  }
 }
 
 TEST_F(UiViewTest, HiddenAndInvisibleImagesDrawNothingAndLaterRootsDrawOnTop) {
@@ -91,6 +114,88 @@ TEST_F(UiViewTest, AMissingPictureIsLeftOutAndReportedOnce) {
   const auto& lines = engine_.GetLog().Lines();
   const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("UI/NoSuchPicture") != std::string::npos;
+  });
+  EXPECT_EQ(mentions, 1);
+}
+
+TEST_F(UiViewTest, TextsDrawAsGlyphsOverTheirObjectsImageBeforeTheirChildren) {
+  GameObject& button = Box(*root_, "Button", {100, -200, 0}, {400, 100, 0});
+  Label(button, "AB", 40, TextAlignment::MiddleLeft).color = {0.1f, 0.2f, 0.3f, 1.0f};
+  Box(button, "Badge", {0, 0, 0}, {10, 10, 0});
+
+  const std::vector<UiQuad> quads = Quads();
+  ASSERT_EQ(quads.size(), 4u);
+  EXPECT_FALSE(quads[0].distanceField) << "the image first";
+  for (std::size_t i : {1u, 2u}) {
+    EXPECT_TRUE(quads[i].distanceField) << i;
+    EXPECT_EQ(quads[i].texture, font_->atlas) << i;
+    EXPECT_EQ(quads[i].color, (Color{0.1f, 0.2f, 0.3f, 1.0f})) << i;
+  }
+  EXPECT_FALSE(quads[3].distanceField) << "the child's image last";
+  // Half-size screen: the rectangle's left edge at 270 + 50 - 100 pixels, the line (40 units,
+  // 20 pixels high) centred on 380 and filled by the glyphs' pictures; each picture starts
+  // 2 pixels past its pen.
+  EXPECT_FLOAT_EQ(quads[1].corners[0].x, 222.0f);
+  EXPECT_FLOAT_EQ(quads[2].corners[0].x, 242.0f);
+  EXPECT_FLOAT_EQ(quads[1].corners[2].y, 390.0f);
+  EXPECT_FLOAT_EQ(quads[1].corners[0].y, 370.0f);
+}
+
+TEST_F(UiViewTest, TextInAScrollViewIsClippedToItsWindow) {
+  GameObject& view = Box(*root_, "View", {0, 0, 0}, {200, 400, 0});
+  GameObject& content = Box(view, "Content", {0, 0, 0}, {200, 1200, 0});
+  view.AddComponent<ScrollView>().content = content.GetComponent<RectTransform>();
+  Label(content, "A", 40);
+  const std::vector<UiQuad> quads = Quads();
+  ASSERT_EQ(quads.size(), 3u);
+  ASSERT_TRUE(quads[2].clip);
+  EXPECT_FLOAT_EQ(quads[2].clip->yMin, 380);
+  EXPECT_FLOAT_EQ(quads[2].clip->yMax, 580);
+}
+
+TEST_F(UiViewTest, EmptyHiddenOrClearTextsDrawNothing) {
+  Label(*root_, "", 40);
+  GameObject& hidden = Box(*root_, "Hidden", {}, {100, 100, 0});
+  Label(hidden, "A", 40);
+  hidden.SetActive(false);
+  Label(Box(*root_, "Clear", {}, {100, 100, 0}), "A", 40).color.a = 0.0f;
+  Label(Box(*root_, "Tiny", {}, {100, 100, 0}), "A", 0);
+  EXPECT_EQ(Quads().size(), 2u) << "only the two images that are shown";
+}
+
+TEST_F(UiViewTest, AButtonsOwnGraphicsAreTintedByItsLook) {
+  GameObject& object = Box(*root_, "Button", {0, 0, 0}, {200, 200, 0});
+  object.GetComponent<Image>()->color = {1.0f, 0.5f, 1.0f, 1.0f};
+  Label(object, "A", 40).color = {0.0f, 0.0f, 1.0f, 1.0f};
+  Button& button = object.AddComponent<Button>();
+  GameObject& child = Box(object, "Child", {0, 0, 0}, {10, 10, 0});
+  child.GetComponent<Image>()->color = {0.0f, 1.0f, 0.0f, 1.0f};
+
+  EXPECT_EQ(Quads()[0].color, (Color{1.0f, 0.5f, 1.0f, 1.0f}));
+  Press({0, 0, 0});
+  ASSERT_TRUE(button.Pressed());
+  std::vector<UiQuad> quads = Quads();
+  EXPECT_EQ(quads[0].color, (Color{0.78f, 0.39f, 0.78f, 1.0f}));
+  EXPECT_EQ(quads[1].color, (Color{0.0f, 0.0f, 0.78f, 1.0f}));
+  EXPECT_EQ(quads[2].color, (Color{0.0f, 1.0f, 0.0f, 1.0f})) << "the label of a child keeps its colour";
+  Release({0, 0, 0});
+  button.interactable = false;
+  quads = Quads();
+  EXPECT_EQ(quads[0].color, (Color{0.78f, 0.39f, 0.78f, 0.5f}));
+}
+
+TEST(UiViewFontTest, WithoutTheFontTextsAreLeftOutAndReportedOnce) {
+  Engine engine("/nonexistent");
+  GameObject& root = engine.Scenes().ActiveScene().CreateObject("UIRoot");
+  root.AddComponent<UiRoot>();
+  root.AddComponent<RectTransform>();
+  root.AddComponent<Text>().text = "A";
+  UiView view;
+  EXPECT_TRUE(view.Build(engine).empty());
+  EXPECT_TRUE(view.Build(engine).empty());
+  const auto& lines = engine.GetLog().Lines();
+  const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("Fonts/DejaVuSans") != std::string::npos;
   });
   EXPECT_EQ(mentions, 1);
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/render/frame_view.h"
-#include "platform/render/ui_view.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {
@@ -59,7 +58,7 @@ void GlRenderer::Render(Engine& engine) {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
   }
-  ui_.Draw(BuildUiView(engine, reported_), screen.width, screen.height, textures_);
+  ui_.Draw(uiView_.Build(engine), screen.width, screen.height, textures_);
   target_.BlitToWindow();
   meshes_.DropUnused();
   textures_.DropUnused();

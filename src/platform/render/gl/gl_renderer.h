@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
-#include <string>
 
 #include "platform/device/frame_source.h"
 #include "platform/render/gl/gl_frame_target.h"
@@ -12,6 +10,7 @@
 #include "platform/render/gl/gl_ui_pass.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader_source.h"
+#include "platform/render/ui_view.h"
 
 namespace pellora {
 
@@ -39,8 +38,7 @@ class GlRenderer : public Renderer {
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlUiPass ui_;
-  // Pictures already reported as missing.
-  std::set<std::string> reported_;
+  UiView uiView_;
   GLint viewProjection_ = -1;
   GLint model_ = -1;
   GLint normalMatrix_ = -1;

@@ -1,17 +1,28 @@
 #include "platform/render/gl/gl_ui_pass.h"
 
 #include <cmath>
+#include <optional>
 
 namespace pellora {
 namespace {
 constexpr int FloatsPerVertex = 4;
 constexpr int VerticesPerQuad = 6;
+
+bool SameClip(const std::optional<ScreenBox>& a, const std::optional<ScreenBox>& b) {
+  if (!a || !b) return !a && !b;
+  return a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax;
+}
+
+bool DrawAlike(const UiQuad& a, const UiQuad& b) {
+  return a.texture == b.texture && a.color == b.color && a.distanceField == b.distanceField && SameClip(a.clip, b.clip);
+}
 }  // namespace
 
 GlUiPass::GlUiPass(ShaderTarget target) : program_(UiVertexShader(target), UiFragmentShader(target)) {
   screen_ = program_.Uniform("uScreen");
   mainTex_ = program_.Uniform("uMainTex");
   color_ = program_.Uniform("uColor");
+  distanceField_ = program_.Uniform("uDistanceField");
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -33,9 +44,10 @@ void GlUiPass::Draw(const std::vector<UiQuad>& quads, int width, int height, GlT
   if (quads.empty()) return;
   // Two triangles a quad, corners counter-clockwise from the bottom-left.
   static constexpr int order[VerticesPerQuad] = {0, 1, 2, 0, 2, 3};
-  static constexpr float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   vertices_.clear();
   for (const UiQuad& quad : quads) {
+    const Rect& t = quad.uv;
+    const float uv[4][2] = {{t.xMin, t.yMin}, {t.xMax, t.yMin}, {t.xMax, t.yMax}, {t.xMin, t.yMax}};
     for (int k : order) {
       vertices_.insert(vertices_.end(), {quad.corners[static_cast<std::size_t>(k)].x,
                                          quad.corners[static_cast<std::size_t>(k)].y, uv[k][0], uv[k][1]});
@@ -53,8 +65,13 @@ void GlUiPass::Draw(const std::vector<UiQuad>& quads, int width, int height, GlT
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                GL_STREAM_DRAW);
-  for (std::size_t i = 0; i < quads.size(); ++i) {
+  // Neighbours that draw alike (the glyphs of one text) go in one call.
+  for (std::size_t i = 0; i < quads.size();) {
     const UiQuad& quad = quads[i];
+    std::size_t end = i + 1;
+    while (end < quads.size() && DrawAlike(quad, quads[end])) ++end;
+    const std::size_t first = i;
+    i = end;
     if (quad.clip) {
       const ScreenBox& c = *quad.clip;
       if (c.xMax <= c.xMin || c.yMax <= c.yMin) continue;
@@ -66,8 +83,10 @@ void GlUiPass::Draw(const std::vector<UiQuad>& quads, int width, int height, GlT
       glDisable(GL_SCISSOR_TEST);
     }
     glUniform4f(color_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+    glUniform1f(distanceField_, quad.distanceField ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, textures.Get(quad.texture));
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(i * VerticesPerQuad), VerticesPerQuad);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * VerticesPerQuad),
+                 static_cast<GLsizei>((end - first) * VerticesPerQuad));
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

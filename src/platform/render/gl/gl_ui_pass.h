@@ -10,7 +10,8 @@
 
 namespace pellora {
 
-// Draws the UI's quads over the frame, blended, each clipped to its scroll view's window.
+// Draws the UI's quads over the frame, blended, each clipped to its scroll view's window;
+// glyphs of a font's atlas are cut from their distances, sharp at any size.
 class GlUiPass {
  public:
   explicit GlUiPass(ShaderTarget target);
@@ -25,6 +26,7 @@ class GlUiPass {
   GLint screen_ = -1;
   GLint mainTex_ = -1;
   GLint color_ = -1;
+  GLint distanceField_ = -1;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   std::vector<float> vertices_;

@@ -1,0 +1,119 @@
+#include "platform/render/font.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/resources/resource_error.h"
+#include "platform/resources/resource_path.h"
+#include "platform/resources/resources.h"
+
+namespace pellora {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(std::string_view file, const std::string& field, const std::string& what) {
+  throw ResourceError(std::string(file) + ": " + field + ": " + what);
+}
+
+const json& Member(std::string_view file, const json& object, const std::string& where, const char* key) {
+  const std::string field = where.empty() ? key : where + "." + key;
+  if (!object.is_object() || !object.contains(key)) Fail(file, field, "missing");
+  return object[key];
+}
+
+float Number(std::string_view file, const json& value, const std::string& field) {
+  if (!value.is_number()) Fail(file, field, "expected a number, got " + value.dump());
+  return value.get<float>();
+}
+
+int Whole(std::string_view file, const json& value, const std::string& field, int least) {
+  if (!value.is_number_integer() || value.get<long long>() < least || value.get<long long>() > 1 << 20) {
+    Fail(file, field, "expected a whole number from " + std::to_string(least) + ", got " + value.dump());
+  }
+  return value.get<int>();
+}
+
+float NumberAt(std::string_view file, const json& object, const std::string& where, const char* key) {
+  return Number(file, Member(file, object, where, key), where.empty() ? key : where + "." + key);
+}
+
+int WholeAt(std::string_view file, const json& object, const std::string& where, const char* key, int least) {
+  return Whole(file, Member(file, object, where, key), where.empty() ? key : where + "." + key, least);
+}
+
+char32_t Code(std::string_view file, const json& value, const std::string& field) {
+  return static_cast<char32_t>(Whole(file, value, field, 0));
+}
+
+}  // namespace
+
+const Glyph* Font::Find(char32_t code) const {
+  const auto found = glyphs.find(code);
+  return found == glyphs.end() ? nullptr : &found->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+  const auto found = kerning.find({left, right});
+  return found == kerning.end() ? 0.0f : found->second;
+}
+
+Font ParseFont(std::string_view file, std::string_view bytes) {
+  const json doc = json::parse(bytes, nullptr, false);
+  if (doc.is_discarded()) throw ResourceError(std::string(file) + ": not valid JSON");
+  if (!doc.is_object()) throw ResourceError(std::string(file) + ": expected an object");
+  Font font;
+  font.size = NumberAt(file, doc, "", "size");
+  if (!(font.size > 0.0f)) Fail(file, "size", "must be above 0");
+  font.ascent = NumberAt(file, doc, "", "ascent");
+  font.descent = NumberAt(file, doc, "", "descent");
+  font.lineGap = NumberAt(file, doc, "", "lineGap");
+  font.spread = NumberAt(file, doc, "", "spread");
+  font.atlasWidth = WholeAt(file, doc, "", "atlasWidth", 1);
+  font.atlasHeight = WholeAt(file, doc, "", "atlasHeight", 1);
+
+  const json& glyphs = Member(file, doc, "", "glyphs");
+  if (!glyphs.is_array()) Fail(file, "glyphs", "expected an array");
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const std::string where = "glyphs[" + std::to_string(i) + "]";
+    const json& entry = glyphs[i];
+    const char32_t code = Code(file, Member(file, entry, where, "code"), where + ".code");
+    Glyph glyph;
+    glyph.advance = NumberAt(file, entry, where, "advance");
+    glyph.x = WholeAt(file, entry, where, "x", 0);
+    glyph.y = WholeAt(file, entry, where, "y", 0);
+    glyph.width = WholeAt(file, entry, where, "width", 0);
+    glyph.height = WholeAt(file, entry, where, "height", 0);
+    glyph.left = WholeAt(file, entry, where, "left", -(1 << 20));
+    glyph.top = WholeAt(file, entry, where, "top", -(1 << 20));
+    if (glyph.x + glyph.width > font.atlasWidth || glyph.y + glyph.height > font.atlasHeight) {
+      Fail(file, where, "lies outside the atlas");
+    }
+    if (!font.glyphs.emplace(code, glyph).second) Fail(file, where + ".code", "given twice");
+  }
+
+  const json& kerning = Member(file, doc, "", "kerning");
+  if (!kerning.is_array()) Fail(file, "kerning", "expected an array");
+  for (std::size_t i = 0; i < kerning.size(); ++i) {
+    const std::string where = "kerning[" + std::to_string(i) + "]";
+    const json& pair = kerning[i];
+    if (!pair.is_array() || pair.size() != 3) Fail(file, where, "expected [left, right, adjustment]");
+    font.kerning[{Code(file, pair[0], where + "[0]"), Code(file, pair[1], where + "[1]")}] =
+        Number(file, pair[2], where + "[2]");
+  }
+  return font;
+}
+
+std::shared_ptr<const Font> LoadFont(Resources& resources, std::string_view path) {
+  const std::string bytes = ReadResource(resources.Root(), path, ".font");
+  auto font = std::make_shared<Font>(ParseFont(std::string(path) + ".font", bytes));
+  font->atlas = resources.LoadTexture(path);
+  if (font->atlas->width != font->atlasWidth || font->atlas->height != font->atlasHeight) {
+    throw ResourceError(std::string(path) + ".png: " + std::to_string(font->atlas->width) + " x " +
+                        std::to_string(font->atlas->height) + " pixels, but its metrics are for " +
+                        std::to_string(font->atlasWidth) + " x " + std::to_string(font->atlasHeight));
+  }
+  return font;
+}
+
+}  // namespace pellora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace pellora {
+
+// The success panel: a random picture and word of praise every time it opens, and the button
+// that starts the next level.
+class LevelFinishPanel : public Component {
+ public:
+  static constexpr std::string_view EmojiPrefix = "Emojis/emoji_completed";
+  static constexpr int EmojiCount = 4;
+  static constexpr std::array<std::string_view, 4> congratulationsWords = {"Fabulous", "Great", "Fantastic", "Amazing"};
+
+  void OnCreated() override;
+  void OnShown() override;
+
+  void OnClickBtnNextLevel();
+  void SetRandomEmoji();
+  void SetRandomCongratulationsWords();
+
+  Ref<Button> btn_NextLevel;
+  Ref<Image> image_Emoji;
+  Ref<Text> text_Congratulations;
+};
+
+}  // namespace pellora

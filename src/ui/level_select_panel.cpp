@@ -1,0 +1,93 @@
+#include "ui/level_select_panel.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "platform/resources/resources.h"
+#include "platform/resources/template.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+#include "ui/grid_layout.h"
+#include "ui/level_ui_item.h"
+
+namespace pellora {
+namespace {
+
+void Rearrange(GameObject& object) {
+  if (GridLayout* grid = object.GetComponent<GridLayout>()) grid->Arrange();
+}
+
+}  // namespace
+
+void LevelSelectPanel::OnCreated() {
+  if (btn_Return) btn_Return->onClick.Subscribe(this, &LevelSelectPanel::OnClickBtnReturn);
+  InitLevelUiItems();
+}
+
+void LevelSelectPanel::InitLevelUiItems() {
+  levelUIItems.clear();
+  if (!levelUIItemGroupContent) return;
+  std::shared_ptr<const Template> groupTemplate;
+  std::shared_ptr<const Template> itemTemplate;
+  try {
+    groupTemplate = engine().GetResources().LoadTemplate(levelUIItemGroupPrefab);
+    itemTemplate = engine().GetResources().LoadTemplate(levelUIItemPrefab);
+  } catch (const ResourceError& error) {
+    engine().GetLog().Write(std::string("Cannot build the level list: ") + error.what());
+    return;
+  }
+  const int curLevel = PlayerData::GetInstance().CurLevel();
+  int levelsLeft = PlayerData::LevelCount;
+  int id = 1;
+  for (int group = 0; group < GroupNum; ++group) {
+    GameObject& holder = levelUIItemGroupContent->AddChild(groupTemplate->Build());
+    const int count = std::min(levelsLeft, ItemNumPerGroup);
+    for (int i = 0; i < count; ++i, ++id) {
+      GameObject& made = holder.AddChild(itemTemplate->Build());
+      LevelUIItem* item = made.GetComponent<LevelUIItem>();
+      if (item == nullptr) continue;
+      levelUIItems.emplace_back(item);
+      item->Init(id, id <= curLevel, this, &LevelSelectPanel::SetSelect);
+    }
+    levelsLeft -= count;
+    Rearrange(holder);
+  }
+  Rearrange(*levelUIItemGroupContent);
+}
+
+void LevelSelectPanel::OnShown() {
+  UpdateItems();
+  // Past the last template there is no item for the level being played: nothing is selected
+  // and the board is left as it is.
+  const int curLevel = PlayerData::GetInstance().CurLevel();
+  if (curLevel < 1 || curLevel > static_cast<int>(levelUIItems.size())) {
+    if (curItem) curItem->SetSelected(false);
+    curItem = nullptr;
+    return;
+  }
+  SetSelect(levelUIItems[static_cast<std::size_t>(curLevel - 1)].Get());
+}
+
+void LevelSelectPanel::UpdateItems() {
+  for (const Ref<LevelUIItem>& item : levelUIItems) {
+    if (item) item->UpdateLockedState();
+  }
+}
+
+void LevelSelectPanel::SetSelect(LevelUIItem* item) {
+  if (item == nullptr) return;
+  if (curItem) curItem->SetSelected(false);
+  curItem = item;
+  item->SetSelected(true);
+  PlayerData::GetInstance().SetCurLevel(item->levelId);
+  GameManager* game = GameManager::Instance();
+  if (game != nullptr && game->levelManager) game->levelManager->NextLevel();
+}
+
+void LevelSelectPanel::OnClickBtnReturn() { gameObject().SetActive(false); }
+
+}  // namespace pellora

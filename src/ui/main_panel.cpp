@@ -1,0 +1,107 @@
+#include "ui/main_panel.h"
+
+#include <cstdio>
+
+#include "ads/ad_intergration.h"
+#include "level/game_manager.h"
+#include "progress/player_data.h"
+#include "ui/panel.h"
+
+namespace pellora {
+namespace {
+
+LevelManager* Levels() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->levelManager.get() : nullptr;
+}
+
+UIManager* Ui() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->uiManager.Get() : nullptr;
+}
+
+AdElement* RewardedVideo() { return SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0]); }
+
+}  // namespace
+
+void MainPanel::OnCreated() {
+  if (btn_Undo) btn_Undo->onClick.Subscribe(this, &MainPanel::OnClickBtnUndo);
+  if (btn_Hint) btn_Hint->onClick.Subscribe(this, &MainPanel::OnClickBtnHint);
+  if (btn_Restart) btn_Restart->onClick.Subscribe(this, &MainPanel::OnClickBtnRestart);
+  if (btn_Skip) btn_Skip->onClick.Subscribe(this, &MainPanel::OnClickBtnSkip);
+  if (btn_Pause) btn_Pause->onClick.Subscribe(this, &MainPanel::OnClickBtnPause);
+  if (btn_Skin) btn_Skin->onClick.Subscribe(this, &MainPanel::OnClickBtnSkin);
+  PlayerData& data = PlayerData::GetInstance();
+  data.OnLevelChangedEvent.Subscribe(this, &MainPanel::ChangeLevel);
+  ChangeLevel(data.CurLevel());
+}
+
+void MainPanel::OnShown() {
+  AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward);
+  if (AdElement* ad = RewardedVideo()) ad->EventAdClosed.Subscribe(this, &MainPanel::OnVideoClosed);
+}
+
+void MainPanel::OnHidden() {
+  AdIntergration::RemoveReceiveRewardListener(this, &MainPanel::GetReward);
+  if (AdElement* ad = RewardedVideo()) ad->EventAdClosed.Unsubscribe(this, &MainPanel::OnVideoClosed);
+  AdIntergration::HideRewardAd();
+}
+
+void MainPanel::OnDestroyed() { PlayerData::GetInstance().OnLevelChangedEvent.Unsubscribe(this, &MainPanel::ChangeLevel); }
+
+void MainPanel::ChangeLevel(int level) {
+  if (!text_Level) return;
+  char title[32] = {};
+  std::snprintf(title, sizeof(title), "Level %02d", level);
+  text_Level->text = title;
+}
+
+void MainPanel::GetReward(AdElement& /*element*/) {
+  if (!awaitingReward_) return;
+  awaitingReward_ = false;
+  if (rewardType == hintReward) {
+    if (LevelManager* levels = Levels()) levels->GenerateLevel(true);
+  } else if (rewardType == skipReward) {
+    if (GameManager* game = GameManager::Instance()) game->LevelSuccess();
+  }
+}
+
+void MainPanel::OnClickBtnUndo() {
+  if (LevelManager* levels = Levels()) levels->Undo();
+}
+
+void MainPanel::OnClickBtnHint() { AskForVideo(hintReward); }
+
+void MainPanel::OnClickBtnRestart() {
+  if (LevelManager* levels = Levels()) levels->GenerateLevel(false);
+}
+
+void MainPanel::OnClickBtnSkip() { AskForVideo(skipReward); }
+
+void MainPanel::OnClickBtnPause() {
+  if (UIManager* ui = Ui()) ui->ShowPanel(Panel::StartPanel, true);
+}
+
+void MainPanel::OnClickBtnSkin() {
+  if (UIManager* ui = Ui()) ui->ShowPanel(Panel::SkinPanel, true);
+}
+
+void MainPanel::AskForVideo(const char* reward) {
+  rewardType = reward;
+  // Without a video the facade opens AdNotLodedPanel, and no reward of ours can follow.
+  awaitingReward_ = AdIntergration::AdLoded();
+  AdIntergration::ShowRewardAd();
+}
+
+void MainPanel::OnVideoClosed(AdElement& /*element*/) {
+  if (awaitingReward_) StartRoutine(ForgetUnpaidVideo());
+}
+
+// A network may report the reward just after the close; one frame later a video closed early
+// has paid nothing, and a later video that another panel asks for must not pay for it.
+Routine MainPanel::ForgetUnpaidVideo() {
+  co_await NextFrame();
+  awaitingReward_ = false;
+}
+
+}  // namespace pellora

@@ -1,0 +1,51 @@
+#include "ui/restart_panel.h"
+
+#include <string>
+
+#include "ads/ad_intergration.h"
+#include "level/game_manager.h"
+#include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+#include "ui/random_pick.h"
+
+namespace pellora {
+
+void RestartPanel::OnCreated() {
+  if (btn_Restart) btn_Restart->onClick.Subscribe(this, &RestartPanel::OnClickBtnRestart);
+  if (btn_WatchAd) btn_WatchAd->onClick.Subscribe(this, &RestartPanel::OnClickBtnWatchAd);
+}
+
+void RestartPanel::OnShown() {
+  SetRandomEmoji();
+  SetRandomCongratulationsWords();
+  AdIntergration::AddReceiveRewardListener(this, &RestartPanel::GetReward);
+}
+
+void RestartPanel::OnHidden() {
+  AdIntergration::RemoveReceiveRewardListener(this, &RestartPanel::GetReward);
+  AdIntergration::HideRewardAd();
+}
+
+void RestartPanel::OnClickBtnRestart() {
+  if (GameManager* game = GameManager::Instance()) game->NextLevel();
+  gameObject().SetActive(false);
+}
+
+void RestartPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(); }
+
+void RestartPanel::SetRandomEmoji() {
+  const std::string picture = RandomPicture(engine(), EmojiPrefix, EmojiCount);
+  if (image_Emoji) image_Emoji->sprite = picture;
+}
+
+void RestartPanel::SetRandomCongratulationsWords() {
+  const std::string_view word = RandomWord(engine(), failedWords);
+  if (text_Fail) text_Fail->text = word;
+}
+
+void RestartPanel::GetReward(AdElement& /*element*/) {
+  const Vector3 from = btn_WatchAd ? btn_WatchAd->gameObject().transform().LocalPosition() : Vector3{};
+  PlayerData::GetInstance().AddCoin(RewardCoins, from);
+}
+
+}  // namespace pellora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/core/ref.h"
+#include "platform/scene/component.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace pellora {
+
+class AdElement;
+
+// The failure panel: a random picture and word of regret every time it opens, the button that
+// plays the level again, and a video that pays coins while the panel is open.
+class RestartPanel : public Component {
+ public:
+  static constexpr std::string_view EmojiPrefix = "Emojis/emoji_failed";
+  static constexpr int EmojiCount = 4;
+  static constexpr int RewardCoins = 200;
+  static constexpr std::array<std::string_view, 3> failedWords = {"Almost", "Nearly", "Fail"};
+
+  void OnCreated() override;
+  void OnShown() override;
+  void OnHidden() override;
+
+  void OnClickBtnRestart();
+  void OnClickBtnWatchAd();
+  void SetRandomEmoji();
+  void SetRandomCongratulationsWords();
+  void GetReward(AdElement& element);
+
+  Ref<Button> btn_Restart;
+  Ref<Image> image_Emoji;
+  Ref<Text> text_Fail;
+  Ref<Button> btn_WatchAd;
+};
+
+}  // namespace pellora

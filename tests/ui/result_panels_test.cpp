@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "feedback/audio_manager.h"
+#include "feedback/vibrate_manager.h"
+#include "level/level.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progress/player_data.h"
+#include "tests/ui/panels_fixture.h"
+#include "ui/level_finish_panel.h"
+#include "ui/restart_panel.h"
+#include "ui/start_panel.h"
+
+namespace pellora {
+namespace {
+
+using testing::PanelsFixture;
+
+class ResultPanelsTest : public PanelsFixture {};
+
+TEST_F(ResultPanelsTest, EveryPictureAndWordComesUpAndNoOtherPicture) {
+  struct Case {
+    Panel panel;
+    const char* text;
+    std::set<std::string> words;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {Panel::LevelFinishPanel, "text_Congratulations", {"Fabulous", "Great", "Fantastic", "Amazing"}, "Emojis/emoji_completed"},
+      {Panel::RestartPanel, "text_Fail", {"Almost", "Nearly", "Fail"}, "Emojis/emoji_failed"},
+  };
+  Boot(1);
+  for (const Case& c : cases) {
+    const std::set<std::string> pictures = {std::string(c.prefix) + "1", std::string(c.prefix) + "2",
+                                            std::string(c.prefix) + "3", std::string(c.prefix) + "4"};
+    Image& emoji = *Descendant(PanelObject(c.panel), "image_Emoji")->GetComponent<Image>();
+    const Text& word = *Descendant(PanelObject(c.panel), c.text)->GetComponent<Text>();
+    std::set<std::string> seenPictures;
+    std::set<std::string> seenWords;
+    for (int showing = 0; showing < 200; ++showing) {
+      ui().ShowPanel(c.panel, true);
+      seenPictures.insert(emoji.sprite);
+      seenWords.insert(word.text);
+      ASSERT_EQ(pictures.count(emoji.sprite), 1u) << emoji.sprite;
+      ASSERT_NE(emoji.Picture(), nullptr) << emoji.sprite << " is baked";
+      ui().ShowPanel(c.panel, false);
+    }
+    EXPECT_EQ(seenPictures, pictures) << PanelName(c.panel);
+    EXPECT_EQ(seenWords, c.words) << PanelName(c.panel);
+  }
+}
+
+TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
+  struct Case {
+    const char* button;
+    bool (*state)();
+    const char* on;
+    const char* off;
+  };
+  const Case cases[] = {{"btn_Sound", AudioManager::HasSound, "soundImage", "notSoundImage"},
+                        {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"}};
+  Boot(1);
+  ui().ShowPanel(Panel::StartPanel, true);
+  const GameObject& panel = PanelObject(Panel::StartPanel);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.state()) << c.button << " is on at the start";
+    EXPECT_TRUE(Descendant(panel, c.on)->ActiveSelf());
+    EXPECT_FALSE(Descendant(panel, c.off)->ActiveSelf());
+    for (const bool expected : {false, true}) {
+      ASSERT_TRUE(Click(Panel::StartPanel, c.button));
+      EXPECT_EQ(c.state(), expected) << c.button;
+      EXPECT_EQ(Descendant(panel, c.on)->ActiveSelf(), expected) << c.button;
+      EXPECT_EQ(Descendant(panel, c.off)->ActiveSelf(), !expected) << c.button;
+    }
+  }
+  ASSERT_TRUE(Click(Panel::StartPanel, "btn_Sound"));
+  AudioManager::PlayAudio("Win");
+  EXPECT_EQ(AudioManager::Player(), nullptr) << "no clip with the sound off";
+
+  ASSERT_TRUE(Click(Panel::StartPanel, "btn_TapToStart"));
+  EXPECT_FALSE(ui().PanelShown(Panel::StartPanel));
+  EXPECT_FALSE(AudioManager::HasSound()) << "closing the panel keeps the switch";
+}
+
+TEST_F(ResultPanelsTest, TheFailurePanelPaysCoinsOnlyWhileOpenAndPlaysTheLevelAgain) {
+  BootWithAds(3);
+  PlayerData& player = PlayerData::GetInstance();
+  const int coins = player.Coin();
+  ui().ShowPanel(Panel::RestartPanel, true);
+  const Vector3 watchAd = Descendant(PanelObject(Panel::RestartPanel), "btn_WatchAd")->transform().LocalPosition();
+  for (int video = 1; video <= 2; ++video) {
+    ASSERT_TRUE(Click(Panel::RestartPanel, "btn_WatchAd"));
+    EndVideo(true);
+    ASSERT_FALSE(ui().LiveCoins().empty());
+    EXPECT_LT(Vector3::Distance(ui().LiveCoins()[0]->transform().LocalPosition(), watchAd), 200.0f)
+        << "the coins fly from the watch-ad button";
+    EXPECT_EQ(player.Coin(), coins + 200 * video);
+    EXPECT_TRUE(ui().PanelShown(Panel::RestartPanel));
+    RunSeconds(3.0f);
+  }
+
+  const Level* level = levels().curLevel.Get();
+  ASSERT_TRUE(Click(Panel::RestartPanel, "btn_Restart"));
+  RunFrames(2);
+  EXPECT_FALSE(ui().PanelShown(Panel::RestartPanel));
+  EXPECT_NE(levels().curLevel.Get(), level) << "built again";
+  EXPECT_EQ(player.CurLevel(), 3);
+  EXPECT_EQ(player.Coin(), coins + 400);
+
+  SdkNetAd::GetAd("Rewarded")->EmitUserEarnedReward();
+  RunFrames(1);
+  EXPECT_EQ(player.Coin(), coins + 400) << "hidden, the panel hears no reward";
+}
+
+TEST_F(ResultPanelsTest, NextLevelStartsTheRaisedLevel) {
+  Boot(2);
+  game().LevelSuccess();
+  RunSeconds(1.2f);
+  ASSERT_TRUE(ui().PanelShown(Panel::LevelFinishPanel));
+  ASSERT_TRUE(Click(Panel::LevelFinishPanel, "btn_NextLevel"));
+  RunFrames(2);
+  EXPECT_FALSE(ui().PanelShown(Panel::LevelFinishPanel));
+  EXPECT_EQ(levels().levelId, 3);
+}
+
+TEST_F(ResultPanelsTest, BothButtonsOfTheNoticeCloseItAndNothingElse) {
+  for (const char* button : {"btn_Return", "btn_OK"}) {
+    Boot(2);
+    ASSERT_TRUE(Click(Panel::MainPanel, "btn_Hint"));
+    ASSERT_TRUE(ui().PanelShown(Panel::AdNotLodedPanel));
+    const Level* level = levels().curLevel.Get();
+    ASSERT_TRUE(Click(Panel::AdNotLodedPanel, button));
+    RunFrames(2);
+    EXPECT_FALSE(ui().PanelShown(Panel::AdNotLodedPanel)) << button;
+    EXPECT_EQ(levels().curLevel.Get(), level) << button;
+    EXPECT_TRUE(ui().PanelShown(Panel::MainPanel)) << button;
+  }
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ads/ad_element.h"
+#include "platform/scene/engine.h"
+#include "progress/player_data.h"
+#include "progress/skin_data_manager.h"
+#include "tests/ui/select_panels_fixture.h"
+#include "ui/skin_item.h"
+#include "ui/skin_panel.h"
+
+namespace pellora {
+namespace {
+
+class SkinPanelTest : public testing::SelectPanelsFixture {
+ protected:
+  SkinPanel& OpenSkins() { return Open<SkinPanel>("SkinPanel"); }
+
+  static std::vector<int> LockedShown(const SkinPanel& panel) {
+    std::vector<int> locked;
+    for (const Ref<SkinItem>& item : panel.SkinItems()) {
+      if (item->lockedImage->ActiveSelf()) locked.push_back(item->data->id);
+    }
+    return locked;
+  }
+};
+
+TEST_F(SkinPanelTest, ShowsEverySkinInOrderWithItsLock) {
+  Boot(1);
+  PlayerData::GetInstance().AddCoin(SkinDataManager::UnlockPrice);
+  SkinDataManager::Unlock(4);
+  const SkinPanel& panel = OpenSkins();
+  ASSERT_EQ(panel.SkinItems().size(), 6u);
+  for (int id = 1; id <= 6; ++id) {
+    const SkinItem& item = *panel.SkinItems()[static_cast<std::size_t>(id - 1)];
+    EXPECT_EQ(item.data->id, id);
+    EXPECT_EQ(item.image_SkinDisplay->sprite, "SkinUIImages/Skin_" + std::to_string(id));
+  }
+  EXPECT_EQ(LockedShown(panel), (std::vector<int>{2, 3, 5, 6}));
+}
+
+TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {
+  Boot(1);
+  PlayerData& player = PlayerData::GetInstance();
+  player.AddCoin(499);
+  SkinPanel& panel = OpenSkins();
+  panel.btn_UnlockRandom->Click();
+  RunFrames(1);
+  EXPECT_EQ(player.Coin(), 499);
+  EXPECT_EQ(LockedShown(panel), (std::vector<int>{2, 3, 4, 5, 6}));
+  EXPECT_EQ(player.CurSkinID(), 1);
+
+  player.AddCoin(1);
+  panel.btn_UnlockRandom->Click();
+  RunSeconds(0.5f);
+  EXPECT_EQ(player.Coin(), 0);
+  const std::vector<int> locked = LockedShown(panel);
+  ASSERT_EQ(locked.size(), 4u);
+  const int unlocked = player.CurSkinID();
+  EXPECT_NE(unlocked, 1);
+  EXPECT_EQ(std::count(locked.begin(), locked.end(), unlocked), 0);
+  EXPECT_TRUE(SkinDataManager::GetSkin(unlocked)->hasUnlocked);
+  EXPECT_EQ(engine().Prefs().GetInt("PLAYER_SKIN_UNLOCKED_" + std::to_string(unlocked), 0), 1);
+  EXPECT_NEAR(panel.scrollRect->VerticalNormalizedPosition(), SkinPanel::RowScrollTarget(unlocked, 6), 1e-4f);
+}
+
+TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {
+  struct Case {
+    int id;
+    int count;
+    float target;
+  };
+  for (const Case& c : {Case{1, 6, 1.0f}, Case{3, 6, 1.0f}, Case{4, 6, 0.0f}, Case{6, 6, 0.0f}, Case{5, 9, 0.5f},
+                        Case{2, 3, 1.0f}}) {
+    EXPECT_EQ(SkinPanel::RowScrollTarget(c.id, c.count), c.target) << "skin " << c.id << " of " << c.count;
+  }
+}
+
+TEST_F(SkinPanelTest, AVideoPaysTwoHundredCoinsFromTheWatchButtonAndKeepsThePanelOpen) {
+  Boot(1);
+  SkinPanel& panel = OpenSkins();
+  AdReward video;
+  panel.GetReward(video);
+  EXPECT_EQ(PlayerData::GetInstance().Coin(), 200);
+  const std::vector<GameObject*> coins = ui().LiveCoins();
+  ASSERT_FALSE(coins.empty());
+  EXPECT_EQ(coins.front()->transform().LocalPosition(), panel.btn_WatchAd->transform().LocalPosition());
+  EXPECT_TRUE(PanelObject("SkinPanel").ActiveSelf());
+  RunSeconds(4.0f);
+  EXPECT_EQ(ui().LiveCoins().size(), 0u);
+}
+
+TEST_F(SkinPanelTest, ATapPicksAnUnlockedSkinButNotALockedOne) {
+  Boot(1);
+  PlayerData& player = PlayerData::GetInstance();
+  player.AddCoin(SkinDataManager::UnlockPrice);
+  SkinDataManager::Unlock(2);
+  SkinPanel& panel = OpenSkins();
+  ShowOnly("SkinPanel");
+  Tap(*panel.SkinItems()[2]);
+  EXPECT_EQ(player.CurSkinID(), 1);
+  Tap(*panel.SkinItems()[1]);
+  EXPECT_EQ(player.CurSkinID(), 2);
+  Tap(*panel.btn_Return);
+  EXPECT_FALSE(PanelObject("SkinPanel").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,101 @@
+#include "bake_select.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+// The writer itself is defined once for every baker, in stb_write.cpp.
+#include <stb/stb_image_write.h>
+
+namespace pellora {
+namespace {
+
+struct Rgba {
+  float r = 1.0f;
+  float g = 1.0f;
+  float b = 1.0f;
+  float a = 1.0f;
+};
+
+constexpr int kSize = 128;
+
+// Signed distances in unit coordinates, x right and y down, so edges are smooth.
+float RoundedBox(float x, float y, float inset, float radius) {
+  const float half = 0.5f - inset - radius;
+  const float qx = std::abs(x - 0.5f) - half;
+  const float qy = std::abs(y - 0.5f) - half;
+  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float Box(float x, float y, float x0, float y0, float x1, float y1) {
+  const float qx = std::abs(x - (x0 + x1) * 0.5f) - (x1 - x0) * 0.5f;
+  const float qy = std::abs(y - (y0 + y1) * 0.5f) - (y1 - y0) * 0.5f;
+  return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f);
+}
+
+// A padlock: body and shackle, centred.
+float Padlock(float x, float y) {
+  const float body = Box(x, y, 0.32f, 0.46f, 0.68f, 0.76f) - 0.03f;
+  const float ring = std::abs(std::hypot(x - 0.5f, y - 0.44f) - 0.13f) - 0.035f;
+  const float shackle = y < 0.46f ? ring : 1.0f;
+  return std::min(body, shackle);
+}
+
+float Coverage(float distance) { return std::clamp(0.5f - distance * static_cast<float>(kSize), 0.0f, 1.0f); }
+
+void Write(const std::filesystem::path& file, const std::function<Rgba(float, float)>& shade) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
+  for (int row = 0; row < kSize; ++row) {
+    for (int column = 0; column < kSize; ++column) {
+      const Rgba c = shade((static_cast<float>(column) + 0.5f) / kSize, (static_cast<float>(row) + 0.5f) / kSize);
+      const std::size_t at = (static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(column)) * 4;
+      const float channels[] = {c.r, c.g, c.b, c.a};
+      for (std::size_t i = 0; i < 4; ++i) {
+        pixels[at + i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
+      }
+    }
+  }
+  std::filesystem::create_directories(file.parent_path());
+  if (stbi_write_png(file.string().c_str(), kSize, kSize, 4, pixels.data(), kSize * 4) == 0) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+Rgba Tile(float x, float y, Rgba fill) {
+  fill.a *= Coverage(RoundedBox(x, y, 0.04f, 0.14f));
+  return fill;
+}
+
+// A dark veil over the whole tile with a light padlock on it.
+Rgba LockedCover(float x, float y) {
+  const float lock = Coverage(Padlock(x, y));
+  const float veil = Coverage(RoundedBox(x, y, 0.04f, 0.14f)) * 0.72f;
+  const float shade = 0.12f + 0.78f * lock;
+  return {shade, shade, shade + 0.04f, std::max(veil, lock)};
+}
+
+// A gold frame inside the tile's edge.
+Rgba SelectedFrame(float x, float y) {
+  const float frame = std::abs(RoundedBox(x, y, 0.06f, 0.12f)) - 0.035f;
+  return {1.0f, 0.78f, 0.2f, Coverage(frame)};
+}
+
+// White, so that the dot takes the colour its image is tinted with.
+Rgba Dot(float x, float y) { return {1.0f, 1.0f, 1.0f, Coverage(std::hypot(x - 0.5f, y - 0.5f) - 0.4f)}; }
+
+}  // namespace
+
+void BakeSelect(const std::filesystem::path& out) {
+  const std::filesystem::path ui = out / "UI";
+  Write(ui / "LevelItem.png", [](float x, float y) { return Tile(x, y, {0.96f, 0.94f, 0.88f, 1.0f}); });
+  Write(ui / "LevelItemSelected.png", SelectedFrame);
+  Write(ui / "LevelItemLocked.png", LockedCover);
+  Write(ui / "SkinItemBg.png", [](float x, float y) { return Tile(x, y, {0.82f, 0.88f, 0.96f, 1.0f}); });
+  Write(ui / "SkinItemLocked.png", LockedCover);
+  Write(ui / "PageDot.png", Dot);
+}
+
+}  // namespace pellora
