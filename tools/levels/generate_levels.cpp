@@ -22,6 +22,9 @@ constexpr int LevelCount = 50;
 constexpr int Tiers = 8;
 constexpr int CandidatesPerTier = 500;
 constexpr int CandidatesPerRig = 100;
+// The hardest boards found at random each climb to harder ones, one ball or hole at a time.
+constexpr int Climbers = 24;
+constexpr int ClimbSteps = 240;
 
 // The sizes grow tier by tier: more tiles, balls and holes, more joins and more dead ends.
 GeneratorShape ShapeFor(int tier) {
@@ -128,6 +131,35 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
       pool.push_back({std::move(candidate), tried.solution});
     }
     progress << "boards of tier " << tier + 1 << " of " << Tiers << ": " << pool.size() << " winnable so far" << std::endl;
+  }
+  std::stable_sort(pool.begin(), pool.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.Difficulty() < b.Difficulty(); });
+  GeneratorShape climbShape = ShapeFor(Tiers - 1);
+  climbShape.balls += 3;
+  climbShape.holes += 1;
+  const std::size_t climbers = std::min<std::size_t>(Climbers, pool.size());
+  for (std::size_t c = 0; c < climbers; ++c) {
+    // From near the pool's end, where the climbs before left their hardest boards, so the
+    // later climbs carry on up from those.
+    Candidate current = pool[pool.size() - 1 - c];
+    for (int step = 0; step < ClimbSteps; ++step) {
+      LevelSpec varied = generator.Vary(current.level, climbShape);
+      const std::string form = CanonicalForm(varied);
+      if (forms.count(form) != 0) continue;
+      const Tried tried = TryLevel(freshRig(), scratch, varied, 20000);
+      if (!tried.loaded || !tried.solution.solvable || !tried.solution.complete) continue;
+      const Candidate next{std::move(varied), tried.solution};
+      // Level ground is walked too: the way up is often past boards no harder than this one.
+      if (next.Difficulty() < current.Difficulty()) continue;
+      const bool harder = next.Difficulty() > current.Difficulty();
+      current = next;
+      current.level.hints = tried.solution.swipes;
+      if (!harder) continue;
+      forms.insert(form);
+      pool.push_back(current);
+    }
+    progress << "climb " << c + 1 << " of " << climbers << ": " << current.solution.swipes.size() << " swipes, "
+             << current.solution.states << " states" << std::endl;
   }
   const std::size_t wanted = static_cast<std::size_t>(LevelCount) - levels.size();
   if (pool.size() < wanted) {

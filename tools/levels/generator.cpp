@@ -40,7 +40,71 @@ std::pair<int, int> Across(int x, int z, Edge e) {
 
 using Cell = std::pair<int, int>;
 
+template <typename T>
+bool Contains(const std::vector<T>& items, const T& item) {
+  return std::find(items.begin(), items.end(), item) != items.end();
+}
+
 }  // namespace
+
+std::vector<GridPoint> RestingPoints(const LevelSpec& level) {
+  std::vector<GridPoint> ends;
+  for (const TileSpec& tile : level.tiles) {
+    for (const SegmentSpec& s : tile.segments) {
+      for (const Edge e : {s.a, s.b}) {
+        const GridPoint p = EdgeMidpoint(tile.x, tile.z, e);
+        if (!Contains(ends, p)) ends.push_back(p);
+      }
+    }
+  }
+  return ends;
+}
+
+std::vector<GridPoint> HoleSites(const LevelSpec& level) {
+  std::vector<GridPoint> centres;
+  for (const TileSpec& tile : level.tiles) {
+    // A turn's arc passes close to the centre, so a hole there would catch balls turning.
+    if (std::all_of(tile.segments.begin(), tile.segments.end(), IsStraight)) centres.push_back({2 * tile.x, 2 * tile.z});
+  }
+  return centres;
+}
+
+LevelSpec Generator::Vary(const LevelSpec& level, const GeneratorShape& shape) {
+  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); };
+  LevelSpec varied = level;
+  varied.hints.clear();
+  std::vector<GridPoint> freeEnds;
+  for (const GridPoint& p : RestingPoints(level)) {
+    if (!Contains(level.balls, p)) freeEnds.push_back(p);
+  }
+  std::vector<GridPoint> freeSites;
+  for (const GridPoint& p : HoleSites(level)) {
+    if (!Contains(level.holes, p)) freeSites.push_back(p);
+  }
+  const bool roomForBall = !freeEnds.empty() && static_cast<int>(varied.balls.size()) < shape.balls;
+  const bool roomForHole = !freeSites.empty() && static_cast<int>(varied.holes.size()) < shape.holes;
+  switch (pick(4)) {
+    case 0:
+      if (roomForBall) {
+        varied.balls.push_back(freeEnds[pick(freeEnds.size())]);
+        break;
+      }
+      [[fallthrough]];
+    case 1:
+      if (!freeEnds.empty()) varied.balls[pick(varied.balls.size())] = freeEnds[pick(freeEnds.size())];
+      break;
+    case 2:
+      if (roomForHole) {
+        varied.holes.push_back(freeSites[pick(freeSites.size())]);
+        break;
+      }
+      [[fallthrough]];
+    default:
+      if (!freeSites.empty() && !varied.holes.empty()) varied.holes[pick(varied.holes.size())] = freeSites[pick(freeSites.size())];
+      break;
+  }
+  return varied;
+}
 
 LevelSpec Generator::Next(const GeneratorShape& shape) {
   std::uniform_real_distribution<double> chance(0.0, 1.0);
@@ -132,22 +196,9 @@ LevelSpec Generator::Next(const GeneratorShape& shape) {
   }
 
   LevelSpec level;
-  std::vector<GridPoint> ends;
-  std::vector<GridPoint> centres;
-  for (const Cell& c : best) {
-    const TileSpec& tile = tiles[c];
-    level.tiles.push_back(tile);
-    bool allStraight = true;
-    for (const SegmentSpec& s : tile.segments) {
-      allStraight = allStraight && IsStraight(s);
-      for (const Edge e : {s.a, s.b}) {
-        const GridPoint p = EdgeMidpoint(c.first, c.second, e);
-        if (std::find(ends.begin(), ends.end(), p) == ends.end()) ends.push_back(p);
-      }
-    }
-    // A turn's arc passes close to the centre, so a hole there would catch balls turning.
-    if (allStraight) centres.push_back({2 * c.first, 2 * c.second});
-  }
+  for (const Cell& c : best) level.tiles.push_back(tiles[c]);
+  std::vector<GridPoint> ends = RestingPoints(level);
+  std::vector<GridPoint> centres = HoleSites(level);
   for (int i = 0; i < shape.holes && !centres.empty(); ++i) {
     const std::size_t at = pick(centres.size());
     level.holes.push_back(centres[at]);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "tools/levels/level_spec.h"
 
@@ -20,6 +21,10 @@ struct GeneratorShape {
   double stubChance = 0.15;
 };
 
+// Every point a ball can rest on, and every tile centre a hole may sit at.
+std::vector<GridPoint> RestingPoints(const LevelSpec& level);
+std::vector<GridPoint> HoleSites(const LevelSpec& level);
+
 // Random track layouts, balls and holes; a layout is always valid, whether it can be won is
 // the solver's to say. The same seed gives the same boards.
 class Generator {
@@ -27,6 +32,9 @@ class Generator {
   explicit Generator(std::uint64_t seed) : random_(seed) {}
 
   LevelSpec Next(const GeneratorShape& shape);
+  // The same tracks with one ball or hole moved, or one more of either up to the shape's counts;
+  // the solver climbs from a board to harder ones this way.
+  LevelSpec Vary(const LevelSpec& level, const GeneratorShape& shape);
 
  private:
   std::mt19937_64 random_;
