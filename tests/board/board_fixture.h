@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "board/ball.h"
@@ -12,6 +13,19 @@
 #include "platform/scene/game_object.h"
 
 namespace pellora::testing {
+
+// A ball as the board template makes it, at rest on `position`, in the engine's active scene.
+inline Ball& MakeBall(Engine& engine, LevelManager& levels, Vector3 position, const std::string& name) {
+  GameObject& object = engine.Scenes().ActiveScene().CreateObject(name);
+  object.SetTag("Ball");
+  object.transform().SetPosition(position);
+  auto model = std::make_unique<GameObject>("Model");
+  model->transform().SetLocalScale({0.45f, 0.45f, 0.45f});
+  object.AddChild(std::move(model));
+  Ball& ball = object.AddComponent<Ball>();
+  ball.Init(levels);
+  return ball;
+}
 
 // A board made in code: tiles and balls in a bare scene, with a level manager of its own.
 class BoardFixture : public ::testing::Test {
@@ -30,17 +44,7 @@ class BoardFixture : public ::testing::Test {
     return tile;
   }
 
-  Ball& AddBall(Vector3 position, const std::string& name = "Ball") {
-    GameObject& object = engine.Scenes().ActiveScene().CreateObject(name);
-    object.SetTag("Ball");
-    object.transform().SetPosition(position);
-    auto model = std::make_unique<GameObject>("Model");
-    model->transform().SetLocalScale({0.45f, 0.45f, 0.45f});
-    object.AddChild(std::move(model));
-    Ball& ball = object.AddComponent<Ball>();
-    ball.Init(levels);
-    return ball;
-  }
+  Ball& AddBall(Vector3 position, const std::string& name = "Ball") { return MakeBall(engine, levels, position, name); }
 
   void Steps(int count) {
     for (int i = 0; i < count; ++i) engine.RunFrame(0.005f);

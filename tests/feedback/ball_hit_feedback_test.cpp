@@ -10,6 +10,7 @@
 #include "feedback/vibrate_manager.h"
 #include "level/level_manager.h"
 #include "platform/scene/game_object.h"
+#include "tests/board/board_fixture.h"
 #include "tests/feedback/feedback_fixture.h"
 
 namespace pellora {
@@ -34,17 +35,7 @@ class BallHitFeedbackTest : public testing::FeedbackFixture {
     levels_.curBall = striker_;
   }
 
-  Ball& AddBall(Vector3 position, const std::string& name) {
-    GameObject& object = engine_.Scenes().ActiveScene().CreateObject(name);
-    object.SetTag("Ball");
-    object.transform().SetPosition(position);
-    auto model = std::make_unique<GameObject>("Model");
-    model->transform().SetLocalScale({0.45f, 0.45f, 0.45f});
-    object.AddChild(std::move(model));
-    Ball& ball = object.AddComponent<Ball>();
-    ball.Init(levels_);
-    return ball;
-  }
+  Ball& AddBall(Vector3 position, const std::string& name) { return testing::MakeBall(engine_, levels_, position, name); }
 
   LevelManager levels_{engine_};
   Ball* striker_ = nullptr;
