@@ -63,9 +63,15 @@ void BoardLook::OnStart() {
     if (auto* camera = eye->GetComponent<Camera>()) camera->backgroundColor = BoardPalette::Background;
   }
   Dress();
+  engine().BeforeDraw().Subscribe(this, &BoardLook::BeforeDraw);
 }
 
-void BoardLook::OnFrame() {
+void BoardLook::OnDestroyed() {
+  engine().BeforeDraw().Unsubscribe(this, &BoardLook::BeforeDraw);
+}
+
+void BoardLook::BeforeDraw() {
+  if (!gameObject().ActiveInHierarchy()) return;
   // Level pieces come and go only with the set of active components.
   if (engine().ActiveComponentsVersion() != dressedVersion_) Dress();
   ShowBallMarks();

@@ -20,15 +20,17 @@ class Tile;
 // The board as the player sees it, on the "TilesBg" object: gives every tile its rounded
 // top with the grooves of its own segments, every hole a dark cup, every ball a soft shadow
 // (and the player's ball a ring), and makes TilesBg a plate under the whole board. Pieces are
-// dressed in the frame they appear in, when they appear before this component's frame hook.
+// dressed just before the frame they appear in is drawn, whatever made them: a hook, a routine
+// or an ad's callback, so no frame shows a piece without its look.
 class BoardLook : public Component {
  public:
   static constexpr float HoleRadius = 0.3f;
 
   void OnStart() override;
-  void OnFrame() override;
+  void OnDestroyed() override;
 
  private:
+  void BeforeDraw();
   void Dress();
   void DressTile(Tile& tile, const std::vector<Hole*>& holes);
   void DressHole(Hole& hole);

@@ -8,8 +8,10 @@ namespace pellora {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr int PerCorner = 8;
-constexpr int PerSide = 8;
+// Few enough points that a board of 63 tiles stays cheap to draw in a software renderer, enough
+// that a corner and the rim of a hole look round on a phone.
+constexpr int PerCorner = 4;
+constexpr int PerSide = 4;
 // How far the top rounds down into an opening.
 constexpr float LipWidth = 0.035f;
 constexpr float LipDrop = 0.03f;
@@ -163,12 +165,14 @@ std::shared_ptr<const Mesh> MakeGrooveMesh(const TileShape& shape, const std::ve
   const float offsets[4] = {-edge, -floorHalf, floorHalf, edge};
   const float heights[4] = {wallHeight, 0.0f, 0.0f, wallHeight};
 
-  // About one sample every 0.02 along the track: smooth on a turn, and a clean cut where
-  // another track crosses.
-  const std::size_t stride = std::max<std::size_t>(1, line.size() / 50);
-  std::vector<Vector3> samples;
-  for (std::size_t i = 0; i < line.size(); i += stride) samples.push_back(line[i]);
-  if (!(samples.back() == line.back())) samples.push_back(line.back());
+  // A sample at most every 0.05 along the track: smooth on a turn, a clean enough cut where
+  // another track crosses, and few triangles on a board of many tiles.
+  constexpr float spacing = 0.05f;
+  std::vector<Vector3> samples{line.front()};
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    if ((Flat(line[i]) - Flat(samples.back())).Magnitude() >= spacing) samples.push_back(line[i]);
+  }
+  samples.push_back(line.back());
   for (Vector3& p : samples) p.y = shape.top + lift;
   const auto crossesAnother = [&](Vector3 p) {
     return std::any_of(others.begin(), others.end(),

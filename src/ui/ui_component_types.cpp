@@ -1,6 +1,7 @@
 #include "ui/ui_component_types.h"
 
 #include "platform/resources/component_registry.h"
+#include "ui/banner_clearance.h"
 #include "ui/global_panel.h"
 #include "ui/self_scale.h"
 #include "ui/swipe_touch_area.h"
@@ -10,6 +11,7 @@
 namespace pellora {
 
 void RegisterUiGameComponents(ComponentRegistry& registry) {
+  registry.Register<BannerClearance>("BannerClearance");
   registry.Register<UIManager>("UIManager");
   registry.Register<GlobalPanel>("GlobalPanel").Field("text_Coin", &GlobalPanel::text_Coin);
   registry.Register<SelfScale>("SelfScale")

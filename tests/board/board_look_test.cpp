@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "board/ball.h"
 #include "board/hole.h"
 #include "board/tile.h"
+#include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/player.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene.h"
 #include "tests/level/game_scene_fixture.h"
 
 namespace pellora {
@@ -28,6 +33,18 @@ bool Drawable(const GameObject& object) {
   return filter != nullptr && filter->mesh && !filter->mesh->triangles.empty() && renderer != nullptr &&
          renderer->sharedMaterial;
 }
+
+// Reloads the level from a timed routine, which the frame loop resumes after every frame hook.
+class ReloadFromRoutine : public Component {
+ public:
+  void OnStart() override { StartRoutine(Reload()); }
+
+ private:
+  Routine Reload() {
+    co_await NextFrame();
+    GameManager::Instance()->levelManager->GenerateLevel(false);
+  }
+};
 
 const GameObject* Child(const GameObject& object, const std::string& name) {
   for (const auto& child : object.Children()) {
@@ -115,6 +132,18 @@ TEST_F(BoardLookTest, AReloadedLevelIsDressedAgainAndNothingIsDressedTwice) {
   ExpectDressed();
   RunFrames(3);
   ExpectDressed();
+}
+
+TEST_F(BoardLookTest, ALevelReloadedByARoutineIsDressedBeforeItsFirstFrameIsDrawn) {
+  Boot(1, 1);
+  const Level* first = levels().curLevel.Get();
+  engine().Scenes().ActiveScene().AddRoot(std::make_unique<GameObject>("Reloader")).AddComponent<ReloadFromRoutine>();
+  // The null renderer draws right after each frame: what is there then is what a player sees.
+  for (int frame = 0; frame < 3; ++frame) {
+    RunFrames(1);
+    ExpectDressed();
+  }
+  EXPECT_NE(levels().curLevel.Get(), first) << "the routine did not reload the level";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -106,8 +107,16 @@ PixelBox OnPanel(const json& object) {
           std::min(540, static_cast<int>(cx + hw)), std::min(960, static_cast<int>(cy + hh))};
 }
 
-// Pixels of the box far from its commonest colour: the ink of whatever is drawn over a plain ground.
-int InkPixels(const Picture& frame, const PixelBox& box) {
+// What is drawn over the plain ground of a box: pixels far from its commonest colour, and the
+// first and last columns they reach.
+struct Ink {
+  int pixels = 0;
+  int firstColumn = 0;
+  int lastColumn = -1;
+  int Span() const { return lastColumn - firstColumn + 1; }
+};
+
+Ink InkIn(const Picture& frame, const PixelBox& box) {
   std::map<std::uint32_t, int> counts;
   const auto key = [](Rgb c) { return static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b); };
   for (int y = box.y0; y < box.y1; ++y) {
@@ -123,9 +132,15 @@ int InkPixels(const Picture& frame, const PixelBox& box) {
   }
   const Rgb groundColour{static_cast<int>(ground >> 16), static_cast<int>(ground >> 8 & 0xFF),
                          static_cast<int>(ground & 0xFF)};
-  int ink = 0;
+  Ink ink;
+  ink.firstColumn = box.x1;
   for (int y = box.y0; y < box.y1; ++y) {
-    for (int x = box.x0; x < box.x1; ++x) ink += Distance(frame.At(x, y), groundColour) > 150 ? 1 : 0;
+    for (int x = box.x0; x < box.x1; ++x) {
+      if (Distance(frame.At(x, y), groundColour) <= 150) continue;
+      ++ink.pixels;
+      ink.firstColumn = std::min(ink.firstColumn, x);
+      ink.lastColumn = std::max(ink.lastColumn, x);
+    }
   }
   return ink;
 }
@@ -206,22 +221,35 @@ TEST_F(DesktopFrameTest, TheFirstFrameShowsTheBoardAndTheBallOnTheBackdrop) {
   EXPECT_GT(Distance(ballColour, centre), 100) << "ball " << ballColour << ", board " << centre;
 }
 
-TEST_F(DesktopFrameTest, TheCoinCounterShowsItsDigitsInItsRectangle) {
+TEST_F(DesktopFrameTest, TheLevelTitleAndTheCoinCounterShowTheirTextInTheirRectangles) {
   const WindowRun run = Play({R"({"cmd":"advance","seconds":1})"}, "level1.png");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.frame.image.width, 540) << run.err;
   const json scene =
       json::parse(testing::ReadBytes(std::filesystem::path(PELLORA_RESOURCE_DIR) / "Scenes/GameScene.json"));
-  const json* panel = FindObject(scene, "GlobalPanel");
-  const json* counter = FindObject(scene, "text_Coin");
-  ASSERT_TRUE(panel != nullptr && counter != nullptr);
-  ASSERT_EQ((*panel)["components"][0]["anchorMax"], json::array({1, 1, 0})) << "the panel covers the screen";
+  struct Case {
+    const char* panel;
+    const char* text;
+    // Ink a line of that text leaves at its size: strokes, not a stray edge.
+    int leastInk;
+    // How far across the box the line reaches, as a fraction of the box's width.
+    float leastSpan;
+  };
+  // "0" is one digit 32 pixels high; "Level 01" is eight glyphs 38 pixels high across most of its box.
+  for (const Case c : {Case{"GlobalPanel", "text_Coin", 60, 0.08f}, Case{"MainPanel", "text_Level", 300, 0.6f}}) {
+    const json* panel = FindObject(scene, c.panel);
+    const json* text = FindObject(scene, c.text);
+    ASSERT_TRUE(panel != nullptr && text != nullptr) << c.text;
+    ASSERT_EQ((*panel)["components"][0]["anchorMax"], json::array({1, 1, 0})) << c.panel << " covers the screen";
 
-  const PixelBox box = OnPanel(*counter);
-  const int ink = InkPixels(run.frame, box);
-  // A digit 64 units high is some 32 pixels: a few hundred pixels of ink, not a stray edge.
-  EXPECT_GT(ink, 60) << "box " << box.x0 << "," << box.y0 << " to " << box.x1 << "," << box.y1;
-  EXPECT_LT(ink, (box.x1 - box.x0) * (box.y1 - box.y0) / 2) << "a filled block, not a digit";
+    const PixelBox box = OnPanel(*text);
+    const Ink ink = InkIn(run.frame, box);
+    const std::string where = std::string(c.text) + " in " + std::to_string(box.x0) + "," + std::to_string(box.y0) +
+                              " to " + std::to_string(box.x1) + "," + std::to_string(box.y1);
+    EXPECT_GT(ink.pixels, c.leastInk) << where;
+    EXPECT_LT(ink.pixels, (box.x1 - box.x0) * (box.y1 - box.y0) / 2) << where << ": a filled block, not text";
+    EXPECT_GE(ink.Span(), static_cast<int>(c.leastSpan * static_cast<float>(box.x1 - box.x0))) << where;
+  }
 }
 
 TEST_F(DesktopFrameTest, AfterASwipeTheFrameShowsTheBallWhereItRolled) {

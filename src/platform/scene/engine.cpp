@@ -105,6 +105,7 @@ void Engine::RunFrame(float deltaTime) {
 
   tweens_.Update(deltaTime);
   scenes_.EndOfFrame();
+  beforeDraw_.Raise();
 
   renderer_->Render(*this);
   renderer_->Present();

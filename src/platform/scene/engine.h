@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/audio_player.h"
+#include "platform/core/event.h"
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -62,6 +63,9 @@ class Engine : public Object {
 
   // One frame of the loop, in its fixed order.
   void RunFrame(float deltaTime);
+  // Raised every frame once everything that may change the scene has run (hooks, routines,
+  // SDK callbacks, tweens, end-of-frame destruction), just before the frame is drawn.
+  Event<>& BeforeDraw() { return beforeDraw_; }
   void SetAppPaused(bool paused);
   bool AppPaused() const { return paused_; }
 
@@ -110,6 +114,7 @@ class Engine : public Object {
   SceneManager scenes_;
   AdNetwork ads_{*this};
   AnalyticsSdk analytics_{*this};
+  Event<> beforeDraw_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
   // a hook that shows, hides or destroys objects never changes a list under iteration.
   std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();

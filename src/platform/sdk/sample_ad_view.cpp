@@ -18,7 +18,6 @@ namespace {
 // Above the game's UI, the splash and the break view.
 constexpr int AdSortingOrder = 1000;
 constexpr int BannerSortingOrder = 900;
-constexpr float BannerHeight = 160.0f;
 
 GameObject& AddRect(GameObject& parent, std::string name, Vector3 anchorMin, Vector3 anchorMax, Vector3 size,
                     Vector3 position) {

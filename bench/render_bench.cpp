@@ -1,0 +1,151 @@
+// What one drawn frame costs our own code: a 7 x 9 level in the game scene, with all its panels
+// built, in a 540 x 960 window under Mesa's software renderer. It needs a display; without one
+// each benchmark reports the error and is skipped. Run it under Xvfb:
+//
+//   xvfb-run -a -s '-screen 0 1280x1024x24' <build>/bench/pellora_bench --benchmark_filter=Render
+//
+// Where the time goes. Our GL calls only queue work: llvmpipe rasterises on its own threads.
+// The benchmarks count this thread's CPU time (Google Benchmark's CPU column), and the frame is
+// finished with glFinish outside the timed part, so neither the rasteriser threads nor the wait
+// for them is counted. What llvmpipe does inside a draw call on this thread still is: it runs
+// the vertex stage and bins every triangle there, work a GPU would take off the CPU. So:
+//   BM_RenderFrame7x9                 everything on this thread, the driver's geometry included;
+//   BM_RenderFrame7x9GeometryStubbed  the same frame, every GL call the same, but each mesh one
+//                                     triangle: our side and the driver's per-call cost;
+//   BM_RenderDrawListsOnly7x9         the draw lists alone, with no GL call.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_game.h"
+#include "level/game_manager.h"
+#include "platform/host/desktop/desktop_host.h"
+#include "platform/render/frame_view.h"
+#include "platform/render/gl/gl_api.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/ui_view.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "progress/player_data.h"
+#include "scenes/component_types.h"
+#include "scenes/game_scenes.h"
+#include "ui/ui_manager.h"
+
+namespace pellora::bench {
+namespace {
+
+enum class Shown { InLevel = 0, EveryPanel = 1 };
+enum class Geometry { Real, Stubbed };
+
+// The game scene in a window, on every baked resource and a 7 x 9 board of crossings with 32
+// holes and 8 balls as level 1.
+class WindowGame {
+ public:
+  WindowGame(Shown shown, Geometry geometry) {
+    root_ = std::filesystem::temp_directory_path() / "pellora-render-bench";
+    std::filesystem::remove_all(root_);
+    std::filesystem::copy(PELLORA_RESOURCE_DIR, root_, std::filesystem::copy_options::recursive);
+    std::ofstream(root_ / "Levels" / "Level_1.json") << BenchGame::Board(7, 9, 8);
+
+    engine_ = std::make_unique<Engine>(root_);
+    try {
+      window_.emplace(*engine_, DesktopHost::Options{});
+    } catch (const DisplayError& error) {
+      error_ = error.what();
+      return;
+    }
+    RegisterGameComponents(engine_->GetResources().Registry());
+    RegisterGameScenes(engine_->Scenes());
+    PlayerData::GetInstance().SetCurLevel(1);
+    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    engine_->RunFrame(1.0f / 60.0f);
+    if (shown == Shown::EveryPanel) {
+      for (const auto& panel : GameManager::Instance()->uiManager->gameObject().Children()) panel->SetActive(true);
+    }
+    if (geometry == Geometry::Stubbed) {
+      auto speck = std::make_shared<Mesh>();
+      speck->vertices = {{0.0f, 0.0f, 0.0f}, {0.01f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.01f}};
+      speck->triangles = {0, 1, 2};
+      for (MeshFilter* filter : engine_->FindObjectsOfType<MeshFilter>()) {
+        if (filter->mesh) filter->mesh = speck;
+      }
+    }
+    // Meshes, textures and the font are uploaded in the first frames, not the measured ones.
+    for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
+    glFinish();
+  }
+  ~WindowGame() {
+    window_.reset();
+    engine_.reset();
+    std::filesystem::remove_all(root_);
+  }
+  WindowGame(const WindowGame&) = delete;
+  WindowGame& operator=(const WindowGame&) = delete;
+
+  // Empty when the window opened.
+  const std::string& Error() const { return error_; }
+  Engine& engine() { return *engine_; }
+
+ private:
+  std::filesystem::path root_;
+  std::unique_ptr<Engine> engine_;
+  std::optional<DesktopHost> window_;
+  std::string error_;
+};
+
+void RenderFrames(benchmark::State& state, Geometry geometry) {
+  WindowGame game(static_cast<Shown>(state.range(0)), geometry);
+  if (!game.Error().empty()) {
+    state.SkipWithError(("no window: " + game.Error()).c_str());
+    return;
+  }
+  Engine& engine = game.engine();
+  for (auto _ : state) {
+    engine.GetRenderer().Render(engine);
+    state.PauseTiming();
+    glFinish();
+    state.ResumeTiming();
+  }
+}
+
+void BM_RenderFrame7x9(benchmark::State& state) { RenderFrames(state, Geometry::Real); }
+BENCHMARK(BM_RenderFrame7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame7x9GeometryStubbed(benchmark::State& state) { RenderFrames(state, Geometry::Stubbed); }
+BENCHMARK(BM_RenderFrame7x9GeometryStubbed)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RenderDrawListsOnly7x9(benchmark::State& state) {
+  WindowGame game(static_cast<Shown>(state.range(0)), Geometry::Real);
+  if (!game.Error().empty()) {
+    state.SkipWithError(("no window: " + game.Error()).c_str());
+    return;
+  }
+  Engine& engine = game.engine();
+  UiView ui;
+  for (auto _ : state) {
+    FrameView frame = BuildFrameView(engine);
+    std::vector<UiQuad> quads = ui.Build(engine);
+    benchmark::DoNotOptimize(frame);
+    benchmark::DoNotOptimize(quads);
+  }
+  // What the frame asks of the GL side.
+  const FrameView frame = BuildFrameView(engine);
+  double triangles = 0.0;
+  for (const auto* items : {&frame.opaque, &frame.transparent}) {
+    for (const DrawItem& item : *items) triangles += static_cast<double>(item.mesh->triangles.size() / 3);
+  }
+  state.counters["meshes"] = static_cast<double>(frame.opaque.size() + frame.transparent.size());
+  state.counters["triangles"] = triangles;
+  state.counters["uiQuads"] = static_cast<double>(ui.Build(engine).size());
+}
+BENCHMARK(BM_RenderDrawListsOnly7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pellora::bench

@@ -1,0 +1,29 @@
+#include "ui/banner_clearance.h"
+
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/sdk/sample_ad_view.h"
+#include "platform/ui/rect_transform.h"
+
+namespace pellora {
+
+void BannerClearance::OnStart() {
+  restingPosition_ = transform().LocalPosition();
+  engine().BeforeDraw().Subscribe(this, &BannerClearance::BeforeDraw);
+  BeforeDraw();
+}
+
+void BannerClearance::OnDestroyed() { engine().BeforeDraw().Unsubscribe(this, &BannerClearance::BeforeDraw); }
+
+void BannerClearance::BeforeDraw() {
+  GameObject& object = gameObject();
+  const GameObject* parent = object.Parent();
+  transform().SetLocalPosition(restingPosition_);
+  if (parent == nullptr || !engine().Ads().BannerShown()) return;
+  const float bottom = PivotInParent(object).y + LocalRect(object).yMin;
+  const float bannerTop = LocalRect(*parent).yMin + BannerHeight;
+  const float lift = bannerTop + Gap - bottom;
+  if (lift > 0.0f) transform().SetLocalPosition(restingPosition_ + Vector3{0.0f, lift, 0.0f});
+}
+
+}  // namespace pellora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/vector3.h"
+#include "platform/scene/component.h"
+
+namespace pellora {
+
+// Keeps a control off the ad banner along the bottom edge of the screen: while a banner shows,
+// the object rises until its bottom clears the banner's top by a small gap, and goes back to
+// where its template put it when the banner goes. Its parent must cover the screen, as the
+// panels do. The place is settled just before each frame is drawn, so a press always meets
+// the control where the player saw it.
+class BannerClearance : public Component {
+ public:
+  // Between the control and the banner, in reference units.
+  static constexpr float Gap = 24.0f;
+
+  void OnStart() override;
+  void OnDestroyed() override;
+
+ private:
+  void BeforeDraw();
+
+  Vector3 restingPosition_;
+};
+
+}  // namespace pellora
