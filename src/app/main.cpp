@@ -4,11 +4,13 @@
 //   2. Boot: settings, the SDK stand-ins, component types, scenes, the first scene
 //   3. The host loop
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -33,16 +35,24 @@ namespace {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-#if PELLORA_DESKTOP
-int PlayInWindow(Engine& engine, const CommandLine& options) {
-  std::ifstream script;
-  if (options.script) {
-    script.open(*options.script);
-    if (!script) {
-      std::cerr << "pellora: --script: cannot read " << options.script->string() << '\n';
-      return ExitUsage;
-    }
+// Opened before the data folder is made, so that a script that cannot be read leaves nothing behind.
+bool OpenScript(const std::filesystem::path& path, std::ifstream& script) {
+  std::error_code ignored;
+  std::string why;
+  if (std::filesystem::is_directory(path, ignored)) {
+    why = "it is a folder";
+  } else {
+    errno = 0;
+    script.open(path);
+    if (script) return true;
+    why = errno != 0 ? std::generic_category().message(errno) : "it cannot be opened";
   }
+  std::cerr << "pellora: --script: cannot read " << path.string() << ": " << why << '\n';
+  return false;
+}
+
+#if PELLORA_DESKTOP
+int PlayInWindow(Engine& engine, const CommandLine& options, std::istream& script) {
   try {
     DesktopHost::Options windowOptions;
     if (options.screen) windowOptions.window = *options.screen;
@@ -67,7 +77,7 @@ int PlayInWindow(Engine& engine, const CommandLine& options) {
   }
 }
 #else
-int PlayInWindow(Engine& /*engine*/, const CommandLine& /*options*/) {
+int PlayInWindow(Engine& /*engine*/, const CommandLine& /*options*/, std::istream& /*script*/) {
   std::cerr << "pellora: this build has no window host; run 'pellora --headless'\n";
   return ExitUsage;
 }
@@ -82,7 +92,7 @@ bool SceneStarted(Engine& engine) {
   return false;
 }
 
-int Play(const CommandLine& options, const std::filesystem::path& dataDir) {
+int Play(const CommandLine& options, const std::filesystem::path& dataDir, std::istream& script) {
   Engine engine(options.resources);
   engine.GetLog().SetEcho(options.verbose);
   if (options.seed) engine.GetRandom().Seed(*options.seed);
@@ -101,7 +111,7 @@ int Play(const CommandLine& options, const std::filesystem::path& dataDir) {
     return ExitFailure;
   }
 
-  if (!options.headless) return PlayInWindow(engine, options);
+  if (!options.headless) return PlayInWindow(engine, options, script);
   // No sound device headless: what plays is still recorded for the state dump.
   engine.Audio().SetBackend(std::make_unique<SilentBackend>());
   HeadlessHost host(engine, {1.0 / options.frameRate, options.screen.value_or(Screen{})});
@@ -128,6 +138,8 @@ int Main(const std::vector<std::string_view>& arguments) {
     std::cerr << "pellora: " << error.what() << "\nTry 'pellora --help'.\n";
     return ExitUsage;
   }
+  std::ifstream script;
+  if (options.script && !OpenScript(*options.script, script)) return ExitUsage;
 
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
@@ -137,7 +149,7 @@ int Main(const std::vector<std::string_view>& arguments) {
     return ExitFailure;
   }
   try {
-    return Play(options, dataDir);
+    return Play(options, dataDir, script);
   } catch (const std::exception& failure) {
     std::cerr << "pellora: " << failure.what() << '\n';
     return ExitFailure;

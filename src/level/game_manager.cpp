@@ -3,6 +3,7 @@
 #include "ads/ad_intergration.h"
 #include "feedback/audio_manager.h"
 #include "feedback/vibrate_manager.h"
+#include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 #include "ui/ui_manager.h"
@@ -60,6 +61,8 @@ Routine GameManager::LevelSuccessRoutine() {
   PlayerData& player = PlayerData::GetInstance();
   if (player.CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
   co_await Wait(0.5f);
+  // Coins stored without the next level would be paid again when the level is replayed.
+  const SettingsBatch payAndAdvance(engine().Prefs());
   player.AddCoin(20, Vector3::Zero());
   if (uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
   player.SetCurLevel(player.CurLevel() + 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/const.h"
+#include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 
@@ -56,6 +57,9 @@ void SkinDataManager::Unlock(int id) {
   const std::shared_ptr<SkinData> skin = GetSkin(id);
   // Coins paid for a skin that does not exist would be lost.
   if (!skin) return;
+  // The coins, the unlock and the selection its announcement makes are stored together: a
+  // kill in between must not leave coins paid for nothing.
+  const SettingsBatch payAndUnlock(Engine::Current().Prefs());
   player.AddCoin(-UnlockPrice);
   skin->hasUnlocked = true;
   OnSkinUnlockEvent.Raise(id);

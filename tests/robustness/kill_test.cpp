@@ -1,23 +1,29 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <sstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/prefs/settings_file.h"
 #include "platform/prefs/settings_format.h"
 #include "tests/e2e/pellora_process.h"
 #include "tests/platform/prefs/temp_folder.h"
@@ -29,37 +35,137 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using std::chrono::microseconds;
 
 constexpr int Kills = 30;
+constexpr int SkinCount = 6;
+constexpr int VideosPerRun = 3;
 
+// What a restart of the game reads from the store.
 struct Progress {
   int level = 1;
   int coin = 0;
+  int skin = 1;
+  std::set<int> unlocked{1};
   bool operator==(const Progress&) const = default;
 };
 
 std::string Describe(const Progress& p) {
-  return "level " + std::to_string(p.level) + ", " + std::to_string(p.coin) + " coins";
+  std::string skins;
+  for (const int id : p.unlocked) {
+    if (!skins.empty()) skins += ',';
+    skins += std::to_string(id);
+  }
+  return "level " + std::to_string(p.level) + ", " + std::to_string(p.coin) + " coins, skin " +
+         std::to_string(p.skin) + " of {" + skins + "}";
 }
 
-// The shipped level's shortest solution, as automation lines that win it and quit.
-std::string WinningScript(int level) {
-  const int shipped = level > 50 ? 1 : level;
-  std::ifstream in(fs::path(PELLORA_RESOURCE_DIR) / "Levels" / ("Level_" + std::to_string(shipped) + ".json"));
+// What one run does to the progress, in order; each step reaches the store whole or not at all.
+enum class Step { Video, Unlock, Win };
+
+std::vector<Step> RunSteps() {
+  std::vector<Step> steps(VideosPerRun, Step::Video);
+  steps.push_back(Step::Unlock);
+  steps.push_back(Step::Win);
+  return steps;
+}
+
+// Every state a step can lead to: an unlock may draw any locked skin, and selects it.
+std::vector<Progress> After(const Progress& from, Step step) {
+  Progress next = from;
+  if (step == Step::Video) next.coin += 200;
+  if (step == Step::Win) {
+    next.coin += 20;
+    next.level += 1;
+  }
+  if (step != Step::Unlock) return {next};
+  std::vector<Progress> drawn;
+  for (int id = 1; id <= SkinCount && from.coin >= 500; ++id) {
+    if (from.unlocked.count(id) != 0) continue;
+    Progress bought = from;
+    bought.coin -= 500;
+    bought.unlocked.insert(id);
+    bought.skin = id;
+    drawn.push_back(bought);
+  }
+  return drawn.empty() ? std::vector<Progress>{from} : drawn;
+}
+
+// The states a run that starts from `from` passes through, the first and the last included.
+std::vector<Progress> StatesThatExisted(const Progress& from) {
+  std::vector<Progress> all{from};
+  std::vector<Progress> reached{from};
+  for (const Step step : RunSteps()) {
+    std::vector<Progress> next;
+    for (const Progress& state : reached) {
+      for (const Progress& after : After(state, step)) next.push_back(after);
+    }
+    all.insert(all.end(), next.begin(), next.end());
+    reached = next;
+  }
+  return all;
+}
+
+// From the first scene, so that the ad service runs: three videos watched in the skin panel, a
+// skin bought, then the shipped level's shortest solution, and quit.
+std::string RunScript(int level) {
+  std::string script = R"({"cmd":"ad-network","fillRate":1,"fillDelay":0.2,"adSeconds":0.2})" "\n"
+                       R"({"cmd":"advance","seconds":2})" "\n"
+                       R"({"cmd":"sample-ad","action":"close"})" "\n"
+                       R"({"cmd":"advance","seconds":2})" "\n"
+                       R"({"cmd":"click","name":"btn_Skin"})" "\n";
+  for (int i = 0; i < VideosPerRun; ++i) {
+    script += R"({"cmd":"click","name":"btn_WatchAd"})" "\n"
+              R"({"cmd":"advance","frames":2})" "\n"
+              R"({"cmd":"sample-ad","action":"watch"})" "\n"
+              R"({"cmd":"advance","seconds":1})" "\n";
+  }
+  script += R"({"cmd":"click","name":"btn_UnlockRandom"})" "\n"
+            R"({"cmd":"advance","frames":2})" "\n"
+            R"({"cmd":"click","name":"btn_Return"})" "\n";
+  std::ifstream in(fs::path(PELLORA_RESOURCE_DIR) / "Levels" / ("Level_" + std::to_string(level) + ".json"));
   const json levelJson = json::parse(in);
-  std::string script = R"({"cmd":"advance","frames":5})" "\n";
   for (const json& component : levelJson["components"]) {
     if (component.value("type", "") != "Level") continue;
     for (const json& dir : component["hintDir"]) {
       script += R"({"cmd":"swipe","direction":)" + dir.dump() + "}\n" R"({"cmd":"advance","seconds":2})" "\n";
     }
   }
-  return script + R"({"cmd":"quit"})" "\n";
+  // Every third level's win waits behind an interstitial until it is closed.
+  return script + R"({"cmd":"sample-ad","action":"close"})" "\n" R"({"cmd":"advance","seconds":1})" "\n"
+                  R"({"cmd":"quit"})" "\n";
 }
 
-// Runs the game on `script` and kills it with SIGKILL once `delay` has passed, unless it ended
-// first. True when it was killed.
-bool RunAndKill(const std::vector<std::string>& arguments, const std::string& script, std::chrono::microseconds delay) {
+// When to kill: `delay` after the start, or after the game has saved `afterSaves` times.
+struct KillPlan {
+  microseconds delay{0};
+  int afterSaves = 0;
+};
+
+struct RunOutcome {
+  bool killed = false;
+  int saves = 0;
+  microseconds runTime{0};
+};
+
+// Saves of the store seen since the last call: each ends in a rename onto the settings file.
+int NewSaves(int watch) {
+  alignas(inotify_event) char buffer[4096] = {};
+  int saves = 0;
+  for (;;) {
+    const ssize_t length = ::read(watch, buffer, sizeof buffer);
+    if (length <= 0) return saves;
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0 && std::string(event->name) == SettingsFile::kFileName) ++saves;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+}
+
+// Runs the game on `script` and kills it with SIGKILL as `plan` says, unless it ended first.
+RunOutcome RunAndKill(const std::vector<std::string>& arguments, const fs::path& dataDir, const std::string& script,
+                      const KillPlan& plan) {
   testing::TempFolder folder;
   const fs::path in = folder.Path() / "stdin";
   testing::WriteBytes(in, script);
@@ -69,69 +175,120 @@ bool RunAndKill(const std::vector<std::string>& arguments, const std::string& sc
   for (std::string& a : argv) pointers.push_back(a.data());
   pointers.push_back(nullptr);
 
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || ::inotify_add_watch(watch, dataDir.c_str(), IN_MOVED_TO) < 0) {
+    if (watch >= 0) ::close(watch);
+    throw std::runtime_error("cannot watch " + dataDir.string());
+  }
   posix_spawn_file_actions_t actions{};
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
+  const auto start = std::chrono::steady_clock::now();
   const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
+  if (spawned != 0) {
+    ::close(watch);
+    throw std::runtime_error("cannot start " + argv[0]);
+  }
 
-  const auto deadline = std::chrono::steady_clock::now() + delay;
+  RunOutcome outcome;
+  std::optional<std::chrono::steady_clock::time_point> killAt;
+  if (plan.afterSaves == 0) killAt = start + plan.delay;
   int status = 0;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return false;
-    std::this_thread::sleep_for(std::chrono::microseconds(100));
+  for (;;) {
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+    outcome.saves += NewSaves(watch);
+    const auto now = std::chrono::steady_clock::now();
+    if (!killAt && outcome.saves >= plan.afterSaves) killAt = now + plan.delay;
+    if (killAt && now >= *killAt) {
+      ::kill(pid, SIGKILL);
+      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    if (killAt) {
+      std::this_thread::sleep_for(microseconds(20));
+    } else {
+      pollfd wait{watch, POLLIN, 0};
+      ::poll(&wait, 1, 1);
+    }
   }
-  ::kill(pid, SIGKILL);
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  outcome.runTime = std::chrono::duration_cast<microseconds>(std::chrono::steady_clock::now() - start);
+  outcome.saves += NewSaves(watch);
+  ::close(watch);
+  outcome.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (!outcome.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+    throw std::runtime_error("the game ended with status " + std::to_string(status));
   }
-  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  return outcome;
 }
 
-// What a fresh start of the game reads from the store.
 Progress Restart(const fs::path& dataDir) {
   const testing::ProcessResult run = testing::RunPellora(
       {"--headless", "--scene", "1", "--data-dir", dataDir.string()}, R"({"cmd":"state"})" "\n");
   if (run.exitCode != 0) throw std::runtime_error("restart failed: " + run.err);
   const json state = json::parse(run.out.substr(0, run.out.find('\n')))["state"];
-  return {state["CurLevel"].get<int>(), state["Coin"].get<int>()};
+  Progress progress{state["CurLevel"].get<int>(), state["Coin"].get<int>(), state["CurSkinID"].get<int>(), {}};
+  for (const json& id : state["unlockedSkins"]) progress.unlocked.insert(id.get<int>());
+  return progress;
 }
 
-// The game, killed at random instants while it wins one level after another: each restart
-// finds the store whole, holding the state before the win, the coins paid but the level not
-// yet moved on, or the state after it. The first kill times are spread over a whole run.
-TEST(KillTest, AGameKilledWhileWinningKeepsAStateThatExisted) {
+// Once every skin is bought they are locked again, so that later runs buy too.
+Progress Relock(const fs::path& file, Progress progress) {
+  SettingsMap values = ParseSettings(testing::ReadBytes(file)).value();
+  std::erase_if(values, [](const auto& entry) { return entry.first.starts_with("PLAYER_SKIN_UNLOCKED_"); });
+  values["PLAYER_CURSKIN"] = 1;
+  testing::WriteBytes(file, FormatSettings(values));
+  progress.unlocked = {1};
+  progress.skin = 1;
+  return progress;
+}
+
+// The game, killed while it earns coins, buys skins and wins levels: each restart finds the store
+// whole, in a state the run passed through. Coins paid for a skin or paid for a win never reach
+// the store without what they bought, so no kill ends in coins lost or paid twice. A third of the
+// kills fall at random instants of a whole run, the rest shortly after a given save of the store,
+// where a change that spans several keys would be torn.
+TEST(KillTest, AGameKilledWhileBuyingAndWinningKeepsAStateThatExisted) {
   testing::TempFolder data;
   const fs::path dataDir = data.Path() / "Data";
+  const fs::path file = dataDir / SettingsFile::kFileName;
   fs::create_directories(dataDir);
-  const std::vector<std::string> arguments{"--headless", "--scene", "1", "--data-dir", dataDir.string()};
+  const std::vector<std::string> arguments{"--headless", "--data-dir", dataDir.string()};
 
-  const auto start = std::chrono::steady_clock::now();
-  RunAndKill(arguments, WinningScript(1), std::chrono::seconds(30));
-  const auto runTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  Progress before{2, 20};
-  ASSERT_EQ(Restart(dataDir), before) << "a run that is not killed wins the level";
+  const RunOutcome whole = RunAndKill(arguments, dataDir, RunScript(1), {microseconds(0), INT_MAX});
+  Progress before = Restart(dataDir);
+  ASSERT_FALSE(whole.killed);
+  ASSERT_GT(whole.saves, 0) << "no save of the store was seen";
+  ASSERT_EQ(before.level, 2) << "a run that is not killed wins its level: " << Describe(before);
+  ASSERT_EQ(before.coin, 3 * 200 - 500 + 20) << Describe(before);
+  ASSERT_EQ(before.unlocked.size(), 2u) << Describe(before);
 
   std::mt19937 random(20261223);
-  std::uniform_int_distribution<std::int64_t> instant(0, runTime.count() * 5 / 4);
+  std::uniform_int_distribution<std::int64_t> instant(0, whole.runTime.count() * 5 / 4);
+  std::uniform_int_distribution<std::int64_t> shortly(0, 1000);
   int killed = 0;
+  int afterSave = 0;
   for (int i = 0; i < Kills; ++i) {
-    const std::chrono::microseconds delay(instant(random));
-    killed += RunAndKill(arguments, WinningScript(before.level), delay) ? 1 : 0;
+    // Each save in turn, so that every step of the run is cut short.
+    const KillPlan plan = i % 3 == 0 ? KillPlan{microseconds(instant(random)), 0}
+                                     : KillPlan{microseconds(shortly(random)), 1 + afterSave++ % whole.saves};
+    const RunOutcome run = RunAndKill(arguments, dataDir, RunScript(before.level), plan);
+    killed += run.killed ? 1 : 0;
+    const std::string when = "kill " + std::to_string(i) + " (" + std::to_string(plan.delay.count()) + " us after " +
+                             (plan.afterSaves == 0 ? "the start" : "save " + std::to_string(plan.afterSaves)) + ")";
 
-    const fs::path file = dataDir / "settings.json";
     std::string fault;
     ASSERT_TRUE(ParseSettings(testing::ReadBytes(file), &fault).has_value())
-        << "kill " << i << " after " << delay.count() << " us left a damaged store: " << fault;
+        << when << " left a damaged store: " << fault;
     const Progress after = Restart(dataDir);
-    const Progress paid{before.level, before.coin + 20};
-    const Progress won{before.level + 1, before.coin + 20};
-    ASSERT_TRUE(after == before || after == paid || after == won)
-        << "kill " << i << " after " << delay.count() << " us: from " << Describe(before) << " to " << Describe(after);
-    before = after;
+    const std::vector<Progress> existed = StatesThatExisted(before);
+    ASSERT_TRUE(std::find(existed.begin(), existed.end(), after) != existed.end())
+        << when << ": from " << Describe(before) << " to " << Describe(after);
+    before = after.unlocked.size() == SkinCount ? Relock(file, after) : after;
   }
   EXPECT_GT(killed, 0) << "no run was killed before it ended";
   EXPECT_GT(before.level, 2) << "no run won its level";

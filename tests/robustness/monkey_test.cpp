@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <stack>
@@ -26,6 +28,12 @@ namespace pellora {
 namespace {
 
 constexpr int FramesPerSeed = 30'000;
+
+// CI plays FramesPerSeed frames; PELLORA_MONKEY_FRAMES asks for a longer soak on a workstation.
+int Frames() {
+  const char* asked = std::getenv("PELLORA_MONKEY_FRAMES");
+  return asked == nullptr ? FramesPerSeed : std::max(1, std::atoi(asked));
+}
 
 // Every coin change the game announces; the rules allow a win, a reward and an unlock only.
 struct CoinWatch {
@@ -207,7 +215,8 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
 };
 
 TEST_P(MonkeyTest, PlaysWithoutBreakingTheRules) {
-  for (int frame = 0; frame < FramesPerSeed; ++frame) {
+  const int frames = Frames();
+  for (int frame = 0; frame < frames; ++frame) {
     Act();
     RunFrames(1);
     const std::string fault = Invariants();

@@ -64,7 +64,17 @@ void SettingsStore::DeleteAll() {
   Save();
 }
 
+void SettingsStore::CloseBatch() {
+  if (--openBatches_ > 0 || !savePending_) return;
+  savePending_ = false;
+  Save();
+}
+
 void SettingsStore::Save() {
+  if (openBatches_ > 0) {
+    savePending_ = true;
+    return;
+  }
   const std::optional<std::string> problem = storage_->SaveAll(values_);
   if (problem && !saveFailing_) {
     log_.Write(std::string(kLogPrefix) + *problem +

@@ -11,7 +11,8 @@ namespace pellora {
 
 // The durable key-value store of integers that holds the player's progress.
 //
-// Every change is saved before the call returns. A store that cannot be read starts empty; one
+// Every change is saved before the call returns, unless a SettingsBatch is open: then the
+// changes are saved together when it ends. A store that cannot be read starts empty; one
 // that cannot be written keeps the changes in memory, so the game stays playable, and the problem
 // is logged once for each run of failed saves rather than on every write.
 class SettingsStore {
@@ -26,12 +27,18 @@ class SettingsStore {
   void DeleteAll();
 
  private:
+  friend class SettingsBatch;
+
   void Save();
+  void OpenBatch() { ++openBatches_; }
+  void CloseBatch();
 
   std::unique_ptr<SettingsStorage> storage_;
   Log& log_;
   SettingsMap values_;
   bool saveFailing_ = false;
+  int openBatches_ = 0;
+  bool savePending_ = false;
 };
 
 }  // namespace pellora

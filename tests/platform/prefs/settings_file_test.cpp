@@ -1,13 +1,17 @@
 #include "platform/prefs/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "platform/prefs/settings_batch.h"
 #include "platform/prefs/settings_format.h"
 #include "platform/prefs/settings_store.h"
 #include "tests/platform/prefs/temp_folder.h"
@@ -130,6 +134,57 @@ TEST_F(SettingsFileTest, AReadOnlyFolderIsLoggedOnceAndLeavesTheOldFile) {
   SettingsStore store = Open();
   ExpectPlayableWithOneLine(store, log_, FilePath());
   EXPECT_EQ(ParseSettings(ReadBytes(FilePath())), (SettingsMap{{"PLAYER_COIN", 10}}));
+}
+
+// A full disk that stops every user alike: no file may grow past `bytes` while this lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : ignoredSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, ignoredSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*ignoredSignal_)(int) = nullptr;
+};
+
+TEST_F(SettingsFileTest, ABatchThatCannotBeSavedLeavesTheOldFileWhole) {
+  {
+    SettingsStore store = Open();
+    store.SetInt("PLAYER_COIN", 520);
+    store.SetInt("PLAYER_CURLEVEL", 7);
+  }
+  const std::string old = ReadBytes(FilePath());
+  SettingsStore store = Open();
+  {
+    const FileSizeLimit full(old.size());
+    {
+      const SettingsBatch purchase(store);
+      store.SetInt("PLAYER_COIN", 20);
+      store.SetInt("PLAYER_SKIN_UNLOCKED_4", 1);
+      store.SetInt("PLAYER_CURSKIN", 4);
+    }
+    EXPECT_EQ(ReadBytes(FilePath()), old);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find(FilePath().string() + " cannot be written (File too large)"), std::string::npos)
+        << log_.Lines()[0];
+    EXPECT_EQ(store.GetInt("PLAYER_CURSKIN"), 4) << "the game plays on from memory";
+  }
+  store.SetInt("PLAYER_CURLEVEL", 8);
+  const SettingsMap saved = {
+      {"PLAYER_COIN", 20}, {"PLAYER_CURLEVEL", 8}, {"PLAYER_CURSKIN", 4}, {"PLAYER_SKIN_UNLOCKED_4", 1}};
+  EXPECT_EQ(ParseSettings(ReadBytes(FilePath())), saved);
+  EXPECT_EQ(std::distance(fs::directory_iterator(data_.Path()), fs::directory_iterator()), 1)
+      << "no temporary file is left";
 }
 
 }  // namespace

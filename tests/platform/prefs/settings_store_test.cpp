@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/prefs/settings_batch.h"
+
 namespace pellora {
 namespace {
 
@@ -127,6 +129,36 @@ TEST_F(SettingsStoreTest, AKeyThatIsNotTextIsRefusedAndNamedInTheLog) {
   EXPECT_EQ(Storage().saves, 0);
   ASSERT_EQ(log_.Lines().size(), 1u);
   EXPECT_EQ(log_.Lines()[0], R"(Settings: key "PLAYER_\xFF\x0A" is not UTF-8 text; not stored)");
+}
+
+TEST_F(SettingsStoreTest, ABatchSavesItsChangesTogetherWhenItEnds) {
+  stored_.values = {{"PLAYER_COIN", 520}, {"PLAYER_CURLEVEL", 4}};
+  SettingsStore& store = Open();
+  {
+    const SettingsBatch outer(store);
+    store.SetInt("PLAYER_COIN", 20);
+    {
+      const SettingsBatch inner(store);
+      store.SetInt("PLAYER_SKIN_UNLOCKED_3", 1);
+      store.DeleteKey("PLAYER_CURLEVEL");
+    }
+    store.SetInt("PLAYER_CURSKIN", 3);
+    EXPECT_EQ(Storage().saves, 0) << "nothing is saved before the outermost batch ends";
+    EXPECT_EQ(store.GetInt("PLAYER_COIN"), 20) << "reads see the changes at once";
+    EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL"));
+  }
+  EXPECT_EQ(Storage().saves, 1);
+  EXPECT_EQ(Storage().saved, (SettingsMap{{"PLAYER_COIN", 20}, {"PLAYER_CURSKIN", 3}, {"PLAYER_SKIN_UNLOCKED_3", 1}}));
+
+  // A batch that changed nothing saves nothing; after a batch every change is saved at once again.
+  {
+    const SettingsBatch idle(store);
+    store.DeleteKey("PLAYER_CURLEVEL");
+    store.SetInt("\xFF", 1);
+  }
+  EXPECT_EQ(Storage().saves, 1);
+  store.SetInt("PLAYER_COIN", 40);
+  EXPECT_EQ(Storage().saves, 2);
 }
 
 }  // namespace
