@@ -218,7 +218,14 @@ std::string Usage() {
          "                      or after-close\n"
          "  --analytics-app-id ID  the app's identifier with the analytics service\n"
          "  --verbose           echo the game's log to standard error\n"
-         "  --help              show this and exit\n";
+         "  --help              show this and exit\n"
+         "\n"
+         "Controls in the window:\n"
+         "  swipe with the mouse     roll the ball that way\n"
+         "  arrow keys, W A S D      roll the ball that way, as a swipe does (W up, A left,\n"
+         "                           S down, D right)\n"
+         "  Escape                   pause; Escape again, or tap to start, plays on\n"
+         "  P                        save a screenshot in ScreenShot, beside the data folder\n";
 }
 
 std::filesystem::path DefaultDataDir() {

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "board/const.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "level/player_keys.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources/resource_error.h"
@@ -63,7 +65,13 @@ void Player::ChangeSkin(int id, SkinData::ModelType type) {
 
 void Player::OnFrame() {
   GameManager* gm = GameManager::Instance();
-  if (gm == nullptr || !gm->isTap || mBall == nullptr || levelManager == nullptr) return;
+  if (gm == nullptr || mBall == nullptr || levelManager == nullptr) return;
+  ReadPointer(*gm);
+  ReadKeys(*gm);
+}
+
+void Player::ReadPointer(GameManager& gm) {
+  if (!gm.isTap) return;
   const Input& input = engine().GetInput();
   if (input.PointerPressedThisFrame()) {
     startInputPos = input.PointerPosition();
@@ -71,19 +79,37 @@ void Player::OnFrame() {
   }
   if (!input.PointerReleasedThisFrame()) return;
 
-  gm->isTap = false;
+  gm.isTap = false;
   endVec = input.PointerPosition() - startInputPos;
   // Every direction within 45 degrees is tried in order; the ball refuses all but the first
   // that has a path, since by then it is rolling.
   for (int i = 0; i < 4; ++i) {
     if (Vector3::Angle(endVec, Const::Directions[static_cast<std::size_t>(i)]) > 45.0f) continue;
-    if (!mBall->TryFindPath(static_cast<Direction>(i))) continue;
-    levelManager->PushUndo();
-    mBall->SetToMove();
-    levelManager->HideHint();
-    levelManager->stepFinish = false;
-    levelManager->hasShowHint = false;
+    SwipeToward(static_cast<Direction>(i));
   }
+}
+
+// The keys leave the pointer's gate alone: they never open it, so they have no business
+// closing it under a finger that is down.
+void Player::ReadKeys(GameManager& gm) {
+  UIManager* ui = gm.uiManager.Get();
+  if (ui == nullptr) return;
+  const Input& input = engine().GetInput();
+  const std::vector<Direction> directions = KeySwipes(input);
+  if (!directions.empty() && KeysReachTheBoard(*ui, engine())) {
+    // Keys down together are tried like a diagonal swipe: the first with a path moves the ball.
+    for (Direction direction : directions) SwipeToward(direction);
+  }
+  if (input.KeyDownThisFrame(Key::Escape)) PressEscape(*ui, engine());
+}
+
+void Player::SwipeToward(Direction direction) {
+  if (!mBall->TryFindPath(direction)) return;
+  levelManager->PushUndo();
+  mBall->SetToMove();
+  levelManager->HideHint();
+  levelManager->stepFinish = false;
+  levelManager->hasShowHint = false;
 }
 
 }  // namespace pellora

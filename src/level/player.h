@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/ball.h"
+#include "board/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
@@ -11,8 +12,8 @@ namespace pellora {
 class GameManager;
 class LevelManager;
 
-// On the ball the player drives: turns a swipe on the screen into a board direction, and
-// dresses the ball in the selected skin.
+// On the ball the player drives: turns a swipe on the screen, or a key, into a board
+// direction, and dresses the ball in the selected skin.
 class Player : public Component {
  public:
   static constexpr const char* SkinTexturePrefix = "SkinTextures/SkinTexture_";
@@ -29,6 +30,10 @@ class Player : public Component {
   // ball as it was, with a line in the log.
   void ChangeSkin(int id, SkinData::ModelType type);
 
+  // A swipe once its direction is known, from the pointer or a key: when the ball takes the
+  // direction, the move starts a new step from an undo snapshot and puts the hint away.
+  void SwipeToward(Direction direction);
+
   Ball* mBall = nullptr;
   // Outlives every level: the game manager owns it for the whole scene.
   LevelManager* levelManager = nullptr;
@@ -36,6 +41,9 @@ class Player : public Component {
   Vector3 endVec;
 
  private:
+  void ReadPointer(GameManager& gm);
+  void ReadKeys(GameManager& gm);
+
   Ref<GameManager> skinSource_;
 };
 

@@ -253,12 +253,15 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowWithStatusTwo) {
   }
 }
 
-TEST(CommandLineTest, HelpListsTheOptions) {
+TEST(CommandLineTest, HelpListsTheOptionsAndTheControls) {
   const ProcessResult run = RunPellora({"--help"}, "");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option :
        {"--headless", "--data-dir", "--resources", "--seed", "--frame-rate", "--verbose", "--help"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+  for (const char* control : {"Controls", "swipe with the mouse", "arrow keys", "W A S D", "Escape", "screenshot"}) {
+    EXPECT_NE(run.out.find(control), std::string::npos) << control;
   }
 }
 

@@ -101,11 +101,19 @@ constexpr std::array<std::pair<std::string_view, SwipeDirection>, 4> Directions{
     {"Right", SwipeDirection::Right},
 }};
 
-constexpr std::array<std::pair<std::string_view, Key>, 4> Keys{{
+constexpr std::array<std::pair<std::string_view, Key>, 12> Keys{{
     {"P", Key::P},
     {"Escape", Key::Escape},
     {"Space", Key::Space},
     {"Backspace", Key::Backspace},
+    {"Up", Key::Up},
+    {"Down", Key::Down},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"W", Key::W},
+    {"A", Key::A},
+    {"S", Key::S},
+    {"D", Key::D},
 }};
 
 Command ParseAdvance(const Fields& fields) {

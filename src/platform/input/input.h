@@ -6,7 +6,9 @@
 
 namespace pellora {
 
-enum class Key { P, Escape, Space, Backspace };
+// Keys by their place on a US keyboard, as the hosts report them, so W, A, S, D sit under the
+// same fingers on every layout.
+enum class Key { P, Escape, Space, Backspace, Up, Down, Left, Right, W, A, S, D };
 
 // The primary pointer and the keyboard as the game reads them: what happened this frame.
 // Hosts and scripts queue events; the frame loop applies them at the start of the next frame.

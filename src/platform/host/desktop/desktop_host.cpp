@@ -31,6 +31,22 @@ std::optional<Key> GameKey(int key) {
       return Key::Space;
     case GLFW_KEY_BACKSPACE:
       return Key::Backspace;
+    case GLFW_KEY_UP:
+      return Key::Up;
+    case GLFW_KEY_DOWN:
+      return Key::Down;
+    case GLFW_KEY_LEFT:
+      return Key::Left;
+    case GLFW_KEY_RIGHT:
+      return Key::Right;
+    case GLFW_KEY_W:
+      return Key::W;
+    case GLFW_KEY_A:
+      return Key::A;
+    case GLFW_KEY_S:
+      return Key::S;
+    case GLFW_KEY_D:
+      return Key::D;
     default:
       return std::nullopt;
   }

@@ -1,0 +1,72 @@
+#include "level/player_keys.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "ui/level_select_opener.h"
+#include "ui/main_panel.h"
+#include "ui/panel.h"
+#include "ui/start_panel.h"
+#include "ui/ui_manager.h"
+
+namespace pellora {
+namespace {
+
+constexpr std::array<std::pair<Direction, std::array<Key, 2>>, 4> SwipeKeys{{
+    {Direction::Up, {Key::Up, Key::W}},
+    {Direction::Down, {Key::Down, Key::S}},
+    {Direction::Left, {Key::Left, Key::A}},
+    {Direction::Right, {Key::Right, Key::D}},
+}};
+
+GameObject* ShownChild(const UIManager& ui, std::string_view name) {
+  for (const auto& child : ui.gameObject().Children()) {
+    if (child->Name() == name && child->ActiveSelf() && !child->MarkedForDestroy()) return child.get();
+  }
+  return nullptr;
+}
+
+template <typename T>
+T* ShownPanel(const UIManager& ui, Panel panel) {
+  GameObject* found = ShownChild(ui, PanelName(panel));
+  return found != nullptr ? found->GetComponent<T>() : nullptr;
+}
+
+// The level list is no `Panel` value, yet it covers the board like one.
+std::vector<std::string_view> PanelsOverTheBoard(const UIManager& ui) {
+  std::vector<std::string_view> shown;
+  for (Panel panel : AllPanels) {
+    if (panel != Panel::MainPanel && ui.PanelShown(panel)) shown.push_back(PanelName(panel));
+  }
+  if (ShownChild(ui, LevelSelectOpener::PanelName) != nullptr) shown.push_back(LevelSelectOpener::PanelName);
+  return shown;
+}
+
+}  // namespace
+
+std::vector<Direction> KeySwipes(const Input& input) {
+  std::vector<Direction> directions;
+  for (const auto& [direction, keys] : SwipeKeys) {
+    if (input.KeyDownThisFrame(keys[0]) || input.KeyDownThisFrame(keys[1])) directions.push_back(direction);
+  }
+  return directions;
+}
+
+bool KeysReachTheBoard(const UIManager& ui, const Engine& engine) {
+  return !engine.AppPaused() && PanelsOverTheBoard(ui).empty();
+}
+
+void PressEscape(UIManager& ui, const Engine& engine) {
+  if (engine.AppPaused()) return;
+  const std::vector<std::string_view> over = PanelsOverTheBoard(ui);
+  if (over.empty()) {
+    if (MainPanel* panel = ShownPanel<MainPanel>(ui, Panel::MainPanel)) panel->OnClickBtnPause();
+  } else if (over.size() == 1 && over.front() == PanelName(Panel::StartPanel)) {
+    if (StartPanel* panel = ShownPanel<StartPanel>(ui, Panel::StartPanel)) panel->OnClickBtnTapToStart();
+  }
+}
+
+}  // namespace pellora
