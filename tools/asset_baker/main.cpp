@@ -6,6 +6,7 @@
 
 #include "bake_clips.h"
 #include "bake_font.h"
+#include "bake_icons.h"
 #include "bake_panels.h"
 #include "bake_select.h"
 #include "bake_skins.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     pellora::BakeUi(out);
     pellora::BakePanels(out);
     pellora::BakeSelect(out);
+    pellora::BakeIcons(out);
   } catch (const std::exception& error) {
     std::cerr << "pellora-bake: " << error.what() << '\n';
     return 1;

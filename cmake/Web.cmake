@@ -1,0 +1,46 @@
+# The game for a browser page: the engine with its GL backend for WebGL2 and the web host,
+# linked into site/ beside the page, its manifest and its service worker.
+#
+# The baker cannot run as WebAssembly, so the resources come baked by a native build (the
+# release preset's by default, which scripts/test builds first) and are packed into
+# pellora.data, which the page loads before the game starts.
+set(PELLORA_WEB_RESOURCES "${PROJECT_SOURCE_DIR}/build/release/resources"
+    CACHE PATH "The baked resource folder of a native build, packed into the web build")
+if(NOT EXISTS "${PELLORA_WEB_RESOURCES}/Levels/Level_1.json")
+  message(FATAL_ERROR "No baked resources in ${PELLORA_WEB_RESOURCES}: build the release preset first "
+                      "(cmake --preset release && cmake --build --preset release), or set PELLORA_WEB_RESOURCES")
+endif()
+
+set(PELLORA_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+file(GLOB WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/render/gl/*.cpp src/platform/host/web/*.cpp)
+add_executable(pellora ${WEB_MAIN_SOURCES} ${WEB_HOST_SOURCES})
+target_link_libraries(pellora PRIVATE pellora_game)
+pellora_warnings(pellora)
+set_target_properties(pellora PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PELLORA_SITE_DIR}"
+  # Debian's emscripten optimises the JS with node, which finds Debian's acorn only so.
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+
+# The icons are the page's, not the game's: they go beside it, not into the package.
+file(GLOB_RECURSE WEB_PACKED_RESOURCES CONFIGURE_DEPENDS "${PELLORA_WEB_RESOURCES}/*")
+set_property(TARGET pellora APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_RESOURCES})
+target_link_options(pellora PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sMALLOC=emmalloc
+  -sTEXTDECODER=2
+  -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  "--preload-file=${PELLORA_WEB_RESOURCES}@/resources"
+  "--exclude-file=${PELLORA_WEB_RESOURCES}/Icons/*")
+
+file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS web/*)
+file(GLOB WEB_ICONS CONFIGURE_DEPENDS "${PELLORA_WEB_RESOURCES}/Icons/*")
+add_custom_command(
+  OUTPUT "${PELLORA_SITE_DIR}/service_worker.js"
+  COMMAND ${CMAKE_COMMAND} "-DPAGE=${PROJECT_SOURCE_DIR}/web" "-DRESOURCES=${PELLORA_WEB_RESOURCES}"
+          "-DSITE=${PELLORA_SITE_DIR}" -P "${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake"
+  DEPENDS pellora ${WEB_PAGE_SOURCES} ${WEB_ICONS} "${PROJECT_SOURCE_DIR}/cmake/WebSite.cmake"
+  COMMENT "Writing the page and its service worker")
+add_custom_target(pellora_site ALL DEPENDS "${PELLORA_SITE_DIR}/service_worker.js")

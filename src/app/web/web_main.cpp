@@ -1,0 +1,45 @@
+// The game's entry in a browser page: the resources come packed with the build, the settings
+// live in the page's local storage, and the browser drives the frames.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <system_error>
+
+#include "platform/host/web/local_storage.h"
+#include "platform/host/web/web_host.h"
+#include "platform/prefs/settings_store.h"
+#include "platform/prefs/text_item_settings.h"
+#include "platform/scene/engine.h"
+#include "scenes/component_types.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+// Where the build's package puts the resources, and the in-memory folder the analytics
+// stand-in writes its lines to.
+constexpr const char* ResourceRoot = "/resources";
+constexpr const char* DataFolder = "/data";
+
+}  // namespace
+
+int main() {
+  using namespace pellora;
+  try {
+    LocalStorage storage;
+    Engine engine(ResourceRoot);
+    engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<TextItemSettings>(storage), engine.GetLog()));
+    std::error_code error;
+    std::filesystem::create_directories(DataFolder, error);
+    engine.GetDevice().SetDataFolder(DataFolder);
+    RegisterGameComponents(engine.GetResources().Registry());
+    RegisterGameScenes(engine.Scenes(), SplashKind::Interstitial);
+    WebHost host(engine, {});
+    engine.Scenes().LoadSceneNow(SceneIndex::First);
+    host.Run();
+  } catch (const std::exception& failure) {
+    std::cerr << "pellora: " << failure.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

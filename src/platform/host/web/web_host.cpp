@@ -1,0 +1,203 @@
+#include "platform/host/web/web_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/device/frame_source.h"
+#include "platform/host/web/web_os_bridge.h"
+#include "platform/render/gl/gl_renderer.h"
+#include "platform/scene/engine.h"
+
+namespace pellora {
+namespace {
+
+enum PointerPhase { PointerDown = 0, PointerMove = 1, PointerUp = 2 };
+
+// Only the primary pointer plays: the first finger, or the mouse's main button. The canvas
+// captures it, so a swipe that leaves the canvas still ends. Positions go to the game in canvas
+// pixels, y up.
+EM_JS(void, PelloraListenForInput, (const char* selector, void* host), {
+  var canvas = document.querySelector(UTF8ToString(selector));
+  var send = function(phase, event) {
+    var box = canvas.getBoundingClientRect();
+    var x = (event.clientX - box.left) * canvas.width / Math.max(box.width, 1);
+    var y = (box.bottom - event.clientY) * canvas.height / Math.max(box.height, 1);
+    _pellora_web_pointer(host, phase, x, y);
+  };
+  canvas.addEventListener('pointerdown', function(event) {
+    if (!event.isPrimary || event.button !== 0) return;
+    canvas.setPointerCapture(event.pointerId);
+    send(0, event);
+  });
+  canvas.addEventListener('pointermove', function(event) {
+    if (event.isPrimary) send(1, event);
+  });
+  var end = function(event) {
+    if (event.isPrimary) send(2, event);
+  };
+  canvas.addEventListener('pointerup', end);
+  canvas.addEventListener('pointercancel', end);
+  canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+  var keys = {'KeyP': 0, 'Escape': 1, 'Space': 2, 'Backspace': 3, 'ArrowUp': 4, 'ArrowDown': 5, 'ArrowLeft': 6,
+              'ArrowRight': 7, 'KeyW': 8, 'KeyA': 9, 'KeyS': 10, 'KeyD': 11};
+  window.addEventListener('keydown', function(event) {
+    if (event.repeat || !(event.code in keys)) return;
+    event.preventDefault();
+    _pellora_web_key(host, keys[event.code]);
+  });
+});
+
+EM_JS(void, PelloraConsoleLog, (const char* line, std::size_t length), { console.log(UTF8ToString(line, length)); });
+
+// For the page and its tests: when the first frame was drawn, against navigation start.
+EM_JS(void, PelloraMarkFirstFrame, (), {
+  if (typeof performance.mark === 'function') performance.mark('pellora-first-frame');
+  if (Module['onFirstFrame']) Module['onFirstFrame']();
+});
+
+std::optional<Key> GameKey(int key) {
+  switch (key) {
+    case 0:
+      return Key::P;
+    case 1:
+      return Key::Escape;
+    case 2:
+      return Key::Space;
+    case 3:
+      return Key::Backspace;
+    case 4:
+      return Key::Up;
+    case 5:
+      return Key::Down;
+    case 6:
+      return Key::Left;
+    case 7:
+      return Key::Right;
+    case 8:
+      return Key::W;
+    case 9:
+      return Key::A;
+    case 10:
+      return Key::S;
+    case 11:
+      return Key::D;
+    default:
+      return std::nullopt;
+  }
+}
+
+void FrameOf(void* host) { static_cast<WebHost*>(host)->Frame(); }
+
+EM_BOOL OnVisibility(int /*eventType*/, const EmscriptenVisibilityChangeEvent* event, void* host) {
+  static_cast<WebHost*>(host)->SetHidden(event->hidden != 0);
+  return EM_TRUE;
+}
+
+}  // namespace
+
+WebHost::WebHost(Engine& engine, Options options) : engine_(engine), options_(options) {
+  EmscriptenWebGLContextAttributes attributes{};
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  // The renderer draws into a frame buffer of its own with depth and blits it over: the page's
+  // buffer needs neither depth nor multisampling (a blit into a multisampled one fails), and no
+  // alpha, so the page behind never shows through.
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(options_.canvas, &attributes);
+  if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
+    throw WebGlError("this browser cannot draw the game: WebGL2 is not available");
+  }
+  FitCanvas();
+
+  auto renderer = std::make_unique<GlRenderer>(ShaderTarget::WebGl2, [] {});
+  engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer));
+  engine_.SetRenderer(std::move(renderer));
+  engine_.GetDevice().SetBridge(std::make_unique<WebOsBridge>());
+  // Opened now rather than on the first clip, so that its audio context exists before the
+  // first touch, which the browser requires to let it start.
+  engine_.Audio().Backend();
+
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+  PelloraListenForInput(options_.canvas, this);
+}
+
+void WebHost::Run() {
+  lastMilliseconds_ = emscripten_get_now();
+  emscripten_set_main_loop_arg(FrameOf, this, 0, EM_TRUE);
+}
+
+void WebHost::FitCanvas() {
+  double cssWidth = 0.0;
+  double cssHeight = 0.0;
+  emscripten_get_element_css_size(options_.canvas, &cssWidth, &cssHeight);
+  const double ratio = emscripten_get_device_pixel_ratio();
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  int current = 0;
+  int currentHeight = 0;
+  emscripten_get_canvas_element_size(options_.canvas, &current, &currentHeight);
+  if (current != width || currentHeight != height) emscripten_set_canvas_element_size(options_.canvas, width, height);
+  engine_.GetScreen() = {width, height};
+}
+
+void WebHost::Frame() {
+  const double now = emscripten_get_now();
+  const double seconds = std::clamp((now - lastMilliseconds_) / 1000.0, 0.0, options_.maxFrameSeconds);
+  lastMilliseconds_ = now;
+  if (hidden_) return;
+  FitCanvas();
+  engine_.RunFrame(static_cast<float>(seconds));
+  for (const std::string& line : engine_.GetLog().TakeNewLines()) PelloraConsoleLog(line.data(), line.size());
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    PelloraMarkFirstFrame();
+  }
+}
+
+void WebHost::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  // The time away is not game time.
+  lastMilliseconds_ = emscripten_get_now();
+  engine_.GetLog().Write(hidden ? "Web host: page hidden, app paused" : "Web host: page shown, app resumed");
+  engine_.SetAppPaused(hidden);
+}
+
+void WebHost::OnPointer(int phase, Vector3 position) {
+  Input& input = engine_.GetInput();
+  if (phase == PointerDown && !pointerDown_) {
+    pointerDown_ = true;
+    input.QueuePointerDown(position);
+  } else if (phase == PointerMove && pointerDown_) {
+    input.QueuePointerMove(position);
+  } else if (phase == PointerUp && pointerDown_) {
+    pointerDown_ = false;
+    input.QueuePointerUp(position);
+  }
+}
+
+void WebHost::OnKey(int key) {
+  if (const std::optional<Key> game = GameKey(key)) engine_.GetInput().QueueKeyDown(*game);
+}
+
+}  // namespace pellora
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void pellora_web_pointer(void* host, int phase, double x, double y) {
+  static_cast<pellora::WebHost*>(host)->OnPointer(phase, {static_cast<float>(x), static_cast<float>(y), 0.0f});
+}
+
+EMSCRIPTEN_KEEPALIVE void pellora_web_key(void* host, int key) { static_cast<pellora::WebHost*>(host)->OnKey(key); }
+
+}

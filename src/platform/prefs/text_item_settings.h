@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/settings_storage.h"
+
+namespace pellora {
+
+// Named text items, as a browser's local storage keeps them. Any call may fail (storage turned
+// off, private mode, a full quota); the failure says why.
+class TextItems {
+ public:
+  struct Read {
+    // Absent when no item has the name.
+    std::optional<std::string> text;
+    std::optional<std::string> problem;
+  };
+
+  virtual ~TextItems() = default;
+  virtual Read Get(std::string_view name) = 0;
+  virtual std::optional<std::string> Set(std::string_view name, std::string_view text) = 0;
+};
+
+// The settings as one text item holding the settings file's JSON. One item is replaced in one
+// step, so a page closed at any instant keeps the old values or the new ones, never a mix. An
+// item that cannot be parsed is copied to "<name>.corrupt", for whoever wants to look at it, and
+// the settings start empty; the next save replaces it.
+class TextItemSettings final : public SettingsStorage {
+ public:
+  static constexpr std::string_view kItemName = "pellora.settings";
+  static constexpr std::string_view kCorruptSuffix = ".corrupt";
+
+  explicit TextItemSettings(TextItems& items) : items_(items) {}
+
+  LoadedSettings LoadAll() override;
+  std::optional<std::string> SaveAll(const SettingsMap& values) override;
+
+ private:
+  TextItems& items_;
+};
+
+}  // namespace pellora

@@ -1,0 +1,131 @@
+#include "platform/prefs/text_item_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/settings_store.h"
+
+namespace pellora {
+namespace {
+
+// A browser's local storage as the page sees it: items by name, and refusals when storage is
+// turned off (reads throw) or full (writes throw).
+class FakeItems final : public TextItems {
+ public:
+  Read Get(std::string_view name) override {
+    if (readFailure) return {std::nullopt, readFailure};
+    const auto found = items.find(std::string(name));
+    if (found == items.end()) return {};
+    return {found->second, std::nullopt};
+  }
+  std::optional<std::string> Set(std::string_view name, std::string_view text) override {
+    ++writes;
+    if (writeFailure) return writeFailure;
+    items[std::string(name)] = std::string(text);
+    return std::nullopt;
+  }
+
+  std::map<std::string, std::string> items;
+  std::optional<std::string> readFailure;
+  std::optional<std::string> writeFailure;
+  int writes = 0;
+};
+
+const std::string kItem(TextItemSettings::kItemName);
+const std::string kAside = kItem + std::string(TextItemSettings::kCorruptSuffix);
+
+class TextItemSettingsTest : public ::testing::Test {
+ protected:
+  SettingsStore Open() { return SettingsStore(std::make_unique<TextItemSettings>(items_), log_); }
+  int LinesContaining(const std::string& part) const {
+    return static_cast<int>(std::count_if(log_.Lines().begin(), log_.Lines().end(),
+                                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+  }
+
+  FakeItems items_;
+  Log log_;
+};
+
+TEST_F(TextItemSettingsTest, ProgressSurvivesAReloadAsOneItem) {
+  {
+    SettingsStore store = Open();
+    store.SetInt("PLAYER_CURLEVEL", 2);
+    store.SetInt("PLAYER_COIN", 20);
+    store.SetInt("Skin_\xC3\xA9", 1);
+  }
+  // One item replaced whole on every write: a page closed between two writes keeps either.
+  EXPECT_EQ(items_.items.size(), 1u);
+  EXPECT_EQ(items_.writes, 3);
+
+  SettingsStore reloaded = Open();
+  EXPECT_EQ(reloaded.GetInt("PLAYER_CURLEVEL"), 2);
+  EXPECT_EQ(reloaded.GetInt("PLAYER_COIN"), 20);
+  EXPECT_EQ(reloaded.GetInt("Skin_\xC3\xA9"), 1);
+  EXPECT_TRUE(log_.Lines().empty());
+}
+
+TEST_F(TextItemSettingsTest, ACorruptItemIsKeptAsideAndTheGameStartsFromDefaults) {
+  for (const std::string corrupt : {"", "{\"PLAYER_CURLEVEL\": 2", "[2]", "{\"PLAYER_CURLEVEL\": 2.5}", "\xFF"}) {
+    SCOPED_TRACE(corrupt);
+    items_.items = {{kItem, corrupt}};
+    log_ = Log();
+
+    SettingsStore store = Open();
+    EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL"));
+    EXPECT_EQ(items_.items[kAside], corrupt);
+    ASSERT_EQ(log_.Lines().size(), 1u);
+    EXPECT_NE(log_.Lines()[0].find(kItem + " is corrupt"), std::string::npos) << log_.Lines()[0];
+    EXPECT_NE(log_.Lines()[0].find("kept as " + kAside), std::string::npos) << log_.Lines()[0];
+
+    store.SetInt("PLAYER_CURLEVEL", 3);
+    EXPECT_EQ(Open().GetInt("PLAYER_CURLEVEL"), 3);
+  }
+}
+
+TEST_F(TextItemSettingsTest, StorageThatCannotBeReadStartsFromDefaultsAndSaysWhy) {
+  items_.items = {{kItem, "{\"PLAYER_CURLEVEL\": 7}"}};
+  items_.readFailure = "The operation is insecure.";
+
+  SettingsStore store = Open();
+  EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL", 1), 1);
+  EXPECT_EQ(LinesContaining(kItem + " cannot be read: The operation is insecure."), 1);
+  // Nothing was read, so nothing was judged corrupt or moved.
+  EXPECT_EQ(items_.items.count(kAside), 0u);
+}
+
+TEST_F(TextItemSettingsTest, AFullStoreKeepsTheGamePlayableAndIsLoggedOnce) {
+  items_.writeFailure = "QuotaExceededError: the quota has been exceeded.";
+  SettingsStore store = Open();
+  store.SetInt("PLAYER_CURLEVEL", 2);
+  store.SetInt("PLAYER_COIN", 20);
+  store.SetInt("PLAYER_CURLEVEL", 3);
+
+  EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL"), 3);
+  EXPECT_EQ(store.GetInt("PLAYER_COIN"), 20);
+  EXPECT_EQ(LinesContaining(kItem + " cannot be written: QuotaExceededError"), 1);
+  EXPECT_EQ(log_.Lines().size(), 1u);
+
+  // Space freed: the next write stores everything kept in memory.
+  items_.writeFailure.reset();
+  store.SetInt("PLAYER_COIN", 40);
+  SettingsStore reloaded = Open();
+  EXPECT_EQ(reloaded.GetInt("PLAYER_CURLEVEL"), 3);
+  EXPECT_EQ(reloaded.GetInt("PLAYER_COIN"), 40);
+}
+
+TEST_F(TextItemSettingsTest, ACorruptItemThatCannotBeKeptAsideSaysSo) {
+  items_.items = {{kItem, "not settings"}};
+  items_.writeFailure = "QuotaExceededError";
+
+  SettingsStore store = Open();
+  EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL"));
+  EXPECT_EQ(LinesContaining("could not be kept as " + kAside + ": QuotaExceededError"), 1);
+}
+
+}  // namespace
+}  // namespace pellora
