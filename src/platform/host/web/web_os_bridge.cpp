@@ -2,18 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstdint>
-#include <string>
-
 namespace pellora {
 namespace {
-
-template <typename... T>
-bool Takes(const std::vector<OsArg>& args) {
-  if (args.size() != sizeof...(T)) return false;
-  std::size_t i = 0;
-  return (std::holds_alternative<T>(args[i++]) && ...);
-}
 
 EM_JS(int, PelloraCanVibrate, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
 
@@ -30,39 +20,18 @@ void Vibrate(const std::vector<double>& times) { PelloraVibrate(times.data(), ti
 
 }  // namespace
 
-OsResult WebOsBridge::Invoke(const OsObject& target, std::string_view method, const std::vector<OsArg>& args) {
-  if (target.ClassName() == ActivityClass && target.Id() == ActivityId) return ActivityCall(method, args);
-  if (target.ClassName() == VibratorClass && target.Id() == VibratorId) return VibratorCall(method, args);
-  throw OsCallError(target.ClassName() + " #" + std::to_string(target.Id()) + ": no such object");
-}
+bool WebOsBridge::HasVibrator() const { return PelloraCanVibrate() != 0; }
 
-OsResult WebOsBridge::ActivityCall(std::string_view method, const std::vector<OsArg>& args) {
-  if (method == "getSystemService" && Takes<std::string>(args)) {
-    if (std::get<std::string>(args[0]) == VibratorService) return MakeObject(VibratorClass, VibratorId);
-    return {};
-  }
-  throw OsCallError(std::string(ActivityClass) + " has no method " + Signature(method, args));
-}
+void WebOsBridge::Cancel() { Vibrate({}); }
 
-OsResult WebOsBridge::VibratorCall(std::string_view method, const std::vector<OsArg>& args) {
-  if (method == "hasVibrator" && Takes<>(args)) return PelloraCanVibrate() != 0;
-  if (method == "cancel" && Takes<>(args)) {
-    Vibrate({});
-    return {};
-  }
-  if (method == "vibrate" && Takes<std::int64_t>(args)) {
-    Vibrate({static_cast<double>(std::get<std::int64_t>(args[0]))});
-    return {};
-  }
-  if (method == "vibrate" && Takes<std::vector<std::int64_t>, std::int32_t>(args)) {
-    // The OS's pattern starts with a pause, the browser's with a buzz: a buzz of 0 ms leads.
-    // The browser cannot repeat a pattern, so it plays once whatever the repeat index.
-    std::vector<double> times{0.0};
-    for (const std::int64_t time : std::get<std::vector<std::int64_t>>(args[0])) times.push_back(static_cast<double>(time));
-    Vibrate(times);
-    return {};
-  }
-  throw OsCallError(std::string(VibratorClass) + " has no method " + Signature(method, args));
+void WebOsBridge::VibrateFor(std::int64_t milliseconds) { Vibrate({static_cast<double>(milliseconds)}); }
+
+void WebOsBridge::VibratePattern(const std::vector<std::int64_t>& pattern, std::int32_t /*repeat*/) {
+  // The OS's pattern starts with a pause, the browser's with a buzz: a buzz of 0 ms leads.
+  // The browser cannot repeat a pattern, so it plays once whatever the repeat index.
+  std::vector<double> times{0.0};
+  for (const std::int64_t time : pattern) times.push_back(static_cast<double>(time));
+  Vibrate(times);
 }
 
 }  // namespace pellora

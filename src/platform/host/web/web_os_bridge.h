@@ -1,28 +1,19 @@
 #pragma once
 
-#include "platform/device/os_bridge.h"
+#include "platform/device/vibrator_os_bridge.h"
 
 namespace pellora {
 
-// The phone OS's objects as a browser offers them: the activity's "vibrator" system service
-// drives navigator.vibrate, and has a vibrator wherever the browser has that call.
-class WebOsBridge : public OsBridge {
+// The phone OS's objects as a browser offers them: the vibrator drives navigator.vibrate, and
+// there is one wherever the browser has that call.
+class WebOsBridge : public VibratorOsBridge {
  public:
-  static constexpr const char* ActivityClass = "android.app.Activity";
-  static constexpr const char* VibratorClass = "android.os.Vibrator";
-  static constexpr const char* VibratorService = "vibrator";
-
-  OsObject CurrentActivity() override { return MakeObject(ActivityClass, ActivityId); }
+  bool HasVibrator() const override;
 
  protected:
-  OsResult Invoke(const OsObject& target, std::string_view method, const std::vector<OsArg>& args) override;
-
- private:
-  static constexpr int ActivityId = 1;
-  static constexpr int VibratorId = 2;
-
-  OsResult ActivityCall(std::string_view method, const std::vector<OsArg>& args);
-  static OsResult VibratorCall(std::string_view method, const std::vector<OsArg>& args);
+  void Cancel() override;
+  void VibrateFor(std::int64_t milliseconds) override;
+  void VibratePattern(const std::vector<std::int64_t>& pattern, std::int32_t repeat) override;
 };
 
 }  // namespace pellora
