@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/levels/scratch_levels.h"
+#include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
 
 namespace pellora {
@@ -36,6 +38,8 @@ class SolverTest : public ::testing::Test {
     EXPECT_TRUE(rig.Load(1, error)) << error;
     return levels::Solve(rig);
   }
+
+  const std::filesystem::path& Root() const { return resources_.Root(); }
 
   static std::vector<MoveOutcome> FirstOutcomes(const levels::Solution& s) {
     std::vector<MoveOutcome> outcomes;
@@ -92,6 +96,24 @@ TEST_F(SolverTest, ASlipOffLosesAndTheOtherWayWins) {
   ASSERT_EQ(s.losing.size(), 1u);
   EXPECT_EQ(s.losing[0].swipes, std::vector<Direction>{Direction::Up});
   EXPECT_EQ(s.losing[0].why, "Ball slips off the board");
+}
+
+// A ring of four turns: the ball set rolling circles it for ever. The move is neither a board to
+// search from nor a loss, and a player's swipe through the automation interface ends the same way.
+TEST_F(SolverTest, ABallCirclingALoopNeverComesToRest) {
+  const std::string ring = R"({"template": "Board/Tile_Turn", "position": [0, 0, 0], "rotation": [0, 270, 0]},
+                             {"template": "Board/Tile_Turn", "position": [1, 0, 0], "rotation": [0, 180, 0]},
+                             {"template": "Board/Tile_Turn", "position": [1, 0, 1], "rotation": [0, 90, 0]},
+                             {"template": "Board/Tile_Turn", "position": [0, 0, 1]},
+                             {"template": "Board/PlayerBall", "position": [0.5, 0, 0]})";
+  const levels::Solution s = SolveLevel(ring);
+  EXPECT_FALSE(s.solvable);
+  EXPECT_EQ(s.states, 1);
+  EXPECT_EQ(s.losingCount, 0);
+  EXPECT_EQ(s.endlessCount, 2);
+  EXPECT_EQ(FirstOutcomes(s),
+            (std::vector<MoveOutcome>{MoveOutcome::Refused, MoveOutcome::Refused, MoveOutcome::Endless, MoveOutcome::Endless}));
+  EXPECT_EQ(levels::Replay(Root(), 1, {Direction::Left}).outcome, MoveOutcome::Endless);
 }
 
 // Restoring a board puts back what a move changed, so a move played twice gives the same board.

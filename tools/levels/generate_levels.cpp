@@ -5,14 +5,17 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <set>
 #include <string>
 
+#include "tools/levels/candidate.h"
+#include "tools/levels/climbs.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/lessons.h"
 #include "tools/levels/level_rig.h"
+#include "tools/levels/replay.h"
 #include "tools/levels/solver.h"
+#include "tools/levels/trial.h"
 
 namespace pellora::levels {
 namespace {
@@ -22,11 +25,23 @@ constexpr int LevelCount = 50;
 constexpr int Tiers = 8;
 constexpr int CandidatesPerTier = 500;
 constexpr int CandidatesPerRig = 100;
-// The hardest boards found at random each climb to harder ones, one ball or hole at a time.
-constexpr int Climbers = 24;
-constexpr int ClimbSteps = 240;
+// Random boards of many balls, each on tracks of its own, climb to harder ones; the best of each
+// climb are the last levels.
+constexpr int Climbers = 10;
+constexpr int StartAttempts = 12000;
+constexpr int ClimbSteps = 700;
+// Then the climbs that found the largest searches go on, for longer solutions.
+constexpr std::size_t FinishClimbs = 4;
+constexpr int FinishSteps = 500;
+constexpr std::size_t LastLevels = 10;
+// Larger searches are left alone: they take too long to prove.
+constexpr int MaxStates = 2500;
+// What the last level asks at least.
+constexpr std::size_t FinalSwipes = 10;
+constexpr int FinalStates = 300;
 
-// The sizes grow tier by tier: more tiles, balls and holes, more joins and more dead ends.
+// The sizes grow tier by tier: more tiles, balls and holes, more joins and more dead ends. The
+// largest board, 5 x 7, still fits a portrait phone screen.
 GeneratorShape ShapeFor(int tier) {
   const double t = static_cast<double>(tier) / static_cast<double>(Tiers - 1);
   GeneratorShape shape;
@@ -39,74 +54,65 @@ GeneratorShape ShapeFor(int tier) {
   return shape;
 }
 
-// Scratch resources: the game's own, with the level under test as Level_1.
-class Scratch {
- public:
-  explicit Scratch(const std::filesystem::path& resources) {
-    std::random_device seed;
-    root_ = std::filesystem::temp_directory_path() / ("pellora-generate-" + std::to_string(seed()));
-    std::filesystem::create_directories(root_);
-    for (const auto& entry : std::filesystem::directory_iterator(resources)) {
-      if (entry.path().filename() == "Levels") continue;
-      std::filesystem::copy(entry.path(), root_ / entry.path().filename(), std::filesystem::copy_options::recursive);
-    }
-    std::filesystem::create_directories(root_ / "Levels");
-  }
-  ~Scratch() { std::filesystem::remove_all(root_); }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
+bool Easier(const Candidate& a, const Candidate& b) { return a.Difficulty() < b.Difficulty(); }
 
-  const std::filesystem::path& Root() const { return root_; }
-  void Write(const LevelSpec& level) const { std::ofstream(root_ / "Levels" / "Level_1.json") << LevelJson(level, 1); }
-
- private:
-  std::filesystem::path root_;
-};
-
-struct Tried {
-  bool loaded = false;
-  Solution solution;
-};
-
-Tried TryLevel(LevelRig& rig, const Scratch& scratch, const LevelSpec& level, int maxStates) {
+// What CI asks of a shipped level: its hints win when replayed as a player swipes, and every
+// first swipe ends for the player as it did for the solver. Needs the only engine there is.
+bool Playable(const ScratchResources& scratch, const LevelSpec& level) {
+  constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
   scratch.Write(level);
-  Tried tried;
-  std::string error;
-  if (!rig.Load(1, error)) return tried;
-  tried.loaded = true;
-  tried.solution = Solve(rig, {maxStates, 0});
-  return tried;
+  std::vector<MoveOutcome> outcomes;
+  std::vector<std::string> boards;
+  {
+    LevelRig rig(scratch.Root());
+    std::string error;
+    if (!rig.Load(1, error)) return false;
+    const BoardState start = rig.Capture();
+    if (PlaySequence(rig, level.hints).outcome != MoveOutcome::Won) return false;
+    for (const Direction direction : AllDirections) {
+      rig.Restore(start);
+      const MoveOutcome outcome = rig.Play(direction).outcome;
+      outcomes.push_back(outcome == MoveOutcome::Refused ? MoveOutcome::Rest : outcome);
+      boards.push_back(BoardKey(rig.Capture()));
+    }
+  }
+  if (!Replay(scratch.Root(), 1).won) return false;
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const ReplayResult played = Replay(scratch.Root(), 1, {AllDirections[i]});
+    if (played.outcome != outcomes[i]) return false;
+    if (outcomes[i] == MoveOutcome::Rest && played.boardKey != boards[i]) return false;
+  }
+  return true;
 }
-
-struct Candidate {
-  LevelSpec level;
-  Solution solution;
-  // Harder sorts later: the solution's length first, then the size of the search.
-  double Difficulty() const { return static_cast<double>(solution.swipes.size()) * 100000.0 + solution.states; }
-};
 
 }  // namespace
 
 bool GenerateLevels(const std::filesystem::path& resources, const std::filesystem::path& out, std::uint64_t seed,
-                    std::ostream& progress) {
-  const Scratch scratch(resources);
-  std::unique_ptr<LevelRig> rig = std::make_unique<LevelRig>(scratch.Root());
+                    int jobs, std::ostream& progress) {
+  const ScratchResources scratch(resources);
+  std::unique_ptr<LevelRig> rig;
   int rigUses = 0;
   const auto freshRig = [&]() -> LevelRig& {
     // The game's log keeps every line, so a long run starts a new engine now and then.
-    if (++rigUses > CandidatesPerRig) {
-      rig.reset();
+    if (++rigUses > CandidatesPerRig) rig.reset();
+    if (!rig) {
       rig = std::make_unique<LevelRig>(scratch.Root());
       rigUses = 0;
     }
     return *rig;
   };
+  // There is one engine at a time; the check of a level makes its own.
+  const auto playable = [&](const LevelSpec& level) {
+    rig.reset();
+    return Playable(scratch, level);
+  };
 
   std::vector<LevelSpec> levels;
   std::set<std::string> forms;
+  std::set<std::string> tracks;
   for (LevelSpec lesson : Lessons()) {
     const Tried tried = TryLevel(freshRig(), scratch, lesson, 100000);
-    if (!tried.loaded || !tried.solution.solvable) {
+    if (!Usable(tried)) {
       progress << "lesson " << levels.size() + 1 << " (" << lesson.teaches << ") cannot be won\n";
       return false;
     }
@@ -124,62 +130,138 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
       if (candidate.balls.size() < 2 || candidate.holes.empty()) continue;
       const std::string form = CanonicalForm(candidate);
       if (forms.count(form) != 0) continue;
-      const Tried tried = TryLevel(freshRig(), scratch, candidate, 20000);
-      if (!tried.loaded || !tried.solution.solvable || !tried.solution.complete || tried.solution.swipes.size() < 2) continue;
+      const Tried tried = TryLevel(freshRig(), scratch, candidate, MaxStates);
+      if (!Usable(tried) || tried.solution.swipes.size() < 2) continue;
       forms.insert(form);
       candidate.hints = tried.solution.swipes;
       pool.push_back({std::move(candidate), tried.solution});
     }
     progress << "boards of tier " << tier + 1 << " of " << Tiers << ": " << pool.size() << " winnable so far" << std::endl;
   }
-  std::stable_sort(pool.begin(), pool.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.Difficulty() < b.Difficulty(); });
-  GeneratorShape climbShape = ShapeFor(Tiers - 1);
-  climbShape.balls += 3;
-  climbShape.holes += 1;
-  const std::size_t climbers = std::min<std::size_t>(Climbers, pool.size());
-  for (std::size_t c = 0; c < climbers; ++c) {
-    // From near the pool's end, where the climbs before left their hardest boards, so the
-    // later climbs carry on up from those.
-    Candidate current = pool[pool.size() - 1 - c];
-    for (int step = 0; step < ClimbSteps; ++step) {
-      LevelSpec varied = generator.Vary(current.level, climbShape);
-      const std::string form = CanonicalForm(varied);
-      if (forms.count(form) != 0) continue;
-      const Tried tried = TryLevel(freshRig(), scratch, varied, 20000);
-      if (!tried.loaded || !tried.solution.solvable || !tried.solution.complete) continue;
-      const Candidate next{std::move(varied), tried.solution};
-      // Level ground is walked too: the way up is often past boards no harder than this one.
-      if (next.Difficulty() < current.Difficulty()) continue;
-      const bool harder = next.Difficulty() > current.Difficulty();
-      current = next;
-      current.level.hints = tried.solution.swipes;
-      if (!harder) continue;
-      forms.insert(form);
-      pool.push_back(current);
+  std::stable_sort(pool.begin(), pool.end(), Easier);
+
+  // The climbs start from random winnable boards with many balls, where large searches are
+  // found soonest, no two on the same tracks.
+  ClimbPlan plan;
+  plan.shape = ShapeFor(Tiers - 1);
+  plan.shape.balls += 11;
+  plan.shape.holes += 2;
+  plan.shape.joinChance = 0.8;
+  plan.shape.stubChance = 0.4;
+  plan.steps = ClimbSteps;
+  plan.maxStates = MaxStates;
+  plan.targetSwipes = FinalSwipes;
+  plan.targetStates = FinalStates;
+  plan.jobs = jobs;
+  std::vector<Candidate> starts;
+  std::set<std::string> startTracks;
+  for (int attempt = 0; attempt < StartAttempts && starts.size() < static_cast<std::size_t>(Climbers); ++attempt) {
+    LevelSpec start = generator.Next(plan.shape);
+    if (start.holes.empty() || !startTracks.insert(TrackForm(start)).second) continue;
+    const Tried tried = TryLevel(freshRig(), scratch, start, MaxStates);
+    if (!Usable(tried) || tried.solution.swipes.size() < 2) {
+      startTracks.erase(TrackForm(start));
+      continue;
     }
-    progress << "climb " << c + 1 << " of " << climbers << ": " << current.solution.swipes.size() << " swipes, "
-             << current.solution.states << " states" << std::endl;
+    start.hints = tried.solution.swipes;
+    forms.insert(CanonicalForm(start));
+    starts.push_back({std::move(start), tried.solution});
   }
-  const std::size_t wanted = static_cast<std::size_t>(LevelCount) - levels.size();
-  if (pool.size() < wanted) {
-    progress << "only " << pool.size() << " winnable boards for " << wanted << " levels\n";
+  progress << starts.size() << " climbs from boards of " << plan.shape.balls << " balls" << std::endl;
+  rig.reset();
+  const std::vector<Candidate> climbed = Climb(scratch.Root(), starts, forms, plan, seed, progress);
+  for (const Candidate& c : climbed) forms.insert(CanonicalForm(c.level));
+  pool.insert(pool.end(), climbed.begin(), climbed.end());
+
+  // The largest searches, one a climb, climb on for longer solutions.
+  std::vector<Candidate> finishers;
+  std::set<int> finishing;
+  std::vector<const Candidate*> bySize;
+  for (const Candidate& c : climbed) bySize.push_back(&c);
+  std::stable_sort(bySize.begin(), bySize.end(),
+                   [](const Candidate* a, const Candidate* b) { return a->solution.states > b->solution.states; });
+  for (const Candidate* c : bySize) {
+    if (finishers.size() < FinishClimbs && finishing.insert(c->climb).second) finishers.push_back(*c);
+  }
+  plan.statesWeight = 1.0;
+  plan.swipesWeight = 2.0;
+  plan.steps = FinishSteps;
+  for (Candidate& c : Climb(scratch.Root(), finishers, forms, plan, seed + 1, progress)) {
+    forms.insert(CanonicalForm(c.level));
+    pool.push_back(std::move(c));
+  }
+  std::stable_sort(pool.begin(), pool.end(), Easier);
+
+  // The last levels: the hardest boards with traps, each from a climb and on tracks of its own,
+  // checked as CI will check them. The last of all is the hardest that takes the swipes and the
+  // search its place asks, if any does.
+  std::vector<const Candidate*> last;
+  std::set<int> climbs;
+  const auto take = [&](const Candidate& c) {
+    if (!c.HasTraps() || tracks.count(TrackForm(c.level)) != 0 || (c.climb >= 0 && climbs.count(c.climb) != 0)) return;
+    if (!playable(c.level)) return;
+    tracks.insert(TrackForm(c.level));
+    climbs.insert(c.climb);
+    last.push_back(&c);
+  };
+  const auto hardEnough = [](const Candidate& c) {
+    return c.solution.swipes.size() >= FinalSwipes && c.solution.states >= FinalStates;
+  };
+  for (auto it = pool.rbegin(); it != pool.rend() && last.empty(); ++it) {
+    if (hardEnough(*it)) take(*it);
+  }
+  if (last.empty()) {
+    progress << "warning: no board takes " << FinalSwipes << " swipes in a search of " << FinalStates
+             << " states; the last level is the one nearest both\n";
+    // Nearest by the one it falls shorter of.
+    const auto nearness = [](const Candidate* c) {
+      return std::min(static_cast<double>(c->solution.swipes.size()) / static_cast<double>(FinalSwipes),
+                      static_cast<double>(c->solution.states) / static_cast<double>(FinalStates));
+    };
+    std::vector<const Candidate*> nearest;
+    for (const Candidate& c : pool) nearest.push_back(&c);
+    std::stable_sort(nearest.begin(), nearest.end(), [&](const Candidate* a, const Candidate* b) {
+      return nearness(a) != nearness(b) ? nearness(a) > nearness(b) : Easier(*b, *a);
+    });
+    for (auto it = nearest.begin(); it != nearest.end() && last.empty(); ++it) take(**it);
+  }
+  for (auto it = pool.rbegin(); it != pool.rend() && last.size() < LastLevels; ++it) take(*it);
+  if (last.size() < LastLevels) {
+    progress << "only " << last.size() << " boards with traps on tracks of their own for the last " << LastLevels << " levels\n";
     return false;
   }
-  // The curve: evenly spaced through the pool sorted by difficulty, ending on the hardest.
-  std::stable_sort(pool.begin(), pool.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.Difficulty() < b.Difficulty(); });
+  // Rising to the last of all.
+  std::stable_sort(last.begin() + 1, last.end(), [](const Candidate* a, const Candidate* b) { return Easier(*b, *a); });
+
+  // The curve up to them: evenly spaced through the easier boards, each on tracks of its own.
+  const double ceiling = last.back()->Difficulty();
+  std::vector<const Candidate*> easier;
+  for (const Candidate& c : pool) {
+    if (c.Difficulty() < ceiling) easier.push_back(&c);
+  }
+  const std::size_t wanted = static_cast<std::size_t>(LevelCount) - levels.size() - LastLevels;
   std::size_t next = 0;
   for (std::size_t i = 0; i < wanted; ++i) {
     const double at = std::pow(static_cast<double>(i) / static_cast<double>(wanted - 1), 0.7);
-    // Never the same board twice, and room left for the levels still to come.
-    const std::size_t index = std::min(std::max(next, static_cast<std::size_t>(std::lround(at * static_cast<double>(pool.size() - 1)))),
-                                       pool.size() - (wanted - i));
+    std::size_t index = std::max(next, static_cast<std::size_t>(std::lround(at * static_cast<double>(easier.size() - 1))));
+    while (index < easier.size() &&
+           (tracks.count(TrackForm(easier[index]->level)) != 0 || !playable(easier[index]->level))) {
+      ++index;
+    }
+    if (index >= easier.size()) {
+      progress << "only " << i << " boards on tracks of their own for the " << wanted << " levels before the last\n";
+      return false;
+    }
     next = index + 1;
-    const Candidate& chosen = pool[index];
-    levels.push_back(chosen.level);
-    progress << "level " << levels.size() << ": " << chosen.solution.swipes.size() << " swipes, " << chosen.solution.states
-             << " states" << std::endl;
+    tracks.insert(TrackForm(easier[index]->level));
+    levels.push_back(easier[index]->level);
+    progress << "level " << levels.size() << ": " << easier[index]->solution.swipes.size() << " swipes, "
+             << easier[index]->solution.states << " states" << std::endl;
+  }
+  for (auto it = last.rbegin(); it != last.rend(); ++it) {
+    levels.push_back((*it)->level);
+    progress << "level " << levels.size() << ": " << (*it)->solution.swipes.size() << " swipes, " << (*it)->solution.states
+             << " states, " << (*it)->solution.losingCount << " losing moves" << std::endl;
   }
 
   std::filesystem::create_directories(out);

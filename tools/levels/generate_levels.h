@@ -11,7 +11,8 @@ namespace pellora::levels {
 // and unlike every level before it up to rotation and mirroring. Writes Level_1.json to
 // Level_50.json into `out`, each with a shortest solution as its hints. The boards come from
 // the game's board templates in `resources`. False when a level could not be made.
+// `jobs` climbs run at once; the levels are the same for any number.
 bool GenerateLevels(const std::filesystem::path& resources, const std::filesystem::path& out, std::uint64_t seed,
-                    std::ostream& progress);
+                    int jobs, std::ostream& progress);
 
 }  // namespace pellora::levels

@@ -24,21 +24,97 @@ Edge Opposite(Edge e) {
   return e;
 }
 
-std::pair<int, int> Across(int x, int z, Edge e) {
+using Cell = std::pair<int, int>;
+
+Cell Across(Cell c, Edge e) {
   switch (e) {
     case Edge::Up:
-      return {x, z + 1};
+      return {c.first, c.second + 1};
     case Edge::Down:
-      return {x, z - 1};
+      return {c.first, c.second - 1};
     case Edge::Left:
-      return {x - 1, z};
+      return {c.first - 1, c.second};
     case Edge::Right:
-      return {x + 1, z};
+      return {c.first + 1, c.second};
   }
-  return {x, z};
+  return c;
 }
 
-using Cell = std::pair<int, int>;
+int Bit(Edge e) { return 1 << static_cast<int>(e); }
+int EdgeCount(int bits) { return __builtin_popcount(static_cast<unsigned>(bits)); }
+
+// A tile by the edges its tracks leave through. Three edges make a straight across the two
+// opposite ones and a turn from the third, which bends to the straight's first or second end.
+struct Piece {
+  int open = 0;
+  bool bendFirst = false;
+};
+using Layout = std::map<Cell, Piece>;
+
+TileSpec TileOf(Cell c, const Piece& piece) {
+  std::vector<Edge> edges;
+  for (const Edge e : Edges) {
+    if (piece.open & Bit(e)) edges.push_back(e);
+  }
+  TileSpec tile{c.first, c.second, {}};
+  if (edges.size() == 2) {
+    tile.segments.push_back({edges[0], edges[1]});
+  } else if (edges.size() == 4) {
+    tile.segments = {{Edge::Down, Edge::Up}, {Edge::Left, Edge::Right}};
+  } else if (edges.size() == 3) {
+    Edge lone = edges[0];
+    for (const Edge e : edges) {
+      if ((piece.open & Bit(Opposite(e))) == 0) lone = e;
+    }
+    const bool vertical = lone == Edge::Left || lone == Edge::Right;
+    const SegmentSpec straight = vertical ? SegmentSpec{Edge::Down, Edge::Up} : SegmentSpec{Edge::Left, Edge::Right};
+    tile.segments = {straight, {lone, piece.bendFirst ? straight.a : straight.b}};
+  }
+  return tile;
+}
+
+Layout LayoutOf(const LevelSpec& level) {
+  Layout layout;
+  for (const TileSpec& tile : level.tiles) {
+    Piece piece;
+    for (const SegmentSpec& s : tile.segments) piece.open |= Bit(s.a) | Bit(s.b);
+    if (tile.segments.size() == 2 && !IsStraight(tile.segments[1])) {
+      const SegmentSpec& turn = tile.segments[1];
+      piece.bendFirst = turn.b == tile.segments[0].a;
+    }
+    layout[{tile.x, tile.z}] = piece;
+  }
+  return layout;
+}
+
+// Every tile has two to four ends, a track that reaches a neighbouring tile meets one of its
+// ends, and every tile can be reached from every other along the tracks.
+bool Sound(const Layout& layout) {
+  if (layout.empty()) return false;
+  for (const auto& [c, piece] : layout) {
+    if (EdgeCount(piece.open) < 2) return false;
+    for (const Edge e : Edges) {
+      const auto n = layout.find(Across(c, e));
+      if (n == layout.end()) continue;
+      if (((piece.open & Bit(e)) != 0) != ((n->second.open & Bit(Opposite(e))) != 0)) return false;
+    }
+  }
+  std::set<Cell> reached;
+  std::vector<Cell> todo{layout.begin()->first};
+  while (!todo.empty()) {
+    const Cell c = todo.back();
+    todo.pop_back();
+    if (!reached.insert(c).second) continue;
+    for (const Edge e : Edges) {
+      if ((layout.at(c).open & Bit(e)) != 0 && layout.count(Across(c, e)) != 0) todo.push_back(Across(c, e));
+    }
+  }
+  return reached.size() == layout.size();
+}
+
+bool Inside(Cell c, const GeneratorShape& shape) {
+  return c.first >= 0 && c.second >= 0 && c.first < shape.columns && c.second < shape.rows;
+}
 
 template <typename T>
 bool Contains(const std::vector<T>& items, const T& item) {
@@ -69,10 +145,90 @@ std::vector<GridPoint> HoleSites(const LevelSpec& level) {
   return centres;
 }
 
-LevelSpec Generator::Vary(const LevelSpec& level, const GeneratorShape& shape) {
-  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); };
+std::string TrackForm(const LevelSpec& level) {
+  LevelSpec tracks;
+  tracks.tiles = level.tiles;
+  return CanonicalForm(tracks);
+}
+
+std::size_t Generator::Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+
+bool Generator::VaryTracks(LevelSpec& level, const GeneratorShape& shape) {
+  Layout layout = LayoutOf(level);
+  std::vector<Cell> cells;
+  for (const auto& [c, piece] : layout) cells.push_back(c);
+  const Cell c = cells[Pick(cells.size())];
+  const Edge e = Edges[Pick(Edges.size())];
+  const Cell n = Across(c, e);
+  Piece& piece = layout[c];
+  const bool neighbour = layout.count(n) != 0;
+  switch (Pick(6)) {
+    case 0:
+      // A join between two tiles made or cut: a loop closed or opened, a branch added or taken.
+      if (!neighbour) return false;
+      piece.open ^= Bit(e);
+      layout[n].open ^= Bit(Opposite(e));
+      break;
+    case 1: {
+      // A tile grown into an empty place, its track going on to a tile beyond or ending there.
+      if (neighbour || !Inside(n, shape)) return false;
+      std::vector<Edge> onwards;
+      for (const Edge f : Edges) {
+        if (f != Opposite(e)) onwards.push_back(f);
+      }
+      const Edge f = onwards[Pick(onwards.size())];
+      piece.open |= Bit(e);
+      Piece grown{Bit(Opposite(e)) | Bit(f), Pick(2) == 0};
+      if (const auto beyond = layout.find(Across(n, f)); beyond != layout.end()) beyond->second.open |= Bit(Opposite(f));
+      layout[n] = grown;
+      break;
+    }
+    case 2:
+      // A tile taken away: the tracks that led to it now end there.
+      layout.erase(c);
+      break;
+    case 3:
+      // A track end toward an empty place opened or closed: a dead end that stops a ball, or
+      // over which a struck ball slips off.
+      if (neighbour) return false;
+      piece.open ^= Bit(e);
+      break;
+    default:
+      // A junction's turn bent to the straight's other end.
+      if (EdgeCount(piece.open) != 3) return false;
+      piece.bendFirst = !piece.bendFirst;
+      break;
+  }
+  if (!Sound(layout)) return false;
+
   LevelSpec varied = level;
-  varied.hints.clear();
+  varied.tiles.clear();
+  for (const auto& [cell, p] : layout) varied.tiles.push_back(TileOf(cell, p));
+  // Balls and holes the new tracks no longer carry go to free places that they do.
+  const auto settle = [&](std::vector<GridPoint>& items, const std::vector<GridPoint>& places) {
+    std::vector<GridPoint> kept;
+    for (const GridPoint& p : items) {
+      if (Contains(places, p) && !Contains(kept, p)) kept.push_back(p);
+    }
+    std::vector<GridPoint> free;
+    for (const GridPoint& p : places) {
+      if (!Contains(kept, p)) free.push_back(p);
+    }
+    for (GridPoint& p : items) {
+      if (Contains(places, p) && std::count(items.begin(), items.end(), p) == 1) continue;
+      if (free.empty()) return false;
+      const std::size_t at = Pick(free.size());
+      p = free[at];
+      free.erase(free.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return true;
+  };
+  if (!settle(varied.balls, RestingPoints(varied)) || !settle(varied.holes, HoleSites(varied))) return false;
+  level = std::move(varied);
+  return true;
+}
+
+void Generator::VaryPieces(LevelSpec& level, const GeneratorShape& shape) {
   std::vector<GridPoint> freeEnds;
   for (const GridPoint& p : RestingPoints(level)) {
     if (!Contains(level.balls, p)) freeEnds.push_back(p);
@@ -81,34 +237,49 @@ LevelSpec Generator::Vary(const LevelSpec& level, const GeneratorShape& shape) {
   for (const GridPoint& p : HoleSites(level)) {
     if (!Contains(level.holes, p)) freeSites.push_back(p);
   }
-  const bool roomForBall = !freeEnds.empty() && static_cast<int>(varied.balls.size()) < shape.balls;
-  const bool roomForHole = !freeSites.empty() && static_cast<int>(varied.holes.size()) < shape.holes;
-  switch (pick(4)) {
+  const bool roomForBall = !freeEnds.empty() && static_cast<int>(level.balls.size()) < shape.balls;
+  const bool roomForHole = !freeSites.empty() && static_cast<int>(level.holes.size()) < shape.holes;
+  switch (Pick(6)) {
     case 0:
       if (roomForBall) {
-        varied.balls.push_back(freeEnds[pick(freeEnds.size())]);
+        level.balls.push_back(freeEnds[Pick(freeEnds.size())]);
         break;
       }
       [[fallthrough]];
     case 1:
-      if (!freeEnds.empty()) varied.balls[pick(varied.balls.size())] = freeEnds[pick(freeEnds.size())];
+      if (!freeEnds.empty()) level.balls[Pick(level.balls.size())] = freeEnds[Pick(freeEnds.size())];
       break;
     case 2:
+      // Another ball becomes the player's.
+      if (level.balls.size() > 1) std::swap(level.balls[0], level.balls[1 + Pick(level.balls.size() - 1)]);
+      break;
+    case 3:
       if (roomForHole) {
-        varied.holes.push_back(freeSites[pick(freeSites.size())]);
+        level.holes.push_back(freeSites[Pick(freeSites.size())]);
         break;
       }
       [[fallthrough]];
     default:
-      if (!freeSites.empty() && !varied.holes.empty()) varied.holes[pick(varied.holes.size())] = freeSites[pick(freeSites.size())];
+      if (!freeSites.empty() && !level.holes.empty()) level.holes[Pick(level.holes.size())] = freeSites[Pick(freeSites.size())];
       break;
   }
+}
+
+LevelSpec Generator::Vary(const LevelSpec& level, const GeneratorShape& shape) {
+  LevelSpec varied = level;
+  varied.hints.clear();
+  // Half the changes are to the tracks; one that would break them is tried again.
+  if (Pick(2) == 0) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+      if (VaryTracks(varied, shape)) return varied;
+    }
+  }
+  VaryPieces(varied, shape);
   return varied;
 }
 
 LevelSpec Generator::Next(const GeneratorShape& shape) {
   std::uniform_real_distribution<double> chance(0.0, 1.0);
-  const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); };
 
   std::set<Cell> cells;
   for (int x = 0; x < shape.columns; ++x) {
@@ -116,69 +287,46 @@ LevelSpec Generator::Next(const GeneratorShape& shape) {
       if (chance(random_) >= shape.gapChance) cells.insert({x, z});
     }
   }
-  // Open edges of each cell, as bits by edge; a join opens the edge on both sides.
+  // Open edges of each cell; a join opens the edge on both sides.
   std::map<Cell, int> open;
   const auto setOpen = [&](Cell c, Edge e) {
-    open[c] |= 1 << static_cast<int>(e);
-    const Cell n = Across(c.first, c.second, e);
-    if (cells.count(n) != 0) open[n] |= 1 << static_cast<int>(Opposite(e));
+    open[c] |= Bit(e);
+    const Cell n = Across(c, e);
+    if (cells.count(n) != 0) open[n] |= Bit(Opposite(e));
   };
   for (const Cell& c : cells) {
     open.emplace(c, 0);
     for (const Edge e : {Edge::Up, Edge::Right}) {
-      const Cell n = Across(c.first, c.second, e);
-      const bool neighbour = cells.count(n) != 0;
+      const bool neighbour = cells.count(Across(c, e)) != 0;
       if (chance(random_) < (neighbour ? shape.joinChance : shape.stubChance)) setOpen(c, e);
     }
     for (const Edge e : {Edge::Down, Edge::Left}) {
-      if (cells.count(Across(c.first, c.second, e)) == 0 && chance(random_) < shape.stubChance) setOpen(c, e);
+      if (cells.count(Across(c, e)) == 0 && chance(random_) < shape.stubChance) setOpen(c, e);
     }
   }
   // A track needs two ends: a cell with one open edge gets another.
   for (bool changed = true; changed;) {
     changed = false;
     for (const Cell& c : cells) {
-      int bits = open[c];
-      if (__builtin_popcount(static_cast<unsigned>(bits)) != 1) continue;
+      const int bits = open[c];
+      if (EdgeCount(bits) != 1) continue;
       std::vector<Edge> closed;
       for (const Edge e : Edges) {
-        if ((bits & (1 << static_cast<int>(e))) == 0) closed.push_back(e);
+        if ((bits & Bit(e)) == 0) closed.push_back(e);
       }
-      setOpen(c, closed[pick(closed.size())]);
+      setOpen(c, closed[Pick(closed.size())]);
       changed = true;
     }
   }
 
   // The tiles, and the largest joined group of them.
-  std::map<Cell, TileSpec> tiles;
+  Layout all;
   for (const Cell& c : cells) {
-    const int bits = open[c];
-    std::vector<Edge> edges;
-    for (const Edge e : Edges) {
-      if (bits & (1 << static_cast<int>(e))) edges.push_back(e);
-    }
-    if (edges.size() < 2) continue;
-    TileSpec tile{c.first, c.second, {}};
-    if (edges.size() == 2) {
-      tile.segments.push_back({edges[0], edges[1]});
-    } else if (edges.size() == 4) {
-      tile.segments = {{Edge::Down, Edge::Up}, {Edge::Left, Edge::Right}};
-    } else {
-      // Three edges: a straight across the two opposite ones and a turn from the third.
-      Edge lone = edges[0];
-      for (const Edge e : edges) {
-        if (std::find(edges.begin(), edges.end(), Opposite(e)) == edges.end()) lone = e;
-      }
-      const bool vertical = lone == Edge::Left || lone == Edge::Right;
-      const SegmentSpec straight = vertical ? SegmentSpec{Edge::Down, Edge::Up} : SegmentSpec{Edge::Left, Edge::Right};
-      const Edge bend = chance(random_) < 0.5 ? straight.a : straight.b;
-      tile.segments = {straight, {lone, bend}};
-    }
-    tiles.emplace(c, tile);
+    if (EdgeCount(open[c]) >= 2) all[c] = {open[c], chance(random_) < 0.5};
   }
   std::set<Cell> best;
   std::set<Cell> visited;
-  for (const auto& [start, tile] : tiles) {
+  for (const auto& [start, piece] : all) {
     if (visited.count(start) != 0) continue;
     std::set<Cell> group;
     std::vector<Cell> todo{start};
@@ -188,24 +336,23 @@ LevelSpec Generator::Next(const GeneratorShape& shape) {
       if (!group.insert(c).second) continue;
       visited.insert(c);
       for (const Edge e : Edges) {
-        const Cell n = Across(c.first, c.second, e);
-        if ((open[c] & (1 << static_cast<int>(e))) && tiles.count(n) != 0) todo.push_back(n);
+        if ((open[c] & Bit(e)) && all.count(Across(c, e)) != 0) todo.push_back(Across(c, e));
       }
     }
     if (group.size() > best.size()) best = group;
   }
 
   LevelSpec level;
-  for (const Cell& c : best) level.tiles.push_back(tiles[c]);
+  for (const Cell& c : best) level.tiles.push_back(TileOf(c, all[c]));
   std::vector<GridPoint> ends = RestingPoints(level);
   std::vector<GridPoint> centres = HoleSites(level);
   for (int i = 0; i < shape.holes && !centres.empty(); ++i) {
-    const std::size_t at = pick(centres.size());
+    const std::size_t at = Pick(centres.size());
     level.holes.push_back(centres[at]);
     centres.erase(centres.begin() + static_cast<std::ptrdiff_t>(at));
   }
   for (int i = 0; i < shape.balls && !ends.empty(); ++i) {
-    const std::size_t at = pick(ends.size());
+    const std::size_t at = Pick(ends.size());
     level.balls.push_back(ends[at]);
     ends.erase(ends.begin() + static_cast<std::ptrdiff_t>(at));
   }

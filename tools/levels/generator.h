@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tools/levels/level_spec.h"
 
 namespace pellora::levels {
 
-// What a random board is made of.
+// What a random board is made of. Tiles stay within columns x rows from the origin.
 struct GeneratorShape {
   int columns = 4;
   int rows = 5;
@@ -25,6 +26,10 @@ struct GeneratorShape {
 std::vector<GridPoint> RestingPoints(const LevelSpec& level);
 std::vector<GridPoint> HoleSites(const LevelSpec& level);
 
+// The same for boards whose tracks are the same up to rotation, mirroring and shifting,
+// whatever their balls and holes.
+std::string TrackForm(const LevelSpec& level);
+
 // Random track layouts, balls and holes; a layout is always valid, whether it can be won is
 // the solver's to say. The same seed gives the same boards.
 class Generator {
@@ -32,11 +37,16 @@ class Generator {
   explicit Generator(std::uint64_t seed) : random_(seed) {}
 
   LevelSpec Next(const GeneratorShape& shape);
-  // The same tracks with one ball or hole moved, or one more of either up to the shape's counts;
-  // the solver climbs from a board to harder ones this way.
+  // One change to a board: a track joined, cut, grown, shortened or bent the other way, or a
+  // ball or hole moved, added or swapped, up to the shape's counts and size. The solver climbs
+  // from a board to harder ones this way.
   LevelSpec Vary(const LevelSpec& level, const GeneratorShape& shape);
 
  private:
+  bool VaryTracks(LevelSpec& level, const GeneratorShape& shape);
+  void VaryPieces(LevelSpec& level, const GeneratorShape& shape);
+  std::size_t Pick(std::size_t count);
+
   std::mt19937_64 random_;
 };
 

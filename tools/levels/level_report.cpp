@@ -22,6 +22,11 @@ LevelReport SolveLevel(const std::filesystem::path& resources, int number, const
   levels.GetTilesCenter(columns, rows);
   report.columns = static_cast<int>(columns);
   report.rows = static_cast<int>(rows) + 1;
+  for (const Ref<Tile>& tile : levels.GetTiles()) {
+    if (tile->paths.size() < 2) continue;
+    const bool turns = tile->paths[0].type == PathType::Turn || tile->paths[1].type == PathType::Turn;
+    (turns ? report.junctions : report.crossings) += 1;
+  }
 
   const BoardState start = rig.Capture();
   report.solution = Solve(rig, limits);
@@ -39,10 +44,13 @@ std::string Teaches(const LevelReport& report) {
   const Solution& s = report.solution;
   int losingFirst = 0;
   for (const FirstMove& move : s.firstMoves) losingFirst += move.outcome == MoveOutcome::Lost ? 1 : 0;
-  std::string text = std::to_string(report.balls - 1) + (report.balls == 2 ? " ball" : " balls") + " to place in " +
-                     std::to_string(report.holes) + (report.holes == 1 ? " hole" : " holes");
-  if (losingFirst > 0) text += "; " + std::to_string(losingFirst) + " of the first swipes lose at once";
-  if (s.deadStates > 0) text += "; " + std::to_string(s.deadStates) + " boards are traps that can no longer be won";
+  const auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + ' ' + (n == 1 ? one : many); };
+  std::string text = count(report.balls - 1, "ball", "balls") + " to place in " + count(report.holes, "hole", "holes");
+  if (report.crossings > 0) text += "; tracks cross on " + count(report.crossings, "tile", "tiles");
+  if (report.junctions > 0) text += "; " + count(report.junctions, "turn joins", "turns join") + " a straight";
+  if (losingFirst > 0) text += "; " + count(losingFirst, "first swipe loses", "first swipes lose") + " at once";
+  if (s.losingCount > 0) text += "; " + count(s.losingCount, "losing move", "losing moves") + " in all";
+  if (s.deadStates > 0) text += "; " + count(s.deadStates, "board is a trap", "boards are traps") + " that can no longer be won";
   return text;
 }
 
@@ -52,7 +60,8 @@ std::string LevelsTable(const std::vector<LevelReport>& reports) {
       "Written by `pellora-levels table`, which solves every level with the game's own code; do not edit by\n"
       "hand. Size is columns x rows of tiles; the shortest solution is in swipes and is the level's `hintDir`;\n"
       "states are the distinct boards the search reaches from the start (each ball's resting point or its\n"
-      "hole, and each hole's flag).\n\n"
+      "hole, and each hole's flag). Every move of every level comes to rest: `pellora-levels solve` fails a\n"
+      "level with a move that leaves balls rolling, such as round a loop, and the generator never keeps one.\n\n"
       "| Level | Size | Balls | Holes | Shortest | States | What it teaches |\n"
       "|---|---|---|---|---|---|---|\n";
   for (const LevelReport& r : reports) {

@@ -17,6 +17,9 @@ struct LevelReport {
   int rows = 0;
   int balls = 0;
   int holes = 0;
+  // Tiles where two tracks cross, and where a turn joins a straight.
+  int crossings = 0;
+  int junctions = 0;
   std::vector<Direction> hints;
   Solution solution;
   // The stored hints win and are no longer than the shortest solution.

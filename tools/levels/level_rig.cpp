@@ -1,6 +1,8 @@
 #include "tools/levels/level_rig.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "board/const.h"
 #include "board/hole.h"
@@ -36,6 +38,8 @@ LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::mak
   RegisterGameScenes(engine_->Scenes());
   engine_->Scenes().LoadSceneNow(SceneIndex::Game);
   Step();
+  // The level manager sets the physics step as the scene starts.
+  maxStepsPerMove_ = static_cast<int>(std::ceil(MaxMoveSeconds / engine_->Time().FixedDeltaTime()));
 }
 
 LevelRig::~LevelRig() = default;
@@ -118,14 +122,15 @@ MoveResult LevelRig::Play(Direction direction) {
   levels.undoBallPosStack.pop();
   levels.undoHoleHasBallStack.pop();
 
-  for (int steps = 1; steps <= MaxStepsPerMove; ++steps) {
+  for (int steps = 1; steps <= maxStepsPerMove_; ++steps) {
     Step();
     std::optional<MoveResult> result = Judge();
     if (!result) continue;
     result->steps = steps;
     return *result;
   }
-  return {MoveOutcome::Endless, "the balls never come to rest", MaxStepsPerMove};
+  return {MoveOutcome::Endless, "the balls still roll after " + std::to_string(static_cast<int>(MaxMoveSeconds)) + " s",
+          maxStepsPerMove_};
 }
 
 std::optional<MoveResult> LevelRig::Judge() const {

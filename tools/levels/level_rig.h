@@ -15,6 +15,9 @@
 
 namespace pellora::levels {
 
+// Endless: the balls were still rolling when the move ran out of time (a ball circling a closed
+// track, or balls striking each other round a loop). It is no board to search from, and no
+// loss the game would report either.
 enum class MoveOutcome { Refused, Rest, Won, Lost, Endless };
 
 const char* OutcomeName(MoveOutcome outcome);
@@ -31,8 +34,10 @@ struct MoveResult {
 // instance serves every move: a board is put back the way undo puts it back.
 class LevelRig {
  public:
-  // Longer than any move on a board that fits a phone: a ball circling a closed track.
-  static constexpr int MaxStepsPerMove = 20000;
+  // Game time a move may take before it counts as endless; the replay keeps the same bound.
+  // A ball crosses a tile in half a second, so any move that ends on a board that fits a
+  // phone ends long before.
+  static constexpr double MaxMoveSeconds = 100.0;
 
   explicit LevelRig(const std::filesystem::path& resourceRoot);
   ~LevelRig();
@@ -62,6 +67,7 @@ class LevelRig {
   Ball* player_ = nullptr;
   // Each ball's body as the template makes it, which a ball that dropped into a hole has lost.
   std::vector<RigidbodyConstraints> bodies_;
+  int maxStepsPerMove_ = 0;
 };
 
 }  // namespace pellora::levels

@@ -26,6 +26,7 @@ struct Options {
   std::filesystem::path resources = PELLORA_RESOURCE_DIR;
   std::filesystem::path out;
   std::uint64_t seed = 1;
+  int jobs = 2;
   std::vector<int> levels;
 };
 
@@ -33,8 +34,11 @@ const char* Usage() {
   return "usage: pellora-levels COMMAND [--resources DIR] [LEVEL...]\n"
          "  validate            load each level and report every layout violation\n"
          "  solve               shortest solution, states reached and losing moves; checks the hints\n"
+         "                      and that every move comes to rest\n"
          "  replay              play each level's hints through the automation interface\n"
-         "  generate [--seed N] [--out DIR]   make the fifty levels (default DIR: resources/Levels)\n"
+         "  generate [--seed N] [--jobs N] [--out DIR]\n"
+         "                      make the fifty levels (default DIR: resources/Levels); --jobs runs N\n"
+         "                      climbs at once (default 2), and the levels do not depend on it\n"
          "  table [--out FILE]  solve every level and write the table (default FILE: docs/levels.md)\n"
          "Levels default to 1 to 50; --resources defaults to the build's resources.\n";
 }
@@ -49,7 +53,7 @@ std::optional<Options> Parse(int argc, char** argv) {
       if (i + 1 >= argc) return std::nullopt;
       return std::string(argv[++i]);
     };
-    if (arg == "--resources" || arg == "--out" || arg == "--seed") {
+    if (arg == "--resources" || arg == "--out" || arg == "--seed" || arg == "--jobs") {
       const std::optional<std::string> v = value();
       if (!v) {
         std::cerr << "pellora-levels: " << arg << " needs a value\n";
@@ -57,11 +61,16 @@ std::optional<Options> Parse(int argc, char** argv) {
       }
       if (arg == "--resources") options.resources = *v;
       if (arg == "--out") options.out = *v;
-      if (arg == "--seed") {
+      if (arg == "--seed" || arg == "--jobs") {
         try {
-          options.seed = std::stoull(*v);
+          std::size_t used = 0;
+          const unsigned long long number = std::stoull(*v, &used);
+          if (used != v->size() || (arg == "--jobs" && (number < 1 || number > 64))) throw std::out_of_range("value");
+          if (arg == "--seed") options.seed = number;
+          if (arg == "--jobs") options.jobs = static_cast<int>(number);
         } catch (const std::exception&) {
-          std::cerr << "pellora-levels: --seed: not a whole number: " << *v << '\n';
+          std::cerr << "pellora-levels: " << arg << ": not a whole number" << (arg == "--jobs" ? " from 1 to 64" : "")
+                    << ": " << *v << '\n';
           return std::nullopt;
         }
       }
@@ -121,6 +130,12 @@ int SolveCommand(const Options& options) {
     for (const FirstMove& m : s.firstMoves) std::cout << ' ' << DirectionName(m.direction) << '=' << OutcomeName(m.outcome);
     std::cout << '\n';
     for (const LosingMove& m : s.losing) std::cout << "  loses: [" << SwipesText(m.swipes) << "] " << m.why << '\n';
+    // The player would be left watching balls that never stop, with only undo to get out.
+    for (const std::vector<Direction>& m : s.endless) std::cout << "  never comes to rest: [" << SwipesText(m) << "]\n";
+    if (s.endlessCount > 0) {
+      std::cout << "  " << s.endlessCount << " move(s) never come to rest\n";
+      ++failed;
+    }
     if (!r.hintsShortest) {
       std::cout << "  hintDir [" << SwipesText(r.hints) << "] is not a shortest winning sequence\n";
       ++failed;
@@ -158,7 +173,7 @@ int Table(const Options& options) {
 
 int GenerateCommand(const Options& options) {
   const std::filesystem::path out = options.out.empty() ? std::filesystem::path("resources/Levels") : options.out;
-  return GenerateLevels(options.resources, out, options.seed, std::cout) ? 0 : 1;
+  return GenerateLevels(options.resources, out, options.seed, options.jobs, std::cout) ? 0 : 1;
 }
 
 }  // namespace

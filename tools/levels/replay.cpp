@@ -1,6 +1,7 @@
 #include "tools/levels/replay.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "app/state_dump.h"
@@ -13,9 +14,8 @@
 namespace pellora::levels {
 namespace {
 
-// Frames between two looks at the board, and the longest a move may take.
+// Frames between two looks at the board.
 constexpr int FramesPerLook = 6;
-constexpr int MaxFramesPerMove = 6000;
 // After the balls stop, the time a dropped ball takes to settle in its cup.
 constexpr int SettleFrames = 36;
 
@@ -71,6 +71,8 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
   session.SetGameState(WriteGameState);
   const Screen& screen = host.GetScreen();
   const float margin = AutomationSession::DirectionSwipeLength;
+  // The solver's bound on a move, in frames of this host.
+  const std::int64_t maxFramesPerMove = host.FramesFor(LevelRig::MaxMoveSeconds);
 
   for (std::size_t i = 0; i < plan.size(); ++i) {
     // From the ball's place on the screen, kept far enough inside for the whole swipe to fit.
@@ -86,7 +88,7 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
     Command(session, {{"cmd", "swipe"}, {"from", Point(from)}, {"to", Point(to)}});
 
     Board board = Board::Moving;
-    for (int frames = 0; board == Board::Moving && frames < MaxFramesPerMove; frames += FramesPerLook) {
+    for (std::int64_t frames = 0; board == Board::Moving && frames < maxFramesPerMove; frames += FramesPerLook) {
       Command(session, {{"cmd", "advance"}, {"frames", FramesPerLook}});
       board = Look(Command(session, {{"cmd", "state"}})["state"], result.detail);
     }
@@ -104,7 +106,8 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
       return result;
     }
     if (board == Board::Moving) {
-      result.detail = "the balls still roll after " + swipe;
+      result.outcome = MoveOutcome::Endless;
+      result.detail = "the balls still roll " + std::to_string(static_cast<int>(LevelRig::MaxMoveSeconds)) + " s after " + swipe;
       return result;
     }
     Command(session, {{"cmd", "advance"}, {"frames", SettleFrames}});

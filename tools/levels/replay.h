@@ -12,7 +12,8 @@ namespace pellora::levels {
 struct ReplayResult {
   bool loaded = false;
   bool won = false;
-  // How the last swipe played ended: Won, Lost or Rest.
+  // How the last swipe played ended: Won, Lost, Rest, or Endless when the balls still rolled
+  // at the solver's bound.
   MoveOutcome outcome = MoveOutcome::Rest;
   // The board at the end (board_state.h).
   std::string boardKey;

@@ -34,7 +34,7 @@ Solution Solve(LevelRig& rig, const SolveLimits& limits) {
   nodes.push_back({rig.Capture(), -1, Direction::Up, 0, false, {}});
   seen.emplace(BoardKey(nodes.front().board), 0);
 
-  for (std::size_t at = 0; at < nodes.size(); ++at) {
+  for (std::size_t at = 0; at < nodes.size() && !(limits.stopAtEndless && solution.endlessCount > 0); ++at) {
     for (const Direction direction : AllDirections) {
       rig.Restore(nodes[at].board);
       const MoveResult result = rig.Play(direction);
@@ -50,7 +50,19 @@ Solution Solve(LevelRig& rig, const SolveLimits& limits) {
         }
         continue;
       }
-      if (result.outcome == MoveOutcome::Lost || result.outcome == MoveOutcome::Endless) {
+      if (result.outcome == MoveOutcome::Endless) {
+        ++solution.endlessCount;
+        if (solution.endless.size() < limits.keepLosing) {
+          solution.endless.push_back(PathTo(nodes, static_cast<int>(at)));
+          solution.endless.back().push_back(direction);
+        }
+        if (limits.stopAtEndless) {
+          solution.complete = false;
+          break;
+        }
+        continue;
+      }
+      if (result.outcome == MoveOutcome::Lost) {
         ++solution.losingCount;
         if (solution.losing.size() < limits.keepLosing) {
           std::vector<Direction> swipes = PathTo(nodes, static_cast<int>(at));

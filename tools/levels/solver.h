@@ -31,6 +31,10 @@ struct Solution {
   // Moves that lose the level, from any board reached (the first few kept).
   int losingCount = 0;
   std::vector<LosingMove> losing;
+  // Moves after which the balls never come to rest, from any board reached (the first few kept):
+  // neither a board nor a loss.
+  int endlessCount = 0;
+  std::vector<std::vector<Direction>> endless;
   std::vector<FirstMove> firstMoves;
   // Whether the whole state space was searched within the limit.
   bool complete = true;
@@ -39,7 +43,10 @@ struct Solution {
 
 struct SolveLimits {
   int maxStates = 50000;
+  // How many of the losing moves, and of the endless ones, are kept.
   std::size_t keepLosing = 16;
+  // Ends the search, incomplete, at the first endless move: for a caller that refuses such levels.
+  bool stopAtEndless = false;
 };
 
 // Breadth-first search over the boards the level's own code reaches from the loaded level: every
