@@ -170,6 +170,7 @@ class DesktopFrameTest : public ::testing::Test {
 
   // Straight into the game scene. The script ends with a state dump, then the session closes
   // and writes its last frame.
+  // ctest runs the tests side by side, so each names its own capture.
   WindowRun Play(std::vector<std::string> script, const std::string& captureName) {
     script.push_back(R"({"cmd":"state"})");
     std::string text;
@@ -222,7 +223,7 @@ TEST_F(DesktopFrameTest, TheFirstFrameShowsTheBoardAndTheBallOnTheBackdrop) {
 }
 
 TEST_F(DesktopFrameTest, TheLevelTitleAndTheCoinCounterShowTheirTextInTheirRectangles) {
-  const WindowRun run = Play({R"({"cmd":"advance","seconds":1})"}, "level1.png");
+  const WindowRun run = Play({R"({"cmd":"advance","seconds":1})"}, "level1-texts.png");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_EQ(run.frame.image.width, 540) << run.err;
   const json scene =
@@ -253,7 +254,7 @@ TEST_F(DesktopFrameTest, TheLevelTitleAndTheCoinCounterShowTheirTextInTheirRecta
 }
 
 TEST_F(DesktopFrameTest, AfterASwipeTheFrameShowsTheBallWhereItRolled) {
-  const WindowRun before = Play({R"({"cmd":"advance","seconds":1})"}, "level1.png");
+  const WindowRun before = Play({R"({"cmd":"advance","seconds":1})"}, "level1-before-swipe.png");
   const WindowRun after = Play({R"({"cmd":"advance","seconds":1})", R"({"cmd":"swipe","direction":"Up"})",
                                 R"({"cmd":"advance","seconds":1.5})"},
                                "level1-after-swipe.png");
