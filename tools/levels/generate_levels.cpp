@@ -13,8 +13,7 @@
 #include "tools/levels/generator.h"
 #include "tools/levels/lessons.h"
 #include "tools/levels/level_rig.h"
-#include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
+#include "tools/levels/playable.h"
 #include "tools/levels/trial.h"
 
 namespace pellora::levels {
@@ -55,35 +54,6 @@ GeneratorShape ShapeFor(int tier) {
 }
 
 bool Easier(const Candidate& a, const Candidate& b) { return a.Difficulty() < b.Difficulty(); }
-
-// What CI asks of a shipped level: its hints win when replayed as a player swipes, and every
-// first swipe ends for the player as it did for the solver. Needs the only engine there is.
-bool Playable(const ScratchResources& scratch, const LevelSpec& level) {
-  constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
-  scratch.Write(level);
-  std::vector<MoveOutcome> outcomes;
-  std::vector<std::string> boards;
-  {
-    LevelRig rig(scratch.Root());
-    std::string error;
-    if (!rig.Load(1, error)) return false;
-    const BoardState start = rig.Capture();
-    if (PlaySequence(rig, level.hints).outcome != MoveOutcome::Won) return false;
-    for (const Direction direction : AllDirections) {
-      rig.Restore(start);
-      const MoveOutcome outcome = rig.Play(direction).outcome;
-      outcomes.push_back(outcome == MoveOutcome::Refused ? MoveOutcome::Rest : outcome);
-      boards.push_back(BoardKey(rig.Capture()));
-    }
-  }
-  if (!Replay(scratch.Root(), 1).won) return false;
-  for (std::size_t i = 0; i < outcomes.size(); ++i) {
-    const ReplayResult played = Replay(scratch.Root(), 1, {AllDirections[i]});
-    if (played.outcome != outcomes[i]) return false;
-    if (outcomes[i] == MoveOutcome::Rest && played.boardKey != boards[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 

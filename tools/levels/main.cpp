@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/levels/generate_levels.h"
+#include "tools/levels/harden_levels.h"
 #include "tools/levels/level_report.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
@@ -28,6 +29,7 @@ struct Options {
   std::uint64_t seed = 1;
   int jobs = 2;
   std::vector<int> levels;
+  bool levelsNamed = false;
 };
 
 const char* Usage() {
@@ -39,6 +41,9 @@ const char* Usage() {
          "  generate [--seed N] [--jobs N] [--out DIR]\n"
          "                      make the fifty levels (default DIR: resources/Levels); --jobs runs N\n"
          "                      climbs at once (default 2), and the levels do not depend on it\n"
+         "  harden [--seed N] [--jobs N] [--out DIR] LEVEL...\n"
+         "                      climb to harder boards for the levels named and put them in place of\n"
+         "                      those in DIR (default: resources/Levels), leaving the others as they are\n"
          "  table [--out FILE]  solve every level and write the table (default FILE: docs/levels.md)\n"
          "Levels default to 1 to 50; --resources defaults to the build's resources.\n";
 }
@@ -86,6 +91,7 @@ std::optional<Options> Parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  options.levelsNamed = !options.levels.empty();
   if (options.levels.empty()) {
     for (int n = 1; n <= LevelCount; ++n) options.levels.push_back(n);
   }
@@ -176,6 +182,15 @@ int GenerateCommand(const Options& options) {
   return GenerateLevels(options.resources, out, options.seed, options.jobs, std::cout) ? 0 : 1;
 }
 
+int HardenCommand(const Options& options) {
+  if (!options.levelsNamed) {
+    std::cerr << "pellora-levels: harden needs the levels to replace\n";
+    return 2;
+  }
+  const std::filesystem::path dir = options.out.empty() ? std::filesystem::path("resources/Levels") : options.out;
+  return HardenLevels(options.resources, dir, dir, options.levels, options.seed, options.jobs, std::cout) ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace pellora::levels
 
@@ -190,6 +205,7 @@ int main(int argc, char** argv) {
   if (options->command == "solve") return SolveCommand(*options);
   if (options->command == "replay") return ReplayCommand(*options);
   if (options->command == "generate") return GenerateCommand(*options);
+  if (options->command == "harden") return HardenCommand(*options);
   if (options->command == "table") return Table(*options);
   std::cerr << "pellora-levels: unknown command " << options->command << '\n' << Usage();
   return 2;
