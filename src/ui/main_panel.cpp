@@ -22,6 +22,18 @@ UIManager* Ui() {
 
 AdElement* RewardedVideo() { return SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0]); }
 
+const LevelEnd* DecidedEnd() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->DecidedEnd() : nullptr;
+}
+
+// A won board stays as it is until its success panel moves on: taking it back or building it
+// again would let the win be paid for twice.
+bool LevelWon() {
+  const LevelEnd* end = DecidedEnd();
+  return end != nullptr && end->outcome == LevelOutcome::Won;
+}
+
 }  // namespace
 
 void MainPanel::OnCreated() {
@@ -60,23 +72,29 @@ void MainPanel::GetReward(AdElement& /*element*/) {
   if (!awaitingReward_) return;
   awaitingReward_ = false;
   if (rewardType == hintReward) {
-    if (LevelManager* levels = Levels()) levels->GenerateLevel(true);
+    LevelManager* levels = Levels();
+    if (levels != nullptr && !LevelWon()) levels->GenerateLevel(true);
   } else if (rewardType == skipReward) {
     if (GameManager* game = GameManager::Instance()) game->LevelSuccess();
   }
 }
 
 void MainPanel::OnClickBtnUndo() {
-  if (LevelManager* levels = Levels()) levels->Undo();
+  if (LevelManager* levels = Levels(); levels != nullptr && !LevelWon()) levels->Undo();
 }
 
-void MainPanel::OnClickBtnHint() { AskForVideo(hintReward); }
+void MainPanel::OnClickBtnHint() {
+  if (!LevelWon()) AskForVideo(hintReward);
+}
 
 void MainPanel::OnClickBtnRestart() {
-  if (LevelManager* levels = Levels()) levels->GenerateLevel(false);
+  if (LevelManager* levels = Levels(); levels != nullptr && !LevelWon()) levels->GenerateLevel(false);
 }
 
-void MainPanel::OnClickBtnSkip() { AskForVideo(skipReward); }
+// An ended level cannot be skipped: the video would pay for nothing.
+void MainPanel::OnClickBtnSkip() {
+  if (DecidedEnd() == nullptr) AskForVideo(skipReward);
+}
 
 void MainPanel::OnClickBtnPause() {
   if (UIManager* ui = Ui()) ui->ShowPanel(Panel::StartPanel, true);
