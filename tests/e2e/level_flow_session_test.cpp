@@ -27,6 +27,10 @@ struct Timeline {
     const std::filesystem::path dataDir = data.Path() / "Data";
     std::filesystem::create_directories(dataDir);
     if (!settings.empty()) testing::WriteBytes(dataDir / "settings.json", settings);
+    return In(dataDir);
+  }
+  // The same in a data folder that outlives the run, as a restart finds it.
+  std::vector<json> In(const std::filesystem::path& dataDir) const {
     std::string script;
     for (const std::string& command : commands) script += command + "\n";
     std::vector<std::string> args{"--headless", "--data-dir", dataDir.string()};
@@ -139,6 +143,56 @@ TEST(LevelFlowSessionTest, TheWinsInterstitialFollowsTheSkipVideoInEitherRewardO
       EXPECT_NE(ElementState(last, id), "Show") << order << " " << id;
     }
   }
+}
+
+// A store damaged or edited by hand: the level falls back to 1, once, and is written back, so
+// level 1 is played and the next start finds 1 too.
+TEST(LevelFlowSessionTest, AStoredLevelBelowOneFallsBackToLevelOne) {
+  for (const int stored : {0, -3}) {
+    testing::TempFolder data;
+    const std::filesystem::path dataDir = data.Path() / "Data";
+    std::filesystem::create_directories(dataDir);
+    testing::WriteBytes(dataDir / "settings.json", Level(stored));
+    const std::vector<json> first = Timeline{{}, "", {Advance(2.5), State}}.In(dataDir);
+    const std::vector<json> again = Timeline{{}, "", {Advance(2.5), State}}.In(dataDir);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(first[0]["CurLevel"], 1) << stored;
+    EXPECT_EQ(first[0]["loadedTemplate"], "Levels/Level_1") << stored;
+    EXPECT_EQ(first[0]["balls"].size(), 1u) << stored << ": a board to play";
+    EXPECT_EQ(Count(first[0]["log"], "Stored PLAYER_CURLEVEL " + std::to_string(stored) + " is out of range: using 1"),
+              1)
+        << stored;
+    EXPECT_EQ(again[0]["CurLevel"], 1) << stored << ": written back";
+    EXPECT_EQ(Count(again[0]["log"], "Stored PLAYER_CURLEVEL " + std::to_string(stored) + " is out of range: using 1"),
+              0)
+        << stored;
+  }
+}
+
+// At level 12, from the pause panel's level list (it opens on level 12's page, the first), the
+// player picks level 1: it becomes the current level, and after a restart the list still
+// unlocks every level up to 12.
+TEST(LevelFlowSessionTest, PickingAnEarlierLevelTakesNoProgressBack) {
+  testing::TempFolder data;
+  const std::filesystem::path dataDir = data.Path() / "Data";
+  std::filesystem::create_directories(dataDir);
+  testing::WriteBytes(dataDir / "settings.json", Level(12));
+  const std::vector<std::string> openTheList = {Click("btn_Pause"), Click("btn_LevelSelect"), Advance(0.1), State};
+  std::vector<std::string> pick = PastTheSplash(openTheList);
+  pick.insert(pick.end(), {Click("LevelUIItem"), Advance(0.1), State});
+  const std::vector<json> before = Timeline{{"--ad-fill-delay", "0.2"}, "", pick}.In(dataDir);
+  const std::vector<json> after = Timeline{{"--ad-fill-delay", "0.2"}, "", PastTheSplash(openTheList)}.In(dataDir);
+  ASSERT_EQ(before.size(), 2u);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_TRUE(Shown(before[0], "LevelSelectPanel"));
+  EXPECT_EQ(before[0]["levelList"]["page"], 0);
+  EXPECT_EQ(before[0]["levelList"]["unlockedItems"], 12);
+  EXPECT_EQ(before[1]["CurLevel"], 1);
+  EXPECT_EQ(before[1]["levelId"], 1);
+  EXPECT_EQ(after[0]["CurLevel"], 1);
+  EXPECT_EQ(after[0]["HighestLevel"], 12);
+  EXPECT_EQ(after[0]["levelList"]["unlockedItems"], 12) << "nothing lost by the restart";
 }
 
 }  // namespace
