@@ -195,5 +195,50 @@ TEST(LevelFlowSessionTest, PickingAnEarlierLevelTakesNoProgressBack) {
   EXPECT_EQ(after[0]["levelList"]["unlockedItems"], 12) << "nothing lost by the restart";
 }
 
+std::string Key(const std::string& key) { return R"({"cmd":"key","key":")" + key + "\"}"; }
+
+// No ad fills, so the splash stays up for 8.5 s: nothing the player does in the meantime, keys,
+// a finger or a scripted swipe, reaches the board beneath it; once it has gone, a key does.
+TEST(LevelFlowSessionTest, NothingReachesTheBoardWhileTheSplashIsUp) {
+  const std::vector<json> states =
+      Timeline{{"--ad-fill-rate", "0"}, "",
+               {Advance(3), State, Key("Up"), Advance(0.2), Key("Escape"), Advance(0.2), Swipe("Up"),
+                R"({"cmd":"press","at":[540,960]})", Advance(0.1), R"({"cmd":"release","at":[540,1200]})",
+                Advance(2), State, Advance(5), State, Key("Up"), Advance(2), State}}
+          .States();
+  ASSERT_EQ(states.size(), 4u);
+  const json& under = states[1];
+  ASSERT_FALSE(states[0]["ads"]["openSplashClosed"].get<bool>()) << "the splash is up";
+  ASSERT_FALSE(under["ads"]["openSplashClosed"].get<bool>()) << "still up";
+  EXPECT_EQ(under["balls"][0]["position"], states[0]["balls"][0]["position"]) << "the board was never played";
+  EXPECT_EQ(under["levelEnd"], nullptr);
+  EXPECT_EQ(under["Coin"], 0);
+  EXPECT_FALSE(Shown(under, "StartPanel")) << "Escape does nothing under the splash";
+  EXPECT_TRUE(states[2]["ads"]["openSplashClosed"].get<bool>());
+  EXPECT_EQ(states[3]["levelEnd"]["outcome"], "Won") << "past the splash the key plays";
+}
+
+// A network that starts 20 s late, or not within the hour: the game is up and the splash gone 10 s after the
+// start; a network that starts in time keeps the splash's own 8 s after it.
+TEST(LevelFlowSessionTest, ASlowOrDeadAdNetworkCannotHoldThePlayerOnTheSplash) {
+  struct Case {
+    const char* initDelay;
+    bool closedAtEight;
+  };
+  for (const Case& c : {Case{"20", false}, Case{"3600", false}, Case{"0.5", true}}) {
+    const std::vector<json> states =
+        Timeline{{"--ad-fill-rate", "0", "--ad-init-delay", c.initDelay}, "",
+                 {Advance(8.4), State, Advance(0.2), State, Advance(1.4), State}}
+            .States();
+    ASSERT_EQ(states.size(), 3u) << c.initDelay;
+    EXPECT_FALSE(states[0]["ads"]["openSplashClosed"].get<bool>()) << c.initDelay;
+    EXPECT_EQ(states[1]["ads"]["openSplashClosed"].get<bool>(), c.closedAtEight) << c.initDelay;
+    const json& by10 = states[2];
+    EXPECT_TRUE(by10["ads"]["openSplashClosed"].get<bool>()) << c.initDelay;
+    EXPECT_EQ(by10["loadedTemplate"], "Levels/Level_1") << c.initDelay << ": the game scene is open";
+    EXPECT_TRUE(Shown(by10, "MainPanel")) << c.initDelay;
+  }
+}
+
 }  // namespace
 }  // namespace pellora
