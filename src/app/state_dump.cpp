@@ -78,6 +78,7 @@ Json CameraState(const LevelManager& levels) {
 
 void WriteGameState(Json& state) {
   state["CurLevel"] = PlayerData::GetInstance().CurLevel();
+  state["HighestLevel"] = PlayerData::GetInstance().HighestLevel();
   state["Coin"] = PlayerData::GetInstance().Coin();
   state["CurSkinID"] = PlayerData::GetInstance().CurSkinID();
   Json unlocked = Json::array();

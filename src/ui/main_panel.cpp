@@ -20,8 +20,6 @@ UIManager* Ui() {
   return game != nullptr ? game->uiManager.Get() : nullptr;
 }
 
-AdElement* RewardedVideo() { return SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0]); }
-
 const LevelEnd* DecidedEnd() {
   GameManager* game = GameManager::Instance();
   return game != nullptr ? game->DecidedEnd() : nullptr;
@@ -48,14 +46,10 @@ void MainPanel::OnCreated() {
   ChangeLevel(data.CurLevel());
 }
 
-void MainPanel::OnShown() {
-  AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward);
-  if (AdElement* ad = RewardedVideo()) ad->EventAdClosed.Subscribe(this, &MainPanel::OnVideoClosed);
-}
+void MainPanel::OnShown() { AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward); }
 
 void MainPanel::OnHidden() {
   AdIntergration::RemoveReceiveRewardListener(this, &MainPanel::GetReward);
-  if (AdElement* ad = RewardedVideo()) ad->EventAdClosed.Unsubscribe(this, &MainPanel::OnVideoClosed);
   AdIntergration::HideRewardAd();
 }
 
@@ -69,8 +63,7 @@ void MainPanel::ChangeLevel(int level) {
 }
 
 void MainPanel::GetReward(AdElement& /*element*/) {
-  if (!awaitingReward_) return;
-  awaitingReward_ = false;
+  if (!AdIntergration::TakeReward(*this)) return;
   if (rewardType == hintReward) {
     LevelManager* levels = Levels();
     if (levels != nullptr && !LevelWon()) levels->GenerateLevel(true);
@@ -105,21 +98,9 @@ void MainPanel::OnClickBtnSkin() {
 }
 
 void MainPanel::AskForVideo(const char* reward) {
+  // Without a video the facade opens AdNotLodedPanel; the type is kept either way.
   rewardType = reward;
-  // Without a video the facade opens AdNotLodedPanel, and no reward of ours can follow.
-  awaitingReward_ = AdIntergration::AdLoded();
-  AdIntergration::ShowRewardAd();
-}
-
-void MainPanel::OnVideoClosed(AdElement& /*element*/) {
-  if (awaitingReward_) StartRoutine(ForgetUnpaidVideo());
-}
-
-// A network may report the reward just after the close; one frame later a video closed early
-// has paid nothing, and a later video that another panel asks for must not pay for it.
-Routine MainPanel::ForgetUnpaidVideo() {
-  co_await NextFrame();
-  awaitingReward_ = false;
+  AdIntergration::ShowRewardAd(*this);
 }
 
 }  // namespace pellora
