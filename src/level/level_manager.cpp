@@ -77,6 +77,8 @@ bool LevelManager::ResetLevel(bool isHint) {
   stepFinish = false;
   curLevel = level;
   curLevel->Init(isHint);
+  // A hand left from a hinted level must not point on this board.
+  if (!isHint) HideHint();
   ShowHint();
 
   balls.clear();
@@ -103,6 +105,7 @@ bool LevelManager::ResetLevel(bool isHint) {
 void LevelManager::ResetLevelData() {
   undoBallPosStack = {};
   undoHoleHasBallStack = {};
+  undoSwipes.clear();
 }
 
 std::vector<Ref<Tile>> LevelManager::GetTiles() {
@@ -154,7 +157,17 @@ void LevelManager::Update() {
 }
 
 void LevelManager::ShowHint() {
-  if (curLevel) curLevel->ShowHint();
+  if (!curLevel || !curLevel->isHint) return;
+  const std::vector<Direction>& solution = curLevel->hintDir;
+  const bool followed = undoSwipes.size() <= solution.size() &&
+                        std::equal(undoSwipes.begin(), undoSwipes.end(), solution.begin());
+  if (!followed) {
+    curLevel->hintDirIndex = static_cast<int>(solution.size());
+    HideHint();
+    return;
+  }
+  curLevel->hintDirIndex = static_cast<int>(undoSwipes.size());
+  curLevel->ShowHint();
 }
 
 }  // namespace pellora
@@ -166,7 +179,7 @@ void LevelManager::HideHint() {
   if (game != nullptr && game->uiManager) game->uiManager->HideHintGesture();
 }
 
-void LevelManager::PushUndo() {
+void LevelManager::PushUndo(Direction swiped) {
   std::vector<BallData> ballData;
   ballData.reserve(balls.size());
   for (const Ref<Ball>& ball : balls) ballData.push_back(ball ? ball->data : BallData{});
@@ -175,6 +188,7 @@ void LevelManager::PushUndo() {
   for (const Ref<Hole>& hole : holes) holeFlags.push_back(hole && hole->hasBall);
   undoBallPosStack.push(std::move(ballData));
   undoHoleHasBallStack.push(std::move(holeFlags));
+  undoSwipes.push_back(swiped);
 }
 
 void LevelManager::Undo() {
@@ -190,6 +204,9 @@ void LevelManager::Undo() {
   const std::vector<bool> holeFlags = undoHoleHasBallStack.top();
   undoHoleHasBallStack.pop();
   for (std::size_t i = 0; i < holes.size() && i < holeFlags.size(); ++i) holes[i]->hasBall = holeFlags[i];
+  if (!undoSwipes.empty()) undoSwipes.pop_back();
+  // The reload showed the first step; the board now stands a move earlier.
+  ShowHint();
 }
 
 }  // namespace pellora

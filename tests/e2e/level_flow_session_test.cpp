@@ -240,5 +240,26 @@ TEST(LevelFlowSessionTest, ASlowOrDeadAdNetworkCannotHoldThePlayerOnTheSplash) {
   }
 }
 
+// Level 20 in hint mode, paid with a video (its solution: Up, Up, Left). Two moves, one undone
+// and played again: the hand shows the solution's step for the board in play each time. A skip
+// then wins the level, and the next level, loaded outside hint mode, shows no old hand.
+TEST(LevelFlowSessionTest, HintsStayTrueAfterAnUndoAndLeaveWithTheirLevel) {
+  const std::vector<json> states =
+      Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1"}, Level(20),
+               PastTheSplash({Click("btn_Hint"), Advance(1.2), SampleAd("close"), Advance(0.2), State,
+                              Swipe("Up"), Advance(2), State, Swipe("Up"), Advance(2), State, Click("btn_Undo"),
+                              Advance(0.2), State, Swipe("Up"), Advance(2), State, Click("btn_Skip"), Advance(1.2),
+                              SampleAd("close"), Advance(1.5), Click("btn_NextLevel"), Advance(0.5), State})}
+          .States();
+  ASSERT_EQ(states.size(), 6u);
+  const char* const shown[] = {"Up", "Up", "Left", "Up", "Left"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(states[i]["gesture"]["shown"], true) << i;
+    EXPECT_EQ(states[i]["gesture"]["hintDir"], shown[i]) << i;
+  }
+  EXPECT_EQ(states[5]["levelId"], 21);
+  EXPECT_EQ(states[5]["gesture"]["shown"], false) << "no old hand on the next level";
+}
+
 }  // namespace
 }  // namespace pellora

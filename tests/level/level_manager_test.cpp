@@ -143,14 +143,17 @@ TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
   lm.Update();
   EXPECT_TRUE(lm.stepFinish);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 1) << "no hint in the frame the step ends";
+  // The step followed the first hint.
+  lm.undoSwipes.push_back(Direction::Up);
   lm.Update();
   EXPECT_TRUE(lm.hasShowHint);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2);
   lm.Update();
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2) << "once per step";
 
-  // Two more ended steps use up the hints; the index stays past the last.
-  for (int step = 0; step < 2; ++step) {
+  // Two more ended steps on the solution use up the hints; the index stays past the last.
+  for (const Direction swiped : {Direction::Down, Direction::Left}) {
+    lm.undoSwipes.push_back(swiped);
     lm.stepFinish = false;
     lm.hasShowHint = false;
     lm.Update();
