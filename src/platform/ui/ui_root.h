@@ -46,5 +46,7 @@ class UiRoot : public Component {
 UiRoot* FindUiRoot(const GameObject& object);
 // A screen position in pixels in `object`'s local space; the object must be under a UI root.
 Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels);
+// A point in `object`'s local space in screen pixels; the object must be under a UI root.
+Vector3 ObjectLocalToScreen(const GameObject& object, Vector3 local);
 
 }  // namespace pellora
