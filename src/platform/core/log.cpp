@@ -1,12 +1,13 @@
 #include "platform/core/log.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace pellora {
 
 void Log::Write(std::string_view line) {
   lines_.emplace_back(line);
-  if (echo_) std::clog << line << '\n';
+  // Through stdio rather than a stream: the web build carries no iostreams.
+  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 std::vector<std::string> Log::TakeNewLines() {
