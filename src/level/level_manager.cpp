@@ -1,6 +1,7 @@
 #include "level/level_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,24 +50,18 @@ bool LevelManager::ResetLevel(bool isHint) {
     return false;
   }
 
-  GameObject& instance = engine_.GetResources().Instantiate(*levelTemplate, engine_.Scenes().ActiveScene());
-  Level* level = instance.GetComponent<Level>();
-  if (level == nullptr) {
-    engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": its root has no Level component");
-    instance.SetActive(false);
-    engine_.Destroy(instance);
-    return false;
-  }
-  const std::vector<std::string> violations =
-      ValidateLevelLayout(instance, LevelPathPrefix + std::to_string(levelId) + ".json");
+  // Checked before any of its components wakes, so a refused level has run none of its code.
+  std::unique_ptr<GameObject> built = engine_.GetResources().Build(*levelTemplate);
+  const std::vector<std::string> violations = ValidateLevelLayout(
+      *built, LevelPathPrefix + std::to_string(levelId) + ".json", engine_.GetResources().Registry());
   if (!violations.empty()) {
     for (const std::string& violation : violations) {
       engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": " + violation);
     }
-    instance.SetActive(false);
-    engine_.Destroy(instance);
     return false;
   }
+  GameObject& instance = engine_.Scenes().ActiveScene().AddRoot(std::move(built));
+  Level* level = instance.GetComponent<Level>();
 
   if (curLevel) {
     GameObject& old = curLevel->gameObject();

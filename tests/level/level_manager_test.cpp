@@ -24,7 +24,7 @@ std::string Object(const char* tmpl, float x, float z) {
 // The level number shows in the template's root name, so a test can tell which one loaded.
 std::string NumberedLevel(int number) {
   return R"({"name": "Level_)" + std::to_string(number) + R"(", "components": [{"type": "Level"}], "children": [)" +
-         StraightTile(0, 0) + Object("Board/PlayerBall", 0, -0.5f) + "]}";
+         StraightTile(0, 0) + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0) + "]}";
 }
 
 class LevelManagerTest : public GameSceneFixture {
@@ -74,8 +74,9 @@ TEST_F(LevelManagerTest, FramesTheCameraAndBackdropOverTheBoard) {
     for (int z = 0; z < 7; ++z) grid += (grid.empty() ? "" : ", ") + StraightTile(static_cast<float>(x), static_cast<float>(z));
   }
   const Case cases[] = {
-      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f), {2, 0, 5}, 1, 0, 2},
-      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f), {2, 0, 3}, 5, 6, 7},
+      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f) + Object("Board/Hole", 2, 5), {2, 0, 5}, 1,
+       0, 2},
+      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 4, 6), {2, 0, 3}, 5, 6, 7},
   };
   for (const Case& c : cases) {
     WriteLevel(1, LevelWithTiles(c.tiles));
@@ -131,7 +132,8 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
 }
 
 TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f), R"(["Up", "Down", "Left"])"));
+  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0),
+                               R"(["Up", "Down", "Left"])"));
   Boot(1, 0);
   engine().RunFrame(1.0f / 60.0f);  // starts the game manager, which loads the level, then steps once
   LevelManager& lm = levels();
@@ -189,7 +191,7 @@ TEST_F(LevelManagerTest, AReloadSeesOnlyTheNewLevelAlthoughTheOldIsFreedLater) {
 }
 
 TEST_F(LevelManagerTest, TilesAreBuiltOnceAfterALoad) {
-  WriteLevel(1, LevelWithTiles(StraightTile(3, 4), Object("Board/PlayerBall", 3, 3.5f)));
+  WriteLevel(1, LevelWithTiles(StraightTile(3, 4), Object("Board/PlayerBall", 3, 3.5f) + Object("Board/Hole", 3, 4)));
   Boot(1);
   const auto first = levels().GetTiles();
   const auto second = levels().GetTiles();
@@ -201,7 +203,7 @@ TEST_F(LevelManagerTest, TilesAreBuiltOnceAfterALoad) {
 }
 
 TEST_F(LevelManagerTest, ABrokenTemplateIsReportedAndLeavesTheBoardAsItWas) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f)));
+  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0)));
   WriteLevel(2, R"({"components": [{"type": "Level", "hintDir": ["Sideways"]}]})");
   Boot(1);
   const Ref<Level> before = levels().curLevel;

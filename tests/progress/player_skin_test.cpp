@@ -20,7 +20,7 @@ namespace {
 const char* const TwoBallLevel =
     R"({"components": [{"type": "Level"}], "children": [
       {"template": "Board/Tile_Straight"}, {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
-      {"template": "Board/Ball", "position": [0, 0, 0.5]}]})";
+      {"template": "Board/Ball", "position": [0, 0, 0.5]}, {"template": "Board/Hole"}]})";
 
 // A second ball whose template lets it share the player's material.
 const char* const SharedMaterialLevel =
