@@ -7,6 +7,7 @@
 #include "board/hole_cup.h"
 #include "board/tile.h"
 #include "feedback/screen_cut.h"
+#include "level/board_framing.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<HoleCup>("HoleCup").Field("radius", &HoleCup::radius).Field("depth", &HoleCup::depth);
   registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
   registry.Register<Player>("Player");
+  registry.Register<BoardFraming>("BoardFraming");
   registry.Register<ScreenCut>("ScreenCut");
   registry.Register<GameManager>("GameManager").Field("uiManager", &GameManager::uiManager);
   RegisterUiGameComponents(registry);
