@@ -63,36 +63,32 @@ double AsinNear(double z) {
   return z + rest;
 }
 
+// The sine of `quarter` quarter turns plus `rest`; a cosine is the sine a quarter turn on.
+double SinOfQuarters(int quarter, double rest) {
+  switch (quarter % 4) {
+    case 0:
+      return SinNear(rest);
+    case 1:
+      return CosNear(rest);
+    case 2:
+      return -SinNear(rest);
+    default:
+      return -CosNear(rest);
+  }
+}
+
 }  // namespace
 
 double Sin(double radians) {
   if (!std::isfinite(radians)) return std::numeric_limits<double>::quiet_NaN();
   const Reduced r = Reduce(radians);
-  switch (r.quarter) {
-    case 0:
-      return SinNear(r.rest);
-    case 1:
-      return CosNear(r.rest);
-    case 2:
-      return -SinNear(r.rest);
-    default:
-      return -CosNear(r.rest);
-  }
+  return SinOfQuarters(r.quarter, r.rest);
 }
 
 double Cos(double radians) {
   if (!std::isfinite(radians)) return std::numeric_limits<double>::quiet_NaN();
   const Reduced r = Reduce(radians);
-  switch (r.quarter) {
-    case 0:
-      return CosNear(r.rest);
-    case 1:
-      return -SinNear(r.rest);
-    case 2:
-      return -CosNear(r.rest);
-    default:
-      return SinNear(r.rest);
-  }
+  return SinOfQuarters(r.quarter + 1, r.rest);
 }
 
 double Acos(double x) {
