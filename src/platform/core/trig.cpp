@@ -15,7 +15,7 @@ constexpr double kHalfPiMiddle = 0x1.0b4611a6p-34;
 constexpr double kHalfPiLow = 0x1.3198a2e037073p-69;
 
 // Taylor series on [-pi/4, pi/4], by Horner's rule in r^2 from the highest term, where the first
-// term left out is below 1e-18.
+// term left out is below 3e-18.
 constexpr double kSinFactorials[] = {355687428096000.0, 1307674368000.0, 6227020800.0, 39916800.0,
                                      362880.0,          5040.0,          120.0,        6.0};
 constexpr double kCosFactorials[] = {6402373705728000.0, 20922789888000.0, 87178291200.0, 479001600.0, 3628800.0,

@@ -9,22 +9,22 @@
 namespace pellora {
 namespace {
 
-// Each within a unit or two in the last place of the library's double across the angles a game
+// Each within one unit in the last place of the library's double across the angles a game
 // meets, the tiles' and holes' fine steps and whole turns included, while the bits no longer
 // depend on the library.
-TEST(Trig, AgreesWithTheLibraryToAFewUnitsInTheLastPlace) {
+TEST(Trig, AgreesWithTheLibraryToOneUnitInTheLastPlace) {
   const auto ulps = [](double ours, double library) {
     const double ulp = std::nextafter(std::fabs(library), 2.0 * std::fabs(library) + 1.0) - std::fabs(library);
     return std::fabs(ours - library) / ulp;
   };
   for (int i = -20000; i <= 20000; ++i) {
     const double x = i * 0.00157;  // -31.4 to 31.4, five turns each way
-    EXPECT_LE(ulps(Sin(x), std::sin(x)), 2.0) << "sin " << x;
-    EXPECT_LE(ulps(Cos(x), std::cos(x)), 2.0) << "cos " << x;
+    EXPECT_LE(ulps(Sin(x), std::sin(x)), 1.0) << "sin " << x;
+    EXPECT_LE(ulps(Cos(x), std::cos(x)), 1.0) << "cos " << x;
   }
   for (int i = -10000; i <= 10000; ++i) {
     const double x = i * 1e-4;
-    EXPECT_LE(ulps(Acos(x), std::acos(x)), 2.0) << "acos " << x;
+    EXPECT_LE(ulps(Acos(x), std::acos(x)), 1.0) << "acos " << x;
   }
 }
 
