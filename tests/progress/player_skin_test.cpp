@@ -27,7 +27,8 @@ const char* const SharedMaterialLevel =
     R"({"components": [{"type": "Level"}], "children": [
       {"template": "Board/Tile_Straight"}, {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
       {"template": "Board/BallBody", "position": [0, 0, 0.5], "children": [{"template": "Board/BallModel",
-        "components": [{"type": "MeshRenderer", "sharedMaterial": "Materials/PlayerBall"}]}]}]})";
+        "components": [{"type": "MeshRenderer", "sharedMaterial": "Materials/PlayerBall"}]}]},
+      {"template": "Board/Hole"}]})";
 
 class PlayerSkinTest : public testing::GameSceneFixture {
  protected:
