@@ -37,6 +37,10 @@ class LevelManager {
   void GenerateLevel(bool isHint);
   void RestartLevel();
 
+  // Places the camera so the whole board, with its frame and the balls' rings, shows as large
+  // as it can in the screen's free area between the controls (BoardArea), centred there.
+  void FrameCamera();
+
   std::vector<Ref<Tile>> GetTiles();
   Vector3 GetTilesCenter(float& xNum, float& zNum);
   bool CheckLevelSuccess() const;

@@ -20,11 +20,13 @@ namespace {
 const char* const UpOrDown = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [3, 0, 3]}, {"template": "Board/Hole", "position": [3, 0, 3]},
   {"template": "Board/PlayerBall", "position": [0, 0, 0.5]}]})";
 // The same across the board: it may go Left or Right.
 const char* const LeftOrRight = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0], "rotation": [0, 90, 0]},
   {"template": "Board/Tile_Straight", "position": [1, 0, 0], "rotation": [0, 90, 0]},
+  {"template": "Board/Tile_Straight", "position": [3, 0, 3]}, {"template": "Board/Hole", "position": [3, 0, 3]},
   {"template": "Board/PlayerBall", "position": [0.5, 0, 0]}]})";
 
 // The game scene driven as a script drives it: automation commands to the headless host.

@@ -25,6 +25,9 @@ const char* const TrackLevel = R"({"components": [{"type": "Level", "hintDir": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 2]},
+  {"template": "Board/Tile_Straight", "position": [-2, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [2, 0, 1]},
+  {"template": "Board/Hole", "position": [2, 0, 1]},
   {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})";
 
 class HintGestureTest : public UiSceneFixture {
