@@ -1,6 +1,7 @@
 #include "level/level_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,24 +52,18 @@ bool LevelManager::ResetLevel(bool isHint) {
     return false;
   }
 
-  GameObject& instance = engine_.GetResources().Instantiate(*levelTemplate, engine_.Scenes().ActiveScene());
-  Level* level = instance.GetComponent<Level>();
-  if (level == nullptr) {
-    engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": its root has no Level component");
-    instance.SetActive(false);
-    engine_.Destroy(instance);
-    return false;
-  }
-  const std::vector<std::string> violations =
-      ValidateLevelLayout(instance, LevelPathPrefix + std::to_string(levelId) + ".json");
+  // Checked before any of its components wakes, so a refused level has run none of its code.
+  std::unique_ptr<GameObject> built = engine_.GetResources().Build(*levelTemplate);
+  const std::vector<std::string> violations = ValidateLevelLayout(
+      *built, LevelPathPrefix + std::to_string(levelId) + ".json", engine_.GetResources().Registry());
   if (!violations.empty()) {
     for (const std::string& violation : violations) {
       engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": " + violation);
     }
-    instance.SetActive(false);
-    engine_.Destroy(instance);
     return false;
   }
+  GameObject& instance = engine_.Scenes().ActiveScene().AddRoot(std::move(built));
+  Level* level = instance.GetComponent<Level>();
 
   if (curLevel) {
     GameObject& old = curLevel->gameObject();
@@ -79,6 +74,8 @@ bool LevelManager::ResetLevel(bool isHint) {
   stepFinish = false;
   curLevel = level;
   curLevel->Init(isHint);
+  // A hand left from a hinted level must not point on this board.
+  if (!isHint) HideHint();
   ShowHint();
 
   balls.clear();
@@ -102,6 +99,7 @@ bool LevelManager::ResetLevel(bool isHint) {
 void LevelManager::ResetLevelData() {
   undoBallPosStack = {};
   undoHoleHasBallStack = {};
+  undoSwipes.clear();
 }
 
 std::vector<Ref<Tile>> LevelManager::GetTiles() {
@@ -177,7 +175,17 @@ void LevelManager::Update() {
 }
 
 void LevelManager::ShowHint() {
-  if (curLevel) curLevel->ShowHint();
+  if (!curLevel || !curLevel->isHint) return;
+  const std::vector<Direction>& solution = curLevel->hintDir;
+  const bool followed = undoSwipes.size() <= solution.size() &&
+                        std::equal(undoSwipes.begin(), undoSwipes.end(), solution.begin());
+  if (!followed) {
+    curLevel->hintDirIndex = static_cast<int>(solution.size());
+    HideHint();
+    return;
+  }
+  curLevel->hintDirIndex = static_cast<int>(undoSwipes.size());
+  curLevel->ShowHint();
 }
 
 }  // namespace pellora
@@ -189,7 +197,7 @@ void LevelManager::HideHint() {
   if (game != nullptr && game->uiManager) game->uiManager->HideHintGesture();
 }
 
-void LevelManager::PushUndo() {
+void LevelManager::PushUndo(Direction swiped) {
   std::vector<BallData> ballData;
   ballData.reserve(balls.size());
   for (const Ref<Ball>& ball : balls) ballData.push_back(ball ? ball->data : BallData{});
@@ -198,6 +206,7 @@ void LevelManager::PushUndo() {
   for (const Ref<Hole>& hole : holes) holeFlags.push_back(hole && hole->hasBall);
   undoBallPosStack.push(std::move(ballData));
   undoHoleHasBallStack.push(std::move(holeFlags));
+  undoSwipes.push_back(swiped);
 }
 
 void LevelManager::Undo() {
@@ -213,6 +222,9 @@ void LevelManager::Undo() {
   const std::vector<bool> holeFlags = undoHoleHasBallStack.top();
   undoHoleHasBallStack.pop();
   for (std::size_t i = 0; i < holes.size() && i < holeFlags.size(); ++i) holes[i]->hasBall = holeFlags[i];
+  if (!undoSwipes.empty()) undoSwipes.pop_back();
+  // The reload showed the first step; the board now stands a move earlier.
+  ShowHint();
 }
 
 }  // namespace pellora

@@ -6,6 +6,7 @@
 
 #include "board/ball.h"
 #include "board/ball_state.h"
+#include "board/direction.h"
 #include "board/hole.h"
 #include "board/tile.h"
 #include "level/level.h"
@@ -42,9 +43,12 @@ class LevelManager {
   bool CheckLevelSuccess() const;
   bool CheckStepFinish() const;
 
+  // In hint mode, the stored solution's step for the board in play: hintDir[n] after n moves
+  // that all followed it, and no hand once a move has left it.
   void ShowHint();
   void HideHint();
-  void PushUndo();
+  // Records the board before a move in `swiped`.
+  void PushUndo(Direction swiped);
   void Undo();
 
   int levelId = 0;
@@ -55,6 +59,8 @@ class LevelManager {
   Ref<Camera> _camera;
   std::stack<std::vector<BallData>> undoBallPosStack;
   std::stack<std::vector<bool>> undoHoleHasBallStack;
+  // The direction of each recorded move, pushed and popped with the two stacks above.
+  std::vector<Direction> undoSwipes;
   bool stepFinish = false;
   bool hasShowHint = false;
   std::optional<std::vector<Ref<Tile>>> tiles;

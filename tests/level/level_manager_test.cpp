@@ -26,7 +26,7 @@ std::string Object(const char* tmpl, float x, float z) {
 // The level number shows in the template's root name, so a test can tell which one loaded.
 std::string NumberedLevel(int number) {
   return R"({"name": "Level_)" + std::to_string(number) + R"(", "components": [{"type": "Level"}], "children": [)" +
-         StraightTile(0, 0) + Object("Board/PlayerBall", 0, -0.5f) + "]}";
+         StraightTile(0, 0) + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0) + "]}";
 }
 
 class LevelManagerTest : public GameSceneFixture {
@@ -78,8 +78,9 @@ TEST_F(LevelManagerTest, FramesTheCameraAndBackdropOverTheBoard) {
   }
   const Case cases[] = {
       // A small board is framed as if it were 3.5 tiles across, so its tiles stay a sensible size.
-      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f), {2, 0, 5}, 1, 0, 2.0f / 3.5f},
-      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f), {2, 0, 3}, 5, 6, 1.0f},
+      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f) + Object("Board/Hole", 2, 5), {2, 0, 5}, 1,
+       0, 2.0f / 3.5f},
+      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 4, 6), {2, 0, 3}, 5, 6, 1.0f},
   };
   for (const Case& c : cases) {
     WriteLevel(1, LevelWithTiles(c.tiles));
@@ -146,7 +147,8 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
 }
 
 TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f), R"(["Up", "Down", "Left"])"));
+  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0),
+                               R"(["Up", "Down", "Left"])"));
   Boot(1, 0);
   engine().RunFrame(1.0f / 60.0f);  // starts the game manager, which loads the level, then steps once
   LevelManager& lm = levels();
@@ -158,14 +160,17 @@ TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
   lm.Update();
   EXPECT_TRUE(lm.stepFinish);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 1) << "no hint in the frame the step ends";
+  // The step followed the first hint.
+  lm.undoSwipes.push_back(Direction::Up);
   lm.Update();
   EXPECT_TRUE(lm.hasShowHint);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2);
   lm.Update();
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2) << "once per step";
 
-  // Two more ended steps use up the hints; the index stays past the last.
-  for (int step = 0; step < 2; ++step) {
+  // Two more ended steps on the solution use up the hints; the index stays past the last.
+  for (const Direction swiped : {Direction::Down, Direction::Left}) {
+    lm.undoSwipes.push_back(swiped);
     lm.stepFinish = false;
     lm.hasShowHint = false;
     lm.Update();
@@ -201,7 +206,7 @@ TEST_F(LevelManagerTest, AReloadSeesOnlyTheNewLevelAlthoughTheOldIsFreedLater) {
 }
 
 TEST_F(LevelManagerTest, TilesAreBuiltOnceAfterALoad) {
-  WriteLevel(1, LevelWithTiles(StraightTile(3, 4), Object("Board/PlayerBall", 3, 3.5f)));
+  WriteLevel(1, LevelWithTiles(StraightTile(3, 4), Object("Board/PlayerBall", 3, 3.5f) + Object("Board/Hole", 3, 4)));
   Boot(1);
   const auto first = levels().GetTiles();
   const auto second = levels().GetTiles();
@@ -213,7 +218,7 @@ TEST_F(LevelManagerTest, TilesAreBuiltOnceAfterALoad) {
 }
 
 TEST_F(LevelManagerTest, ABrokenTemplateIsReportedAndLeavesTheBoardAsItWas) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f)));
+  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0)));
   WriteLevel(2, R"({"components": [{"type": "Level", "hintDir": ["Sideways"]}]})");
   Boot(1);
   const Ref<Level> before = levels().curLevel;
