@@ -392,7 +392,7 @@ void BakeSkins(const std::filesystem::path& out) {
     WritePicture(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
   }
   // A plain pattern needs few texels: 128 x 64 in the common layout, which every ball wears.
-  WritePng(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
+  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
 }
 
 }  // namespace pellora
