@@ -85,8 +85,10 @@ BoardState LevelRig::Capture() const {
 
 void LevelRig::Restore(const BoardState& state) {
   LevelManager& levels = Levels();
-  // What undo's fresh instance would not carry over: routines, a freed body, the last segment.
+  // What undo's fresh instance would not carry over: routines, a freed body, the last segment,
+  // and the end decided for the board left behind.
   GameManager::Instance()->StopAllRoutines();
+  levels.OnLevelLoaded.Raise();
   levels.curBall = nullptr;
   for (std::size_t i = 0; i < levels.balls.size() && i < state.balls.size(); ++i) {
     Ball& ball = *levels.balls[i];
@@ -120,6 +122,7 @@ MoveResult LevelRig::Play(Direction direction) {
   if (levels.undoBallPosStack.size() == recorded) return {};
   levels.undoBallPosStack.pop();
   levels.undoHoleHasBallStack.pop();
+  levels.undoSwipes.pop_back();
 
   for (int steps = 1; steps <= maxStepsPerMove_; ++steps) {
     Step();
