@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "level/player.h"
 #include "platform/resources/component_registry.h"
+#include "progress/skin_resources.h"
 #include "ui/panel_component_types.h"
 #include "ui/select_component_types.h"
 #include "ui/ui_component_types.h"
@@ -32,6 +33,7 @@ const char* AboveZero(const float& value) { return value > 0.0f ? nullptr : "mus
 }  // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+  MakeSkinResources(registry);
   registry.Register<Tile>("Tile").Field("paths", &Tile::paths, &FewEnoughPaths);
   registry.Register<Ball>("Ball");
   registry.Register<Hole>("Hole");
