@@ -22,7 +22,9 @@ void BM_HeadlessMove(benchmark::State& state) {
   std::string children;
   for (int z = 0; z < 10; ++z) children += R"({"template": "Board/Tile_Straight", "position": [0, 0, )" + std::to_string(z) + "]},";
   children += R"({"template": "Board/PlayerBall", "position": [0, 0, -0.5]},)";
-  children += R"({"template": "Board/Ball", "position": [0, 0, 3.5]})";
+  children += R"({"template": "Board/Ball", "position": [0, 0, 3.5]},)";
+  // A level needs a hole; this one lies off the column, out of the balls' way.
+  children += R"({"template": "Board/Tile_Straight", "position": [2, 0, 0]}, {"template": "Board/Hole", "position": [2, 0, 0]})";
   BenchGame game(R"({"components": [{"type": "Level"}], "children": [)" + children + "]}");
   LevelManager& levels = game.levels();
   double simulated = 0.0;
