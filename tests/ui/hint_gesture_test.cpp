@@ -137,6 +137,28 @@ TEST_F(HintGestureTest, HidingKeepsTheObjectAndDestroyingMakesTheNextShowBuildAN
   EXPECT_TRUE(ui().hintTween.Active());
 }
 
+// The UI draws its root's children in order, so the hand must sit between the in-level panel
+// and every panel that covers the board.
+TEST_F(HintGestureTest, TheHandDrawsAboveTheInLevelPanelAndBelowEveryOtherPanel) {
+  Start();
+  ui().ShowHintGesture(Direction::Up, {0, 0, 0});
+  const auto& children = ui().gameObject().Children();
+  const auto placeOf = [&](std::string_view name) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->Name() == name) return i;
+    }
+    ADD_FAILURE() << "no " << name;
+    return std::size_t{0};
+  };
+  const std::size_t hand = placeOf("HintGesture");
+  EXPECT_GT(hand, placeOf(PanelName(Panel::MainPanel)));
+  for (Panel panel : AllPanels) {
+    if (panel == Panel::MainPanel) continue;
+    EXPECT_LT(hand, placeOf(PanelName(panel))) << PanelName(panel);
+  }
+  EXPECT_LT(hand, placeOf("LevelSelectPanel"));
+}
+
 TEST_F(HintGestureTest, TheLevelEndCheckHidesTheGesture) {
   Start();
   levels().GenerateLevel(true);
