@@ -9,6 +9,7 @@
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 #include "platform/scene/game_object.h"
+#include "ui/level_error_panel.h"
 #include "ui/ui_manager.h"
 
 namespace pellora {
@@ -26,6 +27,7 @@ GameManager* GameManager::Instance() {
 void GameManager::OnCreated() {
   levelManager = std::make_unique<LevelManager>(engine());
   levelManager->OnLevelLoaded.Subscribe(this, &GameManager::OnLevelLoaded);
+  levelManager->OnLevelLoadFailed.Subscribe(this, &GameManager::OnLevelLoadFailed);
   levelManager->Init();
 }
 
@@ -73,6 +75,15 @@ void GameManager::OnLevelLoaded() {
   }
 }
 
+void GameManager::OnLevelLoadFailed(int level) {
+  if (!uiManager) return;
+  for (const auto& child : uiManager->gameObject().Children()) {
+    if (child->Name() != LevelErrorPanel::PanelName || child->MarkedForDestroy()) continue;
+    if (LevelErrorPanel* panel = child->GetComponent<LevelErrorPanel>()) panel->ShowFor(level);
+    return;
+  }
+}
+
 Routine GameManager::LevelFailRoutine() {
   const int staged = endSerial_;
   co_await Wait(1.5f);
@@ -92,7 +103,7 @@ Routine GameManager::LevelSuccessRoutine() {
   if (endSerial_ != staged) co_return;
   // Coins stored without the next level would be paid again when the level is replayed.
   const SettingsBatch payAndAdvance(engine().Prefs());
-  player.AddCoin(20, Vector3::Zero());
+  player.AddCoin(CoinsPerLevel, Vector3::Zero());
   if (uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
   player.SetCurLevel(player.CurLevel() + 1);
 }

@@ -21,6 +21,8 @@ class GameManager : public Component {
 
   // Found by the object's name on first use, so it works before this component is created.
   static GameManager* Instance();
+  // What a won level pays.
+  static constexpr int CoinsPerLevel = 20;
 
   void OnCreated() override;
   void OnStart() override;
@@ -50,6 +52,8 @@ class GameManager : public Component {
 
  private:
   void EndLevel(LevelEnd end);
+  // A broken level must not leave the player before an empty or finished board.
+  void OnLevelLoadFailed(int level);
   // The loaded level replaces the one that ended, with its end and its result panels.
   void OnLevelLoaded();
 

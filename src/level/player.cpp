@@ -116,7 +116,7 @@ void Player::SwipeToward(Direction direction) {
   // A decided end is final for this board: a ball that slipped away leaves nothing to play for.
   if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->DecidedEnd() != nullptr) return;
   if (!mBall->TryFindPath(direction)) return;
-  levelManager->PushUndo();
+  levelManager->PushUndo(direction);
   mBall->SetToMove();
   levelManager->HideHint();
   levelManager->stepFinish = false;

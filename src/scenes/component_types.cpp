@@ -7,6 +7,7 @@
 #include "board/hole_cup.h"
 #include "board/tile.h"
 #include "feedback/screen_cut.h"
+#include "level/board_framing.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -40,6 +41,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
       .Field("depth", &HoleCup::depth, &AboveZero);
   registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
   registry.Register<Player>("Player");
+  registry.Register<BoardFraming>("BoardFraming");
   registry.Register<ScreenCut>("ScreenCut");
   registry.Register<GameManager>("GameManager").Field("uiManager", &GameManager::uiManager);
   RegisterUiGameComponents(registry);

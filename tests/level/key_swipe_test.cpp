@@ -9,6 +9,7 @@
 #include "level/level_manager.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
+#include "platform/resources/template.h"
 #include "platform/scene/game_object.h"
 #include "tests/ui/ui_scene_fixture.h"
 
@@ -152,6 +153,22 @@ TEST_F(KeySwipeTest, KeysDoNothingWhileAnythingButTheInLevelPanelCoversTheBoard)
     Key("Up");
     EXPECT_EQ(PlayerBall().State(), BallState::Move) << name << ": once it is gone the keys play again";
   }
+}
+
+// The splash's own overlay over the game scene, as at start-up.
+TEST_F(KeySwipeTest, UnderTheSplashNeitherKeysNorEscapeReachTheGame) {
+  Start(UpOrDown);
+  const std::shared_ptr<const Template> splash = engine().GetResources().LoadTemplate("Scenes/InterstitialSplash");
+  GameObject& overlay = engine().GetResources().Instantiate(*splash, engine().Scenes().ActiveScene());
+  Ask(R"({"cmd":"advance","frames":1})");
+  Key("Up");
+  Key("Escape");
+  EXPECT_EQ(PlayerBall().State(), BallState::Idle);
+  EXPECT_FALSE(Shown("StartPanel"));
+
+  overlay.SetActive(false);
+  Key("Up");
+  EXPECT_EQ(PlayerBall().State(), BallState::Move) << "once it is gone the keys play again";
 }
 
 TEST_F(KeySwipeTest, EscapePausesAndEscapeAgainPlaysOn) {

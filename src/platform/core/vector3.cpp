@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/trig.h"
+
 namespace pellora {
 
 Vector3 Vector3::Normalized() const {
@@ -19,7 +21,7 @@ float Vector3::Angle(Vector3 a, Vector3 b) {
   const float d = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
   if (d < 1e-15f) return 0.0f;
   const float cosine = std::clamp(Dot(a, b) / d, -1.0f, 1.0f);
-  return std::acos(cosine) * 57.29578f;
+  return static_cast<float>(Acos(cosine)) * 57.29578f;
 }
 
 std::string ToString(Vector3 v) {
