@@ -2,6 +2,7 @@
 
 #include "ads/ad_intergration.h"
 #include "feedback/audio_manager.h"
+#include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
@@ -50,6 +51,8 @@ void GameManager::LevelFail() { StartRoutine(LevelFailRoutine()); }
 void GameManager::LevelSuccess() { StartRoutine(LevelSuccessRoutine()); }
 
 Routine GameManager::LevelFailRoutine() {
+  // Heard the moment the level is lost; the panel explains it once the board has shown why.
+  AudioManager::PlayAudio("Lose");
   co_await Wait(1.5f);
   if (uiManager) uiManager->ShowPanel(Panel::RestartPanel, true);
 }
@@ -58,6 +61,7 @@ Routine GameManager::LevelSuccessRoutine() {
   co_await Wait(0.5f);
   AudioManager::PlayAudio("Win");
   VibrateManager::VibrateHard();
+  EffectManager::PlayWinBurst();
   PlayerData& player = PlayerData::GetInstance();
   if (player.CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
   co_await Wait(0.5f);

@@ -7,6 +7,7 @@
 #include "board/hole_cup.h"
 #include "board/tile.h"
 #include "feedback/screen_cut.h"
+#include "feedback/tap_sound.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
   registry.Register<Player>("Player");
   registry.Register<ScreenCut>("ScreenCut");
+  registry.Register<TapSound>("TapSound");
   registry.Register<GameManager>("GameManager").Field("uiManager", &GameManager::uiManager);
   RegisterUiGameComponents(registry);
   RegisterPanelComponents(registry);

@@ -44,10 +44,10 @@ double PowerAt(const std::vector<double>& s, double frequency, double from, doub
 }
 
 // Crossings of zero per second: a rough pitch for a clip of one partial.
-double CrossingRate(const std::vector<double>& s, double from, double to) {
+double CrossingRate(const std::vector<double>& s, double from, double to, double rate = 44100) {
   int crossings = 0;
-  const auto first = static_cast<std::size_t>(from * 44100);
-  const auto last = std::min(s.size(), static_cast<std::size_t>(to * 44100));
+  const auto first = static_cast<std::size_t>(from * rate);
+  const auto last = std::min(s.size(), static_cast<std::size_t>(to * rate));
   for (std::size_t i = first + 1; i < last; ++i) crossings += (s[i - 1] < 0.0) != (s[i] < 0.0) ? 1 : 0;
   return crossings / (to - from);
 }
@@ -99,6 +99,38 @@ TEST_F(ClipsTest, WinRisesFromC5ToC6) {
   constexpr double C6 = 1046.50;
   EXPECT_GT(PowerAt(s, C5, 0.0, 0.08), 4.0 * PowerAt(s, C6, 0.0, 0.08));
   EXPECT_GT(PowerAt(s, C6, 0.35, 0.6), 4.0 * PowerAt(s, C5, 0.35, 0.6));
+}
+
+// The cues a player hears often or at a bad moment: quieter than the board's sounds, short,
+// and written at a fraction of the rate, since they hold nothing high.
+TEST_F(ClipsTest, TheSoftCuesAreQuietShortAndEndInSilence) {
+  struct Case {
+    std::string name;
+    int sampleRate;
+    double maxSeconds;
+  };
+  for (const Case& c : std::vector<Case>{{"Tap", 11025, 0.08}, {"Refuse", 5512, 0.3}, {"Lose", 5512, 0.6}}) {
+    const auto clip = resources_.LoadClip("AudioClips/" + c.name);
+    EXPECT_EQ(clip->channels, 1) << c.name;
+    EXPECT_EQ(clip->bitsPerSample, 16) << c.name;
+    EXPECT_EQ(clip->sampleRate, c.sampleRate) << c.name;
+    const std::vector<double> s = Mono(*clip);
+    EXPECT_LE(static_cast<double>(s.size()) / c.sampleRate, c.maxSeconds) << c.name;
+    double peak = 0.0;
+    for (double v : s) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.3) << c.name;
+    EXPECT_LT(peak, 0.7) << c.name;
+    EXPECT_LT(std::fabs(s.back()), 0.001) << c.name << " ends on a step";
+  }
+}
+
+TEST_F(ClipsTest, RefuseAndLoseStepDown) {
+  const auto refuse = resources_.LoadClip("AudioClips/Refuse");
+  const std::vector<double> r = Mono(*refuse);
+  EXPECT_GT(CrossingRate(r, 0.005, 0.07, refuse->sampleRate), 1.1 * CrossingRate(r, 0.09, 0.16, refuse->sampleRate));
+  const auto lose = resources_.LoadClip("AudioClips/Lose");
+  const std::vector<double> l = Mono(*lose);
+  EXPECT_GT(CrossingRate(l, 0.005, 0.09, lose->sampleRate), 1.3 * CrossingRate(l, 0.22, 0.35, lose->sampleRate));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 //   2. BallHit: a short woody click
 //   3. HoleGoal: a plop gliding down, and the thud of the ball landing in the cup
 //   4. Win: a bright rising arpeggio
-//   5. The baker
+//   5. The soft cues: Tap, Refuse and Lose
+//   6. The baker
 
 #include "bake_clips.h"
 
@@ -49,18 +50,29 @@ void FadeOut(Samples& out, double seconds) {
   for (std::size_t k = 0; k < length; ++k) out[out.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(length);
 }
 
-void Normalise(Samples& out) {
+void Normalise(Samples& out, double level = Peak) {
   double peak = 0.0;
   for (double s : out) peak = std::max(peak, std::fabs(s));
   if (peak == 0.0) return;
-  for (double& s : out) s *= Peak / peak;
+  for (double& s : out) s *= level / peak;
+}
+
+// Every `factor` samples averaged into one: a gentle low-pass that keeps what a low, soft cue
+// holds, at a fraction of the bytes.
+Samples Downsampled(const Samples& in, int factor) {
+  Samples out(in.size() / static_cast<std::size_t>(factor), 0.0);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    for (int k = 0; k < factor; ++k) out[i] += in[i * static_cast<std::size_t>(factor) + static_cast<std::size_t>(k)];
+    out[i] /= factor;
+  }
+  return out;
 }
 
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int size) {
   for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xFF);
 }
 
-void WriteWav(const std::filesystem::path& file, const Samples& samples) {
+void WriteWav(const std::filesystem::path& file, const Samples& samples, int rate = SampleRate) {
   const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
   std::string bytes = "RIFF";
   PutLittleEndian(bytes, 36 + dataSize, 4);
@@ -68,8 +80,8 @@ void WriteWav(const std::filesystem::path& file, const Samples& samples) {
   PutLittleEndian(bytes, 16, 4);
   PutLittleEndian(bytes, 1, 2);  // PCM
   PutLittleEndian(bytes, 1, 2);  // mono
-  PutLittleEndian(bytes, SampleRate, 4);
-  PutLittleEndian(bytes, SampleRate * 2, 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(rate), 4);
+  PutLittleEndian(bytes, static_cast<std::uint32_t>(rate) * 2, 4);
   PutLittleEndian(bytes, 2, 2);
   PutLittleEndian(bytes, 16, 2);
   bytes += "data";
@@ -155,9 +167,60 @@ Samples Win() {
   return out;
 }
 
+// 5. The soft cues --------------------------------------------------------------------------
+//
+// Heard often or at a bad moment, so quieter than the board's sounds, low, and short. None holds
+// much above 2 kHz: they are written at a quarter or an eighth of the rate.
+
+constexpr int TapFactor = 4;
+constexpr int LowFactor = 8;
+
+// A button under the finger: a small, dry tick.
+Samples Tap() {
+  Samples out = Silence(0.045);
+  AddPartial(out, 0.0, 1250.0, 1.0, 0.007);
+  AddPartial(out, 0.0, 2150.0, 0.35, 0.004);
+  FadeOut(out, 0.004);
+  Normalise(out, 0.45);
+  return Downsampled(out, TapFactor);
+}
+
+// A mellow tone that swells and falls away, with a touch of its octave for body.
+void AddSoftNote(Samples& out, double start, double frequency, double decay) {
+  AddPartial(out, start, frequency, 1.0, decay, 0.012);
+  AddPartial(out, start, frequency * 2.0, 0.18, decay * 0.6, 0.012);
+}
+
+// A swipe the board cannot take: two muted low notes, the second a step down, "uh-uh".
+Samples Refuse() {
+  Samples out = Silence(0.20);
+  AddSoftNote(out, 0.0, 233.08, 0.035);
+  AddSoftNote(out, 0.075, 196.0, 0.045);
+  FadeOut(out, 0.03);
+  Normalise(out, 0.5);
+  return Downsampled(out, LowFactor);
+}
+
+// A lost level: three notes falling to the tonic, the last one sagging a little as it dies.
+Samples Lose() {
+  Samples out = Silence(0.46);
+  AddSoftNote(out, 0.0, 392.0, 0.06);
+  AddSoftNote(out, 0.1, 329.63, 0.06);
+  double phase = 0.0;
+  for (std::size_t i = static_cast<std::size_t>(0.2 * SampleRate); i < out.size(); ++i) {
+    const double t = TimeOf(i) - 0.2;
+    const double frequency = 261.63 * (1.0 - 0.04 * std::min(1.0, t / 0.25));
+    phase += TwoPi * frequency / SampleRate;
+    out[i] += std::min(1.0, t / 0.012) * std::exp(-t / 0.09) * (std::sin(phase) + 0.18 * std::sin(2.0 * phase));
+  }
+  FadeOut(out, 0.05);
+  Normalise(out, 0.6);
+  return Downsampled(out, LowFactor);
+}
+
 }  // namespace
 
-// 5. The baker ------------------------------------------------------------------------------
+// 6. The baker ------------------------------------------------------------------------------
 
 void BakeClips(const std::filesystem::path& out) {
   const std::filesystem::path folder = out / "AudioClips";
@@ -165,6 +228,9 @@ void BakeClips(const std::filesystem::path& out) {
   WriteWav(folder / "BallHit.wav", BallHit());
   WriteWav(folder / "HoleGoal.wav", HoleGoal());
   WriteWav(folder / "Win.wav", Win());
+  WriteWav(folder / "Tap.wav", Tap(), SampleRate / TapFactor);
+  WriteWav(folder / "Refuse.wav", Refuse(), SampleRate / LowFactor);
+  WriteWav(folder / "Lose.wav", Lose(), SampleRate / LowFactor);
 }
 
 }  // namespace pellora

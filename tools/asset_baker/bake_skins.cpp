@@ -395,8 +395,8 @@ void BakeSkins(const std::filesystem::path& out) {
     WritePng(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
     WritePng(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
   }
-  // A plain pattern needs few texels: 128 x 64 in the common layout, which every ball wears.
-  WritePng(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
+  // A plain pattern needs few texels: 64 x 32 in the common layout, which every ball wears.
+  WritePng(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 64, 32));
 }
 
 }  // namespace pellora
