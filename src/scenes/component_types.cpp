@@ -8,6 +8,7 @@
 #include "board/tile.h"
 #include "feedback/screen_cut.h"
 #include "feedback/tap_sound.h"
+#include "level/first_run_lesson.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -24,7 +25,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<Hole>("Hole");
   registry.Register<BoardLook>("BoardLook");
   registry.Register<HoleCup>("HoleCup").Field("radius", &HoleCup::radius).Field("depth", &HoleCup::depth);
-  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
+  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir).Field("lesson", &Level::lesson);
+  registry.Register<FirstRunLesson>("FirstRunLesson");
   registry.Register<Player>("Player");
   registry.Register<ScreenCut>("ScreenCut");
   registry.Register<TapSound>("TapSound");
