@@ -96,6 +96,7 @@ bool LevelManager::ResetLevel(bool isHint) {
   for (Hole* hole : engine_.FindObjectsOfType<Hole>()) holes.emplace_back(hole);
 
   engine_.GetResources().UnloadUnusedAssets();
+  OnLevelLoaded.Raise();
   return true;
 }
 

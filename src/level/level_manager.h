@@ -9,6 +9,7 @@
 #include "board/hole.h"
 #include "board/tile.h"
 #include "level/level.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/render/camera.h"
@@ -53,6 +54,8 @@ class LevelManager {
   bool stepFinish = false;
   bool hasShowHint = false;
   std::optional<std::vector<Ref<Tile>>> tiles;
+  // Raised after every load that replaced the level instance, undo's included.
+  Event<> OnLevelLoaded;
 
  private:
   // False when the template could not be read; the level in play is then left as it was.

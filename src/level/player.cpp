@@ -92,7 +92,7 @@ void Player::ReadPointer(GameManager& gm) {
 
   gm.isTap = false;
   endVec = input.PointerPosition() - startInputPos;
-  const bool couldMove = AtRest();
+  const bool couldMove = AwaitsASwipe();
   bool moved = false;
   // Every direction within 45 degrees is tried in order; the ball refuses all but the first
   // that has a path, since by then it is rolling.
@@ -111,7 +111,7 @@ void Player::ReadKeys(GameManager& gm) {
   const Input& input = engine().GetInput();
   const std::vector<Direction> directions = KeySwipes(input);
   if (!directions.empty() && KeysReachTheBoard(*ui, engine())) {
-    const bool couldMove = AtRest();
+    const bool couldMove = AwaitsASwipe();
     bool moved = false;
     // Keys down together are tried like a diagonal swipe: the first with a path moves the ball.
     for (Direction direction : directions) moved = SwipeToward(direction) || moved;
@@ -121,6 +121,7 @@ void Player::ReadKeys(GameManager& gm) {
 }
 
 bool Player::SwipeToward(Direction direction) {
+  if (LevelDecided()) return false;
   if (!mBall->TryFindPath(direction)) return false;
   levelManager->PushUndo();
   mBall->SetToMove();
@@ -130,9 +131,17 @@ bool Player::SwipeToward(Direction direction) {
   return true;
 }
 
-// A swipe while the ball rolls, or after it has dropped in, asks nothing of the board; one
-// the ball could have taken is answered.
-bool Player::AtRest() const { return mBall->State() == BallState::Idle || mBall->State() == BallState::SlowDown; }
+// A decided end is final for this board: a ball that slipped away leaves nothing to play for.
+bool Player::LevelDecided() {
+  const GameManager* gm = GameManager::Instance();
+  return gm != nullptr && gm->DecidedEnd() != nullptr;
+}
+
+// A swipe while the ball rolls, after it has dropped in, or once the level is decided asks
+// nothing of the board; one the ball could have taken is answered.
+bool Player::AwaitsASwipe() const {
+  return !LevelDecided() && (mBall->State() == BallState::Idle || mBall->State() == BallState::SlowDown);
+}
 
 void Player::Refuse() {
   AudioManager::PlayAudio("Refuse");

@@ -44,7 +44,8 @@ class Player : public Component {
  private:
   void ReadPointer(GameManager& gm);
   void ReadKeys(GameManager& gm);
-  bool AtRest() const;
+  static bool LevelDecided();
+  bool AwaitsASwipe() const;
   // A swipe the ball could not take: a soft sound and a shake of the ball.
   void Refuse();
 

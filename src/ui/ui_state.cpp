@@ -1,5 +1,6 @@
 #include "ui/ui_state.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -7,19 +8,38 @@
 
 #include "level/game_manager.h"
 #include "platform/scene/game_object.h"
+#include "ui/level_select_opener.h"
+#include "ui/level_select_panel.h"
+#include "ui/level_ui_item.h"
 #include "ui/ui_manager.h"
+#include "ui/view_scroll.h"
 
 namespace pellora {
 void WriteUiState(Json& state) {
   state["shownPanels"] = Json::array();
   state["gesture"] = {{"shown", false}, {"hintDir", nullptr}};
   state["coinImages"] = Json::array();
+  state["levelList"] = nullptr;
 
   const GameManager* game = GameManager::Instance();
   const UIManager* ui = game != nullptr ? game->uiManager.Get() : nullptr;
   if (ui == nullptr) return;
   for (Panel panel : AllPanels) {
     if (ui->PanelShown(panel)) state["shownPanels"].push_back(std::string(PanelName(panel)));
+  }
+  // The level list has no Panel value, yet covers the board like one.
+  for (const auto& child : ui->gameObject().Children()) {
+    if (child->Name() != LevelSelectOpener::PanelName || !child->ActiveSelf() || child->MarkedForDestroy()) continue;
+    state["shownPanels"].push_back(LevelSelectOpener::PanelName);
+    const LevelSelectPanel* list = child->GetComponent<LevelSelectPanel>();
+    const ViewScroll* pager = child->GetComponentInChildren<ViewScroll>();
+    if (list == nullptr) break;
+    const auto& items = list->LevelUIItems();
+    state["levelList"] = {
+        {"page", pager != nullptr ? Json(pager->curScollIndex) : Json(nullptr)},
+        {"unlockedItems", std::count_if(items.begin(), items.end(), [](const auto& i) { return i && i->hasUnlocked; })},
+        {"selected", list->CurItem() != nullptr ? Json(list->CurItem()->levelId) : Json(nullptr)}};
+    break;
   }
   const std::optional<Direction> dir = ui->GestureDirection();
   state["gesture"] = {{"shown", ui->GestureShown()}, {"hintDir", dir ? Json(DirectionName(*dir)) : Json(nullptr)}};

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_element.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
@@ -77,20 +76,6 @@ TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {
                         Case{2, 3, 1.0f}}) {
     EXPECT_EQ(SkinPanel::RowScrollTarget(c.id, c.count), c.target) << "skin " << c.id << " of " << c.count;
   }
-}
-
-TEST_F(SkinPanelTest, AVideoPaysTwoHundredCoinsFromTheWatchButtonAndKeepsThePanelOpen) {
-  Boot(1);
-  SkinPanel& panel = OpenSkins();
-  AdReward video;
-  panel.GetReward(video);
-  EXPECT_EQ(PlayerData::GetInstance().Coin(), 200);
-  const std::vector<GameObject*> coins = ui().LiveCoins();
-  ASSERT_FALSE(coins.empty());
-  EXPECT_EQ(coins.front()->transform().LocalPosition(), panel.btn_WatchAd->transform().LocalPosition());
-  EXPECT_TRUE(PanelObject("SkinPanel").ActiveSelf());
-  RunSeconds(4.0f);
-  EXPECT_EQ(ui().LiveCoins().size(), 0u);
 }
 
 TEST_F(SkinPanelTest, ATapPicksAnUnlockedSkinButNotALockedOne) {

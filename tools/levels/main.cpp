@@ -16,6 +16,7 @@
 #include "tools/levels/level_report.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/replay_hash.h"
 
 namespace pellora::levels {
 namespace {
@@ -38,6 +39,8 @@ const char* Usage() {
          "  solve               shortest solution, states reached and losing moves; checks the hints\n"
          "                      and that every move comes to rest\n"
          "  replay              play each level's hints through the automation interface\n"
+         "  hash [--out FILE]   replay each level's hints and print a hash of the exact end, or write\n"
+         "                      them to FILE (the stored ones: tests/levels/hint_replay_hashes.txt)\n"
          "  generate [--seed N] [--jobs N] [--out DIR]\n"
          "                      make the fifty levels (default DIR: resources/Levels); --jobs runs N\n"
          "                      climbs at once (default 2), and the levels do not depend on it\n"
@@ -163,18 +166,28 @@ int ReplayCommand(const Options& options) {
   return failed == 0 ? 0 : 1;
 }
 
-int Table(const Options& options) {
-  std::vector<LevelReport> reports;
-  for (const int n : options.levels) reports.push_back(SolveLevel(options.resources, n));
-  const std::filesystem::path out = options.out.empty() ? std::filesystem::path("docs/levels.md") : options.out;
+int WriteText(const std::filesystem::path& out, const std::string& text) {
   std::ofstream file(out);
-  file << LevelsTable(reports);
+  file << text;
   if (!file) {
     std::cerr << "pellora-levels: cannot write " << out.string() << '\n';
     return 1;
   }
   std::cout << "wrote " << out.string() << '\n';
   return 0;
+}
+
+int HashCommand(const Options& options) {
+  const std::string hashes = HintReplayHashes(options.resources, options.levels);
+  if (!options.out.empty()) return WriteText(options.out, hashes);
+  std::cout << hashes;
+  return 0;
+}
+
+int Table(const Options& options) {
+  std::vector<LevelReport> reports;
+  for (const int n : options.levels) reports.push_back(SolveLevel(options.resources, n));
+  return WriteText(options.out.empty() ? std::filesystem::path("docs/levels.md") : options.out, LevelsTable(reports));
 }
 
 int GenerateCommand(const Options& options) {
@@ -204,6 +217,7 @@ int main(int argc, char** argv) {
   if (options->command == "validate") return Validate(*options);
   if (options->command == "solve") return SolveCommand(*options);
   if (options->command == "replay") return ReplayCommand(*options);
+  if (options->command == "hash") return HashCommand(*options);
   if (options->command == "generate") return GenerateCommand(*options);
   if (options->command == "harden") return HardenCommand(*options);
   if (options->command == "table") return Table(*options);

@@ -28,6 +28,20 @@ std::string Shortest(float value) {
 
 std::string PointText(Vector3 p) { return "[" + Shortest(p.x) + "," + Shortest(p.y) + "]"; }
 
+// The next line without its newline, keeping at most MaxLineBytes + 1 bytes of it: a longer one
+// is read to its end but not kept, so no line can fill the memory. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  bool any = false;
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() <= MaxLineBytes) line.push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 Json Ok() { return Json{{"ok", true}}; }
@@ -44,8 +58,8 @@ Json AutomationSession::Answer(std::string_view line) {
 
 int AutomationSession::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    if (IsBlank(line)) continue;
+  while (!quit_ && ReadLine(in, line)) {
+    if (line.size() <= MaxLineBytes && IsBlank(line)) continue;
     Json answer;
     try {
       answer = Answer(line);

@@ -39,6 +39,10 @@ struct UiQuad {
   bool distanceField = false;
   // Only this part of the screen shows it: the window of the scroll view it lies in.
   std::optional<ScreenBox> clip;
+  // Screen pixels: the rounding of the rectangle's corners, and how far its edge fades out
+  // (a shadow's blur); zero keeps the plain rectangle.
+  float cornerRadius = 0.0f;
+  float softness = 0.0f;
 };
 
 // What the UI pass draws, over the 3D pass: every UI root in its sorting order (earlier roots

@@ -28,6 +28,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image")
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
+      .Field("cornerRadius", &Image::cornerRadius)
+      .Field("softness", &Image::softness)
       .Field("raycastTarget", &Image::raycastTarget);
   registry.Register<Text>("Text")
       .Field("text", &Text::text)

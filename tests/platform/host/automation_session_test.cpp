@@ -277,6 +277,20 @@ TEST_F(AutomationSessionTest, RunAnswersEveryCommandLineAndStopsAtQuit) {
   EXPECT_EQ(engine_.Time().FrameCount(), 3);
 }
 
+TEST_F(AutomationSessionTest, ALineTooLongIsAnsweredWithoutBeingKeptAndTheNextLineRuns) {
+  // A quit buried in a line too long to read must not end the session.
+  std::istringstream in(std::string(MaxLineBytes * 4, ' ') +
+                        "{\"cmd\":\"quit\"}\n{\"cmd\":\"advance\",\"frames\":1}\n");
+  std::ostringstream out;
+  EXPECT_EQ(session_.Run(in, out), 0);
+  std::istringstream lines(out.str());
+  std::vector<Json> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+  ASSERT_EQ(answers.size(), 2u) << out.str().substr(0, 400);
+  EXPECT_EQ(answers[0]["error"], "a line may hold at most 65536 bytes");
+  EXPECT_EQ(answers[1]["frame"], 1);
+}
+
 TEST_F(AutomationSessionTest, RunEndsAtTheEndOfInputWithoutQuit) {
   std::istringstream in("{\"cmd\":\"advance\",\"frames\":1}");
   std::ostringstream out;

@@ -74,7 +74,7 @@ void GlRenderer::DrawItems(const FrameView& frame, bool transparent) {
     glUniform4f(color_, material.color.r, material.color.g, material.color.b, material.color.a);
     glUniform1f(lit_, transparent ? 0.0f : 1.0f);
     glUniform1f(specular_, Specular);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex")));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex"), TextureSampling::Mipmapped));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
