@@ -182,6 +182,11 @@ TEST_F(EffectsTest, ALossIsHeardTheMomentItHappens) {
   EXPECT_TRUE(Heard(heard, "BallHit"));
   EXPECT_TRUE(Heard(heard, "Lose"));
   EXPECT_FALSE(ui().PanelShown(Panel::RestartPanel)) << "before the failure panel";
+
+  RunSeconds(1.0f);
+  ASSERT_EQ(engine().FindObjectOfType<Player>()->mBall->State(), BallState::Idle);
+  SwipeToward({0, -1, 0});
+  EXPECT_FALSE(Heard(Sounds(), "Refuse")) << "a lost board answers no swipe";
 }
 
 TEST_F(EffectsTest, EveryButtonThatClicksTaps) {
