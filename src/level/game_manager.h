@@ -21,6 +21,8 @@ class GameManager : public Component {
 
   // Found by the object's name on first use, so it works before this component is created.
   static GameManager* Instance();
+  // What a won level pays.
+  static constexpr int CoinsPerLevel = 20;
 
   void OnCreated() override;
   void OnStart() override;

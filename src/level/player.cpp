@@ -123,7 +123,7 @@ void Player::ReadKeys(GameManager& gm) {
 bool Player::SwipeToward(Direction direction) {
   if (LevelDecided()) return false;
   if (!mBall->TryFindPath(direction)) return false;
-  levelManager->PushUndo();
+  levelManager->PushUndo(direction);
   mBall->SetToMove();
   levelManager->HideHint();
   levelManager->stepFinish = false;

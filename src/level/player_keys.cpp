@@ -6,6 +6,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/hit_test.h"
 #include "ui/level_select_opener.h"
 #include "ui/main_panel.h"
 #include "ui/panel.h"
@@ -45,6 +46,19 @@ std::vector<std::string_view> PanelsOverTheBoard(const UIManager& ui) {
   return shown;
 }
 
+// A splash or another overlay above the game's own screen takes every tap, so it takes the keys
+// too: what a press at the screen's centre would reach must be the game's.
+bool GameHasTheScreen(const UIManager& ui, const Engine& engine) {
+  if (engine.AppPaused()) return false;
+  const Screen& screen = engine.GetScreen();
+  const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
+  const GameObject* reached = HitTestScreen(engine, centre);
+  for (const GameObject* at = reached; at != nullptr; at = at->Parent()) {
+    if (at == &ui.gameObject()) return true;
+  }
+  return reached == nullptr;
+}
+
 }  // namespace
 
 std::vector<Direction> KeySwipes(const Input& input) {
@@ -56,11 +70,11 @@ std::vector<Direction> KeySwipes(const Input& input) {
 }
 
 bool KeysReachTheBoard(const UIManager& ui, const Engine& engine) {
-  return !engine.AppPaused() && PanelsOverTheBoard(ui).empty();
+  return GameHasTheScreen(ui, engine) && PanelsOverTheBoard(ui).empty();
 }
 
 void PressEscape(UIManager& ui, const Engine& engine) {
-  if (engine.AppPaused()) return;
+  if (!GameHasTheScreen(ui, engine)) return;
   const std::vector<std::string_view> over = PanelsOverTheBoard(ui);
   if (over.empty()) {
     if (MainPanel* panel = ShownPanel<MainPanel>(ui, Panel::MainPanel)) panel->OnClickBtnPause();

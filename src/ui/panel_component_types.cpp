@@ -32,7 +32,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Register<LevelFinishPanel>("LevelFinishPanel")
       .Field("btn_NextLevel", &LevelFinishPanel::btn_NextLevel)
       .Field("image_Emoji", &LevelFinishPanel::image_Emoji)
-      .Field("text_Congratulations", &LevelFinishPanel::text_Congratulations);
+      .Field("text_Congratulations", &LevelFinishPanel::text_Congratulations)
+      .Field("text_LevelDone", &LevelFinishPanel::text_LevelDone)
+      .Field("text_CoinsWon", &LevelFinishPanel::text_CoinsWon);
   registry.Register<RestartPanel>("RestartPanel")
       .Field("btn_Restart", &RestartPanel::btn_Restart)
       .Field("image_Emoji", &RestartPanel::image_Emoji)

@@ -195,5 +195,71 @@ TEST(LevelFlowSessionTest, PickingAnEarlierLevelTakesNoProgressBack) {
   EXPECT_EQ(after[0]["levelList"]["unlockedItems"], 12) << "nothing lost by the restart";
 }
 
+std::string Key(const std::string& key) { return R"({"cmd":"key","key":")" + key + "\"}"; }
+
+// No ad fills, so the splash stays up for 8.5 s: nothing the player does in the meantime, keys,
+// a finger or a scripted swipe, reaches the board beneath it; once it has gone, a key does.
+TEST(LevelFlowSessionTest, NothingReachesTheBoardWhileTheSplashIsUp) {
+  const std::vector<json> states =
+      Timeline{{"--ad-fill-rate", "0"}, "",
+               {Advance(3), State, Key("Up"), Advance(0.2), Key("Escape"), Advance(0.2), Swipe("Up"),
+                R"({"cmd":"press","at":[540,960]})", Advance(0.1), R"({"cmd":"release","at":[540,1200]})",
+                Advance(2), State, Advance(5), State, Key("Up"), Advance(2), State}}
+          .States();
+  ASSERT_EQ(states.size(), 4u);
+  const json& under = states[1];
+  ASSERT_FALSE(states[0]["ads"]["openSplashClosed"].get<bool>()) << "the splash is up";
+  ASSERT_FALSE(under["ads"]["openSplashClosed"].get<bool>()) << "still up";
+  EXPECT_EQ(under["balls"][0]["position"], states[0]["balls"][0]["position"]) << "the board was never played";
+  EXPECT_EQ(under["levelEnd"], nullptr);
+  EXPECT_EQ(under["Coin"], 0);
+  EXPECT_FALSE(Shown(under, "StartPanel")) << "Escape does nothing under the splash";
+  EXPECT_TRUE(states[2]["ads"]["openSplashClosed"].get<bool>());
+  EXPECT_EQ(states[3]["levelEnd"]["outcome"], "Won") << "past the splash the key plays";
+}
+
+// A network that starts 20 s late, or not within the hour: the game is up and the splash gone 10 s after the
+// start; a network that starts in time keeps the splash's own 8 s after it.
+TEST(LevelFlowSessionTest, ASlowOrDeadAdNetworkCannotHoldThePlayerOnTheSplash) {
+  struct Case {
+    const char* initDelay;
+    bool closedAtEight;
+  };
+  for (const Case& c : {Case{"20", false}, Case{"3600", false}, Case{"0.5", true}}) {
+    const std::vector<json> states =
+        Timeline{{"--ad-fill-rate", "0", "--ad-init-delay", c.initDelay}, "",
+                 {Advance(8.4), State, Advance(0.2), State, Advance(1.4), State}}
+            .States();
+    ASSERT_EQ(states.size(), 3u) << c.initDelay;
+    EXPECT_FALSE(states[0]["ads"]["openSplashClosed"].get<bool>()) << c.initDelay;
+    EXPECT_EQ(states[1]["ads"]["openSplashClosed"].get<bool>(), c.closedAtEight) << c.initDelay;
+    const json& by10 = states[2];
+    EXPECT_TRUE(by10["ads"]["openSplashClosed"].get<bool>()) << c.initDelay;
+    EXPECT_EQ(by10["loadedTemplate"], "Levels/Level_1") << c.initDelay << ": the game scene is open";
+    EXPECT_TRUE(Shown(by10, "MainPanel")) << c.initDelay;
+  }
+}
+
+// Level 20 in hint mode, paid with a video (its solution: Up, Up, Left). Two moves, one undone
+// and played again: the hand shows the solution's step for the board in play each time. A skip
+// then wins the level, and the next level, loaded outside hint mode, shows no old hand.
+TEST(LevelFlowSessionTest, HintsStayTrueAfterAnUndoAndLeaveWithTheirLevel) {
+  const std::vector<json> states =
+      Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1"}, Level(20),
+               PastTheSplash({Click("btn_Hint"), Advance(1.2), SampleAd("close"), Advance(0.2), State,
+                              Swipe("Up"), Advance(2), State, Swipe("Up"), Advance(2), State, Click("btn_Undo"),
+                              Advance(0.2), State, Swipe("Up"), Advance(2), State, Click("btn_Skip"), Advance(1.2),
+                              SampleAd("close"), Advance(1.5), Click("btn_NextLevel"), Advance(0.5), State})}
+          .States();
+  ASSERT_EQ(states.size(), 6u);
+  const char* const shown[] = {"Up", "Up", "Left", "Up", "Left"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(states[i]["gesture"]["shown"], true) << i;
+    EXPECT_EQ(states[i]["gesture"]["hintDir"], shown[i]) << i;
+  }
+  EXPECT_EQ(states[5]["levelId"], 21);
+  EXPECT_EQ(states[5]["gesture"]["shown"], false) << "no old hand on the next level";
+}
+
 }  // namespace
 }  // namespace pellora

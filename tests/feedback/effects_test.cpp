@@ -61,18 +61,22 @@ const char* const DropLevel = R"({"components": [{"type": "Level", "hintDir": ["
   {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
   {"template": "Board/Hole", "position": [0, 0, 2]}]})";
 
-// Two tiles with a ball at the far end: pushed up, it has nowhere to go and slips away.
+// Two tiles with a ball at the far end: pushed up, it has nowhere to go and slips away. The
+// hole, on a tile of its own, is out of reach.
 const char* const SlipLevel = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [1, 0, 0]},
   {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
-  {"template": "Board/Ball", "position": [0, 0, 1.5]}]})";
+  {"template": "Board/Ball", "position": [0, 0, 1.5]},
+  {"template": "Board/Hole", "position": [1, 0, 0]}]})";
 
 class EffectsTest : public UiSceneFixture {
  protected:
   void Start(const char* level, bool reducedMotion) {
     WriteLevel(1, level);
     Boot(1);
+    ASSERT_TRUE(levels().curLevel) << "the level loads";
     EffectManager::SetReducedMotion(reducedMotion);
     engine().Audio().TakePlayed();
   }

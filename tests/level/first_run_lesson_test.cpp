@@ -26,15 +26,17 @@ namespace {
 using testing::TempFolder;
 using testing::UiSceneFixture;
 
-// Three straight tiles up the board with the player ball at the foot; no hole, so a swipe
-// never ends the level.
+// Three straight tiles up the board with the player ball at the foot, and a hole on a tile of
+// its own beside them, so a swipe never ends the level.
 std::string Track(bool lesson) {
   return std::string(R"({"components": [{"type": "Level", "hintDir": ["Up", "Down"], "lesson": )") +
          (lesson ? "true" : "false") + R"(}], "children": [
     {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
     {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
     {"template": "Board/Tile_Straight", "position": [0, 0, 2]},
-    {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})";
+    {"template": "Board/Tile_Straight", "position": [1, 0, 0]},
+    {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
+    {"template": "Board/Hole", "position": [1, 0, 0]}]})";
 }
 
 class FirstRunLessonTest : public UiSceneFixture {
@@ -45,6 +47,7 @@ class FirstRunLessonTest : public UiSceneFixture {
     WriteLevel(1, Track(lesson));
     Boot(1);
     RunFrames(1);
+    ASSERT_TRUE(levels().curLevel) << "the level loads";
   }
 
   void SwipeToward(Vector3 direction) {

@@ -105,7 +105,8 @@ TEST_F(SolverTest, ABallCirclingALoopNeverComesToRest) {
                              {"template": "Board/Tile_Turn", "position": [1, 0, 0], "rotation": [0, 180, 0]},
                              {"template": "Board/Tile_Turn", "position": [1, 0, 1], "rotation": [0, 90, 0]},
                              {"template": "Board/Tile_Turn", "position": [0, 0, 1]},
-                             {"template": "Board/PlayerBall", "position": [0.5, 0, 0]})";
+                             {"template": "Board/Tile_Straight", "position": [3, 0, 3]})" +
+                           HoleAt(3, 3) + R"(, {"template": "Board/PlayerBall", "position": [0.5, 0, 0]})";
   const levels::Solution s = SolveLevel(ring);
   EXPECT_FALSE(s.solvable);
   EXPECT_EQ(s.states, 1);

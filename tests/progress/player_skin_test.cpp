@@ -20,14 +20,15 @@ namespace {
 const char* const TwoBallLevel =
     R"({"components": [{"type": "Level"}], "children": [
       {"template": "Board/Tile_Straight"}, {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
-      {"template": "Board/Ball", "position": [0, 0, 0.5]}]})";
+      {"template": "Board/Ball", "position": [0, 0, 0.5]}, {"template": "Board/Hole"}]})";
 
 // A second ball whose template lets it share the player's material.
 const char* const SharedMaterialLevel =
     R"({"components": [{"type": "Level"}], "children": [
       {"template": "Board/Tile_Straight"}, {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
       {"template": "Board/BallBody", "position": [0, 0, 0.5], "children": [{"template": "Board/BallModel",
-        "components": [{"type": "MeshRenderer", "sharedMaterial": "Materials/PlayerBall"}]}]}]})";
+        "components": [{"type": "MeshRenderer", "sharedMaterial": "Materials/PlayerBall"}]}]},
+      {"template": "Board/Hole"}]})";
 
 class PlayerSkinTest : public testing::GameSceneFixture {
  protected:

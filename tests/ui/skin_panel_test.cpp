@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/engine.h"
+#include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
 #include "tests/ui/select_panels_fixture.h"
@@ -63,7 +64,11 @@ TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {
   EXPECT_EQ(std::count(locked.begin(), locked.end(), unlocked), 0);
   EXPECT_TRUE(SkinDataManager::GetSkin(unlocked)->hasUnlocked);
   EXPECT_EQ(engine().Prefs().GetInt("PLAYER_SKIN_UNLOCKED_" + std::to_string(unlocked), 0), 1);
-  EXPECT_NEAR(panel.scrollRect->VerticalNormalizedPosition(), SkinPanel::RowScrollTarget(unlocked, 6), 1e-4f);
+  // Scrolled to, or already whole in the list's window.
+  const ScreenBox window = BoxOnScreen(panel.scrollRect->gameObject());
+  const ScreenBox item = BoxOnScreen(*panel.itemsParent->Children()[static_cast<std::size_t>(unlocked - 1)]);
+  EXPECT_GE(item.yMin, window.yMin - 0.5f);
+  EXPECT_LE(item.yMax, window.yMax + 0.5f);
 }
 
 TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {

@@ -36,10 +36,10 @@ class UiSceneFixture : public ::testing::Test {
   // is the next run of the same player.
   void KeepSettingsIn(std::filesystem::path dataFolder) { dataFolder_ = std::move(dataFolder); }
 
-  void Boot(int curLevel = 1, int width = 1080, int height = 1920) {
+  void Boot(int curLevel = 1, int width = 1080, int height = 1920, SafeInsets insets = {}) {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
-    engine_->GetScreen() = {width, height};
+    engine_->GetScreen() = {width, height, insets};
     if (!dataFolder_.empty()) {
       engine_->SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
     }

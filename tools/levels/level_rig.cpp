@@ -122,6 +122,7 @@ MoveResult LevelRig::Play(Direction direction) {
   if (levels.undoBallPosStack.size() == recorded) return {};
   levels.undoBallPosStack.pop();
   levels.undoHoleHasBallStack.pop();
+  levels.undoSwipes.pop_back();
 
   for (int steps = 1; steps <= maxStepsPerMove_; ++steps) {
     Step();

@@ -1,7 +1,7 @@
 #include "platform/core/log.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 namespace pellora {
 
@@ -9,7 +9,8 @@ void Log::Write(std::string_view line) {
   if (lines_.size() == capacity_) lines_.pop_front();
   lines_.emplace_back(line);
   ++written_;
-  if (echo_) std::clog << line << '\n';
+  // Through stdio rather than a stream: the web build carries no iostreams.
+  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 std::vector<std::string> Log::LinesSince(std::size_t mark) const {

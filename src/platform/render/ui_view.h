@@ -11,20 +11,13 @@
 #include "platform/core/vector3.h"
 #include "platform/render/color.h"
 #include "platform/render/font.h"
+#include "platform/render/screen.h"
 #include "platform/resources/texture.h"
 #include "platform/ui/rect_transform.h"
 
 namespace pellora {
 
 class Engine;
-
-// A box on the screen in pixels, x to the right and y up from the bottom-left.
-struct ScreenBox {
-  float xMin = 0.0f;
-  float yMin = 0.0f;
-  float xMax = 0.0f;
-  float yMax = 0.0f;
-};
 
 // One picture (or plain rectangle) of the UI pass.
 struct UiQuad {

@@ -1,5 +1,8 @@
 #include "platform/ui/hit_test.h"
 
+#include <algorithm>
+
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -38,6 +41,21 @@ GameObject* HitTest(UiRoot& root, Vector3 screenPixels) {
   GameObject& object = root.gameObject();
   if (!object.ActiveInHierarchy() || object.MarkedForDestroy()) return nullptr;
   return HitIn(object, root.ScreenToLocal(screenPixels));
+}
+
+std::vector<Ref<UiRoot>> RootsTopFirst(const Engine& engine) {
+  const std::vector<UiRoot*> found = engine.FindObjectsOfType<UiRoot>();
+  std::vector<Ref<UiRoot>> roots(found.rbegin(), found.rend());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Ref<UiRoot>& a, const Ref<UiRoot>& b) { return a->sortingOrder > b->sortingOrder; });
+  return roots;
+}
+
+GameObject* HitTestScreen(const Engine& engine, Vector3 screenPixels) {
+  for (const Ref<UiRoot>& root : RootsTopFirst(engine)) {
+    if (GameObject* hit = root ? HitTest(*root, screenPixels) : nullptr) return hit;
+  }
+  return nullptr;
 }
 
 }  // namespace pellora
