@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_particles.h"
 #include "platform/ui/ui_root.h"
 
 namespace pellora {
@@ -121,12 +123,34 @@ void CollectText(const Walk& walk, GameObject& object, const Placement& at, cons
   }
 }
 
+// Each piece is a rectangle of its own size, turned and scaled about its centre.
+void CollectParticles(const Walk& walk, const GameObject& object, const Placement& at,
+                      const std::optional<ScreenBox>& clip) {
+  const auto* particles = object.GetComponent<UiParticles>();
+  if (particles == nullptr) return;
+  for (const UiParticles::Piece& piece : particles->Pieces()) {
+    const Vector3 scale = particles->ScaleOf(piece);
+    const float radians = piece.angle * std::numbers::pi_v<float> / 180.0f;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    const Placement turned{at.ToScreen(piece.position), (at.xAxis * cos + at.yAxis * sin) * scale.x,
+                           (at.yAxis * cos - at.xAxis * sin) * scale.y, {}};
+    const Vector3 half = piece.size * 0.5f;
+    UiQuad quad;
+    quad.corners = Corners(turned, {-half.x, -half.y, half.x, half.y});
+    quad.color = piece.color;
+    quad.clip = clip;
+    walk.quads.push_back(std::move(quad));
+  }
+}
+
 void Collect(const Walk& walk, GameObject& object, const Placement& at, std::optional<ScreenBox> clip) {
   if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
   // A root further down draws in its own turn.
   if (&object != &walk.root.gameObject() && object.GetComponent<UiRoot>() != nullptr) return;
   CollectImage(walk, object, at, clip);
   CollectText(walk, object, at, clip);
+  CollectParticles(walk, object, at, clip);
   if (object.GetComponent<ScrollView>() != nullptr) {
     const ScreenBox window = Bounds(Corners(at, at.rect));
     clip = clip ? Intersect(*clip, window) : window;

@@ -1,23 +1,19 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
 #include <vector>
 
 #include "platform/core/random.h"
-#include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/render/color.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
 
-class GameObject;
-
-// Small pictures flung from a point, such as sparks and confetti: they fly, spin, fall and
-// shrink away, and the object goes once the last has gone. Each piece is a child object with
-// an Image (a plain rectangle without a sprite) that takes no pointer; this component moves
-// them all by the frame's time. Units are those of the UI root the object is under.
+// Small coloured rectangles flung from a point, such as sparks and confetti: they fly, spin,
+// fall and shrink away, and the object goes once the last has gone. The pieces are plain data
+// that the UI pass draws over the object (ui_view.h), not objects of their own, so a burst costs
+// the scene one object however many pieces it throws, and no piece can take a pointer. Units
+// are those of the UI root the object is under.
 class UiParticles : public Component {
  public:
   struct Burst {
@@ -39,9 +35,20 @@ class UiParticles : public Component {
     float maxSpin = 0.0f;
     // Pieces turn over as they fly, like paper.
     bool flutter = false;
-    // Handed out in runs, so neighbouring pieces share a colour and draw together.
+    // Handed out in runs, so neighbouring pieces share a colour.
     std::vector<Color> colors{Color{}};
-    std::string sprite;
+  };
+
+  struct Piece {
+    Vector3 position;
+    Vector3 velocity;
+    Vector3 size;
+    Color color;
+    float angle = 0.0f;
+    float spin = 0.0f;
+    float flutterRate = 0.0f;
+    float age = 0.0f;
+    float life = 0.0f;
   };
 
   // Downward pull in units a second squared, and the share of its speed a piece keeps after
@@ -56,23 +63,12 @@ class UiParticles : public Component {
   void OnFrame() override;
 
   // The pieces still flying.
-  std::vector<GameObject*> Pieces() const;
+  const std::vector<Piece>& Pieces() const { return pieces_; }
+  // How large a piece shows now, across and along: shrinking at the end of its life, and
+  // narrowing as it turns over.
+  Vector3 ScaleOf(const Piece& piece) const;
 
  private:
-  struct Piece {
-    Ref<GameObject> object;
-    Vector3 position;
-    Vector3 velocity;
-    Vector3 size;
-    float angle = 0.0f;
-    float spin = 0.0f;
-    float flutterRate = 0.0f;
-    float age = 0.0f;
-    float life = 0.0f;
-  };
-
-  void Place(Piece& piece) const;
-
   std::vector<Piece> pieces_;
 };
 
