@@ -129,7 +129,10 @@ void BM_RenderFrame7x9(benchmark::State& state) { RenderFrames(state, Geometry::
 BENCHMARK(BM_RenderFrame7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame7x9Bursting(benchmark::State& state) { RenderFrames(state, Geometry::Real); }
-BENCHMARK(BM_RenderFrame7x9Bursting)->ArgName("shown")->Arg(static_cast<int>(Shown::Bursting))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame7x9Bursting)
+    ->ArgName("shown")
+    ->Arg(static_cast<int>(Shown::Bursting))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame7x9GeometryStubbed(benchmark::State& state) { RenderFrames(state, Geometry::Stubbed); }
 BENCHMARK(BM_RenderFrame7x9GeometryStubbed)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

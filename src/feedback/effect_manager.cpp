@@ -42,7 +42,8 @@ constexpr std::array<Color, 5> Confetti = {Color{0.95f, 0.36f, 0.30f, 1.0f}, Col
 
 bool EffectManager::ReducedMotion() {
   Engine& engine = Engine::Current();
-  if (engine.Prefs().HasKey(Const::PLAYER_REDUCED_MOTION)) return engine.Prefs().GetInt(Const::PLAYER_REDUCED_MOTION) != 0;
+  const SettingsStore& prefs = engine.Prefs();
+  if (prefs.HasKey(Const::PLAYER_REDUCED_MOTION)) return prefs.GetInt(Const::PLAYER_REDUCED_MOTION) != 0;
   return engine.GetDevice().PrefersReducedMotion();
 }
 
@@ -106,7 +107,8 @@ void EffectManager::PlayWinBurst() {
   burst.colors.assign(Confetti.begin(), Confetti.end());
   Random random = BurstRandom(engine);
   // Two cannons in the bottom corners, each aimed up and a little inwards.
-  for (const auto& [corner, heading] : {std::pair{screen.At(0.0f, 0.0f), 70.0f}, std::pair{screen.At(1.0f, 0.0f), 110.0f}}) {
+  for (const auto& [corner, heading] :
+       {std::pair{screen.At(0.0f, 0.0f), 70.0f}, std::pair{screen.At(1.0f, 0.0f), 110.0f}}) {
     burst.origin = corner;
     burst.direction = heading;
     confetti.Emit(burst, random);

@@ -6,7 +6,8 @@ namespace pellora {
 namespace {
 
 EM_JS(int, PelloraPrefersReducedMotion, (), {
-  return typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  var query = typeof window.matchMedia === 'function' ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  return query && query.matches ? 1 : 0;
 });
 
 }  // namespace
