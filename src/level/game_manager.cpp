@@ -10,6 +10,7 @@
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 #include "platform/scene/game_object.h"
+#include "ui/level_error_panel.h"
 #include "ui/ui_manager.h"
 
 namespace pellora {
@@ -27,6 +28,7 @@ GameManager* GameManager::Instance() {
 void GameManager::OnCreated() {
   levelManager = std::make_unique<LevelManager>(engine());
   levelManager->OnLevelLoaded.Subscribe(this, &GameManager::OnLevelLoaded);
+  levelManager->OnLevelLoadFailed.Subscribe(this, &GameManager::OnLevelLoadFailed);
   levelManager->Init();
 }
 
@@ -71,6 +73,15 @@ void GameManager::OnLevelLoaded() {
   if (!uiManager) return;
   for (Panel result : {Panel::RestartPanel, Panel::LevelFinishPanel}) {
     if (uiManager->PanelShown(result)) uiManager->ShowPanel(result, false);
+  }
+}
+
+void GameManager::OnLevelLoadFailed(int level) {
+  if (!uiManager) return;
+  for (const auto& child : uiManager->gameObject().Children()) {
+    if (child->Name() != LevelErrorPanel::PanelName || child->MarkedForDestroy()) continue;
+    if (LevelErrorPanel* panel = child->GetComponent<LevelErrorPanel>()) panel->ShowFor(level);
+    return;
   }
 }
 

@@ -52,6 +52,8 @@ class GameManager : public Component {
 
  private:
   void EndLevel(LevelEnd end);
+  // A broken level must not leave the player before an empty or finished board.
+  void OnLevelLoadFailed(int level);
   // The loaded level replaces the one that ended, with its end and its result panels.
   void OnLevelLoaded();
 

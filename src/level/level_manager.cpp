@@ -27,10 +27,28 @@ void LevelManager::NextLevel() {
   levelId = PlayerData::GetInstance().CurLevel();
   if (levelId > PlayerData::LevelCount) levelId = engine_.GetRandom().Range(0, PlayerData::LevelCount) + 1;
   if (!ResetLevel(false)) {
+    const int failed = levelId;
     levelId = previous;
+    OnLevelLoadFailed.Raise(failed);
     return;
   }
   ResetLevelData();
+}
+
+int LevelManager::LoadPlayableNear(int broken) {
+  const int previous = levelId;
+  std::vector<int> candidates;
+  for (int level = broken + 1; level <= PlayerData::LevelCount; ++level) candidates.push_back(level);
+  for (int level = std::min(broken, PlayerData::LevelCount + 1) - 1; level >= 1; --level) candidates.push_back(level);
+  for (const int level : candidates) {
+    levelId = level;
+    if (ResetLevel(false)) {
+      ResetLevelData();
+      return level;
+    }
+  }
+  levelId = previous;
+  return 0;
 }
 
 void LevelManager::GenerateLevel(bool isHint) {

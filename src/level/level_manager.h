@@ -31,6 +31,9 @@ class LevelManager {
   void Update();
 
   void NextLevel();
+  // Loads the nearest template after `broken` that can be played, or else the nearest before
+  // it, with an empty undo history; returns its number, or 0 when none can be.
+  int LoadPlayableNear(int broken);
   void GenerateLevel(bool isHint);
   void RestartLevel();
 
@@ -66,6 +69,8 @@ class LevelManager {
   std::optional<std::vector<Ref<Tile>>> tiles;
   // Raised after every load that replaced the level instance, undo's included.
   Event<> OnLevelLoaded;
+  // Raised with the template's number when NextLevel could not load it.
+  Event<int> OnLevelLoadFailed;
 
  private:
   // False when the template could not be read; the level in play is then left as it was.

@@ -7,7 +7,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/hit_test.h"
-#include "ui/level_select_opener.h"
 #include "ui/main_panel.h"
 #include "ui/panel.h"
 #include "ui/start_panel.h"
@@ -23,26 +22,15 @@ constexpr std::array<std::pair<Direction, std::array<Key, 2>>, 4> SwipeKeys{{
     {Direction::Right, {Key::Right, Key::D}},
 }};
 
-GameObject* ShownChild(const UIManager& ui, std::string_view name) {
-  for (const auto& child : ui.gameObject().Children()) {
-    if (child->Name() == name && child->ActiveSelf() && !child->MarkedForDestroy()) return child.get();
-  }
-  return nullptr;
-}
-
 template <typename T>
 T* ShownPanel(const UIManager& ui, Panel panel) {
-  GameObject* found = ShownChild(ui, PanelName(panel));
+  GameObject* found = ui.ShownChild(PanelName(panel));
   return found != nullptr ? found->GetComponent<T>() : nullptr;
 }
 
-// The level list is no `Panel` value, yet it covers the board like one.
 std::vector<std::string_view> PanelsOverTheBoard(const UIManager& ui) {
-  std::vector<std::string_view> shown;
-  for (Panel panel : AllPanels) {
-    if (panel != Panel::MainPanel && ui.PanelShown(panel)) shown.push_back(PanelName(panel));
-  }
-  if (ShownChild(ui, LevelSelectOpener::PanelName) != nullptr) shown.push_back(LevelSelectOpener::PanelName);
+  std::vector<std::string_view> shown = ui.ShownPanelNames();
+  std::erase(shown, PanelName(Panel::MainPanel));
   return shown;
 }
 

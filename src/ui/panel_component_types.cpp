@@ -2,6 +2,7 @@
 
 #include "platform/resources/component_registry.h"
 #include "ui/ad_not_loded_panel.h"
+#include "ui/level_error_panel.h"
 #include "ui/level_finish_panel.h"
 #include "ui/main_panel.h"
 #include "ui/restart_panel.h"
@@ -43,6 +44,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Register<AdNotLodedPanel>("AdNotLodedPanel")
       .Field("btn_Return", &AdNotLodedPanel::btn_Return)
       .Field("btn_OK", &AdNotLodedPanel::btn_OK);
+  registry.Register<LevelErrorPanel>("LevelErrorPanel")
+      .Field("text_Message", &LevelErrorPanel::text_Message)
+      .Field("btn_PlayOn", &LevelErrorPanel::btn_PlayOn);
 }
 
 }  // namespace pellora

@@ -24,22 +24,15 @@ void WriteUiState(Json& state) {
   const GameManager* game = GameManager::Instance();
   const UIManager* ui = game != nullptr ? game->uiManager.Get() : nullptr;
   if (ui == nullptr) return;
-  for (Panel panel : AllPanels) {
-    if (ui->PanelShown(panel)) state["shownPanels"].push_back(std::string(PanelName(panel)));
-  }
-  // The level list has no Panel value, yet covers the board like one.
-  for (const auto& child : ui->gameObject().Children()) {
-    if (child->Name() != LevelSelectOpener::PanelName || !child->ActiveSelf() || child->MarkedForDestroy()) continue;
-    state["shownPanels"].push_back(LevelSelectOpener::PanelName);
-    const LevelSelectPanel* list = child->GetComponent<LevelSelectPanel>();
-    const ViewScroll* pager = child->GetComponentInChildren<ViewScroll>();
-    if (list == nullptr) break;
+  for (std::string_view name : ui->ShownPanelNames()) state["shownPanels"].push_back(std::string(name));
+  const GameObject* shownList = ui->ShownChild(LevelSelectOpener::PanelName);
+  if (const LevelSelectPanel* list = shownList != nullptr ? shownList->GetComponent<LevelSelectPanel>() : nullptr) {
+    const ViewScroll* pager = shownList->GetComponentInChildren<ViewScroll>();
     const auto& items = list->LevelUIItems();
     state["levelList"] = {
         {"page", pager != nullptr ? Json(pager->curScollIndex) : Json(nullptr)},
         {"unlockedItems", std::count_if(items.begin(), items.end(), [](const auto& i) { return i && i->hasUnlocked; })},
         {"selected", list->CurItem() != nullptr ? Json(list->CurItem()->levelId) : Json(nullptr)}};
-    break;
   }
   const std::optional<Direction> dir = ui->GestureDirection();
   state["gesture"] = {{"shown", ui->GestureShown()}, {"hintDir", dir ? Json(DirectionName(*dir)) : Json(nullptr)}};

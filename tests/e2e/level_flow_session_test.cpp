@@ -261,5 +261,35 @@ TEST(LevelFlowSessionTest, HintsStayTrueAfterAnUndoAndLeaveWithTheirLevel) {
   EXPECT_EQ(states[5]["gesture"]["shown"], false) << "no old hand on the next level";
 }
 
+// The automation clicks only what a tap could: not under the splash, not the in-level buttons
+// under the failure panel; the failure panel's own button of the same name is the one pressed.
+// The level list shows among the panels while it is up.
+TEST(LevelFlowSessionTest, AutomationClicksOnlyWhatATapCouldReach) {
+  testing::TempFolder data;
+  const std::filesystem::path dataDir = data.Path() / "Data";
+  std::filesystem::create_directories(dataDir);
+  testing::WriteBytes(dataDir / "settings.json", Level(5));
+  const std::string script = std::string(R"({"cmd":"advance","seconds":3})") + "\n" + Click("btn_Pause") + "\n" +
+                             Advance(7) + "\n" + Swipe("Up") + "\n" + Advance(2.5) + "\n" + Click("btn_Undo") +
+                             "\n" + Click("btn_Restart") + "\n" + Advance(0.1) + "\n" + State + "\n" +
+                             Click("btn_Pause") + "\n" + Click("btn_LevelSelect") + "\n" + State + "\n";
+  const testing::ProcessResult run =
+      testing::RunPellora({"--headless", "--data-dir", dataDir.string(), "--ad-fill-rate", "0"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> answers;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  ASSERT_EQ(answers.size(), 12u) << run.out;
+  EXPECT_EQ(answers[1]["error"], "click: \"btn_Pause\" is covered: a tap at its centre reaches \"SplashBackground\"");
+  EXPECT_EQ(answers[5]["error"], "click: \"btn_Undo\" is covered: a tap at its centre reaches \"RestartPanel\"");
+  EXPECT_EQ(answers[6]["clicked"], true) << "the failure panel's restart";
+  const json& restarted = answers[8]["state"];
+  EXPECT_FALSE(Shown(restarted, "RestartPanel"));
+  EXPECT_EQ(restarted["levelEnd"], nullptr);
+  const json& listed = answers[11]["state"];
+  EXPECT_TRUE(Shown(listed, "StartPanel"));
+  EXPECT_TRUE(Shown(listed, "LevelSelectPanel"));
+}
+
 }  // namespace
 }  // namespace pellora

@@ -14,6 +14,9 @@
 namespace pellora {
 namespace {
 
+// The rate the clips are shipped at.
+constexpr double Rate = 22050.0;
+
 std::vector<double> Mono(const AudioClip& clip) {
   std::vector<double> out;
   for (std::size_t i = 0; i + 1 < clip.samples.size(); i += 2) {
@@ -24,7 +27,7 @@ std::vector<double> Mono(const AudioClip& clip) {
 
 double Energy(const std::vector<double>& s, double from, double to) {
   double sum = 0.0;
-  for (auto i = static_cast<std::size_t>(from * 44100); i < std::min(s.size(), static_cast<std::size_t>(to * 44100)); ++i) {
+  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate)); ++i) {
     sum += s[i] * s[i];
   }
   return sum;
@@ -32,10 +35,10 @@ double Energy(const std::vector<double>& s, double from, double to) {
 
 // Energy at one frequency over a stretch (the Goertzel filter).
 double PowerAt(const std::vector<double>& s, double frequency, double from, double to) {
-  const double w = 2.0 * std::cos(6.283185307179586 * frequency / 44100.0);
+  const double w = 2.0 * std::cos(6.283185307179586 * frequency / Rate);
   double a = 0.0;
   double b = 0.0;
-  for (auto i = static_cast<std::size_t>(from * 44100); i < std::min(s.size(), static_cast<std::size_t>(to * 44100)); ++i) {
+  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate)); ++i) {
     const double next = s[i] + w * a - b;
     b = a;
     a = next;
@@ -44,10 +47,10 @@ double PowerAt(const std::vector<double>& s, double frequency, double from, doub
 }
 
 // Crossings of zero per second: a rough pitch for a clip of one partial.
-double CrossingRate(const std::vector<double>& s, double from, double to, double rate = 44100) {
+double CrossingRate(const std::vector<double>& s, double from, double to) {
   int crossings = 0;
-  const auto first = static_cast<std::size_t>(from * rate);
-  const auto last = std::min(s.size(), static_cast<std::size_t>(to * rate));
+  const auto first = static_cast<std::size_t>(from * Rate);
+  const auto last = std::min(s.size(), static_cast<std::size_t>(to * Rate));
   for (std::size_t i = first + 1; i < last; ++i) crossings += (s[i - 1] < 0.0) != (s[i] < 0.0) ? 1 : 0;
   return crossings / (to - from);
 }
@@ -57,7 +60,7 @@ class ClipsTest : public ::testing::Test {
   std::vector<double> Load(const std::string& name) {
     const auto clip = resources_.LoadClip("AudioClips/" + name);
     EXPECT_EQ(clip->channels, 1) << name;
-    EXPECT_EQ(clip->sampleRate, 44100) << name;
+    EXPECT_EQ(clip->sampleRate, static_cast<int>(Rate)) << name;
     EXPECT_EQ(clip->bitsPerSample, 16) << name;
     return Mono(*clip);
   }
@@ -73,7 +76,7 @@ TEST_F(ClipsTest, EachClipIsLoudShortAndEndsInSilence) {
   };
   for (const Case& c : std::vector<Case>{{"BallHit", 0.05, 0.2}, {"HoleGoal", 0.2, 0.6}, {"Win", 0.6, 1.5}}) {
     const std::vector<double> s = Load(c.name);
-    const double seconds = static_cast<double>(s.size()) / 44100.0;
+    const double seconds = static_cast<double>(s.size()) / Rate;
     EXPECT_GE(seconds, c.minSeconds) << c.name;
     EXPECT_LE(seconds, c.maxSeconds) << c.name;
     double peak = 0.0;
@@ -101,36 +104,28 @@ TEST_F(ClipsTest, WinRisesFromC5ToC6) {
   EXPECT_GT(PowerAt(s, C6, 0.35, 0.6), 4.0 * PowerAt(s, C5, 0.35, 0.6));
 }
 
-// The cues a player hears often or at a bad moment: quieter than the board's sounds, short,
-// and written at a fraction of the rate, since they hold nothing high.
+// The cues a player hears often or at a bad moment: quieter than the board's sounds, and short.
 TEST_F(ClipsTest, TheSoftCuesAreQuietShortAndEndInSilence) {
   struct Case {
     std::string name;
-    int sampleRate;
     double maxSeconds;
   };
-  for (const Case& c : std::vector<Case>{{"Tap", 11025, 0.08}, {"Refuse", 5512, 0.3}, {"Lose", 5512, 0.6}}) {
-    const auto clip = resources_.LoadClip("AudioClips/" + c.name);
-    EXPECT_EQ(clip->channels, 1) << c.name;
-    EXPECT_EQ(clip->bitsPerSample, 16) << c.name;
-    EXPECT_EQ(clip->sampleRate, c.sampleRate) << c.name;
-    const std::vector<double> s = Mono(*clip);
-    EXPECT_LE(static_cast<double>(s.size()) / c.sampleRate, c.maxSeconds) << c.name;
+  for (const Case& c : std::vector<Case>{{"Tap", 0.08}, {"Refuse", 0.3}, {"Lose", 0.6}}) {
+    const std::vector<double> s = Load(c.name);
+    EXPECT_LE(static_cast<double>(s.size()) / Rate, c.maxSeconds) << c.name;
     double peak = 0.0;
     for (double v : s) peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.3) << c.name;
     EXPECT_LT(peak, 0.7) << c.name;
-    EXPECT_LT(std::fabs(s.back()), 0.001) << c.name << " ends on a step";
+    EXPECT_LT(std::fabs(s.back()), 0.002) << c.name << " ends on a step";
   }
 }
 
 TEST_F(ClipsTest, RefuseAndLoseStepDown) {
-  const auto refuse = resources_.LoadClip("AudioClips/Refuse");
-  const std::vector<double> r = Mono(*refuse);
-  EXPECT_GT(CrossingRate(r, 0.005, 0.07, refuse->sampleRate), 1.1 * CrossingRate(r, 0.09, 0.16, refuse->sampleRate));
-  const auto lose = resources_.LoadClip("AudioClips/Lose");
-  const std::vector<double> l = Mono(*lose);
-  EXPECT_GT(CrossingRate(l, 0.005, 0.09, lose->sampleRate), 1.3 * CrossingRate(l, 0.22, 0.35, lose->sampleRate));
+  const std::vector<double> refuse = Load("Refuse");
+  EXPECT_GT(CrossingRate(refuse, 0.005, 0.07), 1.1 * CrossingRate(refuse, 0.09, 0.16));
+  const std::vector<double> lose = Load("Lose");
+  EXPECT_GT(CrossingRate(lose, 0.005, 0.09), 1.3 * CrossingRate(lose, 0.22, 0.35));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Sound effects from a handful of decaying partials, so each is a few lines of numbers:
 //
-//   1. Sample buffers and the WAV writer
+//   1. Sample buffers and the WAV writer (half the rate they are made at, compressed where
+//      that keeps them faithful)
 //   2. BallHit: a short woody click
 //   3. HoleGoal: a plop gliding down, and the thud of the ball landing in the cup
 //   4. Win: a bright rising arpeggio
@@ -17,6 +18,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/resources/ima_adpcm.h"
+#include "platform/resources/mu_law.h"
 
 namespace pellora {
 namespace {
@@ -57,39 +61,120 @@ void Normalise(Samples& out, double level = Peak) {
   for (double& s : out) s *= level / peak;
 }
 
-// Every `factor` samples averaged into one: a gentle low-pass that keeps what a low, soft cue
-// holds, at a fraction of the bytes.
-Samples Downsampled(const Samples& in, int factor) {
-  Samples out(in.size() / static_cast<std::size_t>(factor), 0.0);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    for (int k = 0; k < factor; ++k) out[i] += in[i * static_cast<std::size_t>(factor) + static_cast<std::size_t>(k)];
-    out[i] /= factor;
-  }
-  return out;
-}
-
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int size) {
   for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xFF);
 }
 
-void WriteWav(const std::filesystem::path& file, const Samples& samples, int rate = SampleRate) {
-  const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+// The clips are made at SampleRate and shipped at half of it: the highest partial is near 6.3 kHz,
+// well under the 11 kHz the lower rate carries. A windowed-sinc low-pass keeps what lies above
+// from folding back before every other sample is dropped.
+std::vector<std::int16_t> HalfRate(const Samples& samples) {
+  constexpr int Reach = 31;
+  constexpr double Cutoff = 0.45 / 2.0;  // of the source rate: 9.9 kHz
+  std::array<double, 2 * Reach + 1> taps{};
+  double sum = 0.0;
+  for (int n = -Reach; n <= Reach; ++n) {
+    const double x = TwoPi * Cutoff * n;
+    const double sinc = n == 0 ? 1.0 : std::sin(x) / x;
+    const double phase = TwoPi * n / (2 * Reach + 1);
+    const double window = 0.42 + 0.5 * std::cos(phase) + 0.08 * std::cos(2.0 * phase);
+    taps[static_cast<std::size_t>(n + Reach)] = sinc * window;
+    sum += sinc * window;
+  }
+  std::vector<std::int16_t> out;
+  for (std::size_t i = 0; i < samples.size(); i += 2) {
+    double value = 0.0;
+    for (int n = -Reach; n <= Reach; ++n) {
+      const auto at = static_cast<std::ptrdiff_t>(i) + n;
+      if (at >= 0 && at < static_cast<std::ptrdiff_t>(samples.size())) {
+        value += samples[static_cast<std::size_t>(at)] * taps[static_cast<std::size_t>(n + Reach)];
+      }
+    }
+    out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(value / sum, -1.0, 1.0) * 32767.0)));
+  }
+  return out;
+}
+
+// A clip is shipped in the smallest form that keeps its error this far below it.
+constexpr double FaithfulDecibels = 36.0;
+
+double SignalToNoise(const std::vector<std::int16_t>& pcm, const std::vector<std::int16_t>& decoded) {
+  double signal = 0.0;
+  double noise = 0.0;
+  for (std::size_t i = 0; i < pcm.size(); ++i) {
+    const double error = static_cast<double>(pcm[i]) - (i < decoded.size() ? decoded[i] : 0);
+    signal += static_cast<double>(pcm[i]) * pcm[i];
+    noise += error * error;
+  }
+  return noise == 0.0 ? INFINITY : 10.0 * std::log10(signal / noise);
+}
+
+struct Encoded {
+  std::uint16_t tag = 1;
+  std::uint16_t bitsPerSample = 16;
+  std::uint16_t blockAlign = 2;
+  // What a compressed format's fmt chunk adds.
+  std::string extra;
+  std::vector<std::uint8_t> data;
+};
+
+// IMA ADPCM (a quarter of 16-bit PCM) where it is faithful enough, else mu-law (a half), else
+// 16-bit PCM.
+Encoded Encode(const std::vector<std::int16_t>& pcm) {
+  constexpr int BlockAlign = 512;
+  Encoded adpcm{kWaveFormatImaAdpcm, 4, BlockAlign, {}, EncodeImaAdpcm(pcm, BlockAlign)};
+  std::vector<std::int16_t> decoded;
+  DecodeImaAdpcm({reinterpret_cast<const char*>(adpcm.data.data()), adpcm.data.size()}, BlockAlign, decoded);
+  if (SignalToNoise(pcm, decoded) >= FaithfulDecibels) {
+    PutLittleEndian(adpcm.extra, static_cast<std::uint32_t>(ImaAdpcmSamplesPerBlock(BlockAlign)), 2);
+    return adpcm;
+  }
+  Encoded muLaw{kWaveFormatMuLaw, 8, 1, {}, {}};
+  decoded.clear();
+  for (const std::int16_t sample : pcm) {
+    muLaw.data.push_back(EncodeMuLaw(sample));
+    decoded.push_back(DecodeMuLaw(muLaw.data.back()));
+  }
+  if (SignalToNoise(pcm, decoded) >= FaithfulDecibels) return muLaw;
+  Encoded plain;
+  for (const std::int16_t sample : pcm) {
+    const auto bits = static_cast<std::uint16_t>(sample);
+    plain.data.insert(plain.data.end(), {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)});
+  }
+  return plain;
+}
+
+void WriteWav(const std::filesystem::path& file, const Samples& samples) {
+  constexpr int ShippedRate = SampleRate / 2;
+  const std::vector<std::int16_t> pcm = HalfRate(samples);
+  const Encoded clip = Encode(pcm);
+  const bool compressed = clip.tag != 1;
+  const auto dataSize = static_cast<std::uint32_t>(clip.data.size());
+  // Compressed formats say how long their fmt addition is, and how many samples there are.
+  const auto formatSize = static_cast<std::uint32_t>(16 + (compressed ? 2 + clip.extra.size() : 0));
+  const std::uint32_t factSize = compressed ? 8 + 4 : 0;
+  const std::uint32_t samplesPerBlock = clip.tag == kWaveFormatImaAdpcm ? ImaAdpcmSamplesPerBlock(clip.blockAlign) : 1;
   std::string bytes = "RIFF";
-  PutLittleEndian(bytes, 36 + dataSize, 4);
+  PutLittleEndian(bytes, 4 + (8 + formatSize) + factSize + 8 + dataSize + dataSize % 2, 4);
   bytes += "WAVEfmt ";
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, 1, 2);  // PCM
+  PutLittleEndian(bytes, formatSize, 4);
+  PutLittleEndian(bytes, clip.tag, 2);
   PutLittleEndian(bytes, 1, 2);  // mono
-  PutLittleEndian(bytes, static_cast<std::uint32_t>(rate), 4);
-  PutLittleEndian(bytes, static_cast<std::uint32_t>(rate) * 2, 4);
-  PutLittleEndian(bytes, 2, 2);
-  PutLittleEndian(bytes, 16, 2);
+  PutLittleEndian(bytes, ShippedRate, 4);
+  PutLittleEndian(bytes, ShippedRate * clip.blockAlign / samplesPerBlock, 4);
+  PutLittleEndian(bytes, clip.blockAlign, 2);
+  PutLittleEndian(bytes, clip.bitsPerSample, 2);
+  if (compressed) {
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(clip.extra.size()), 2);
+    bytes += clip.extra;
+    bytes += "fact";
+    PutLittleEndian(bytes, 4, 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(pcm.size()), 4);
+  }
   bytes += "data";
   PutLittleEndian(bytes, dataSize, 4);
-  for (double s : samples) {
-    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767.0));
-    PutLittleEndian(bytes, static_cast<std::uint16_t>(value), 2);
-  }
+  bytes.append(clip.data.begin(), clip.data.end());
+  if (dataSize % 2 == 1) bytes += '\0';
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
@@ -169,11 +254,7 @@ Samples Win() {
 
 // 5. The soft cues --------------------------------------------------------------------------
 //
-// Heard often or at a bad moment, so quieter than the board's sounds, low, and short. None holds
-// much above 2 kHz: they are written at a quarter or an eighth of the rate.
-
-constexpr int TapFactor = 4;
-constexpr int LowFactor = 8;
+// Heard often or at a bad moment, so quieter than the board's sounds, low, and short.
 
 // A button under the finger: a small, dry tick.
 Samples Tap() {
@@ -182,7 +263,7 @@ Samples Tap() {
   AddPartial(out, 0.0, 2150.0, 0.35, 0.004);
   FadeOut(out, 0.004);
   Normalise(out, 0.45);
-  return Downsampled(out, TapFactor);
+  return out;
 }
 
 // A mellow tone that swells and falls away, with a touch of its octave for body.
@@ -198,7 +279,7 @@ Samples Refuse() {
   AddSoftNote(out, 0.075, 196.0, 0.045);
   FadeOut(out, 0.03);
   Normalise(out, 0.5);
-  return Downsampled(out, LowFactor);
+  return out;
 }
 
 // A lost level: three notes falling to the tonic, the last one sagging a little as it dies.
@@ -215,7 +296,7 @@ Samples Lose() {
   }
   FadeOut(out, 0.05);
   Normalise(out, 0.6);
-  return Downsampled(out, LowFactor);
+  return out;
 }
 
 }  // namespace
@@ -228,9 +309,9 @@ void BakeClips(const std::filesystem::path& out) {
   WriteWav(folder / "BallHit.wav", BallHit());
   WriteWav(folder / "HoleGoal.wav", HoleGoal());
   WriteWav(folder / "Win.wav", Win());
-  WriteWav(folder / "Tap.wav", Tap(), SampleRate / TapFactor);
-  WriteWav(folder / "Refuse.wav", Refuse(), SampleRate / LowFactor);
-  WriteWav(folder / "Lose.wav", Lose(), SampleRate / LowFactor);
+  WriteWav(folder / "Tap.wav", Tap());
+  WriteWav(folder / "Refuse.wav", Refuse());
+  WriteWav(folder / "Lose.wav", Lose());
 }
 
 }  // namespace pellora

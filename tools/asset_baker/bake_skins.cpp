@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 #include "platform/render/mesh.h"
 #include "platform/resources/mesh_file.h"
@@ -105,12 +105,8 @@ struct Picture {
   }
 };
 
-void WritePng(const std::filesystem::path& file, const Picture& picture) {
-  std::filesystem::create_directories(file.parent_path());
-  if (stbi_write_png(file.string().c_str(), picture.width, picture.height, 4, picture.pixels.data(),
-                     picture.width * 4) == 0) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+void WritePicture(const std::filesystem::path& file, const Picture& picture) {
+  WritePng(file, picture.width, picture.height, 4, picture.pixels);
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -392,11 +388,11 @@ void BakeSkins(const std::filesystem::path& out) {
   for (const Skin& skin : Skins) {
     const std::string id = std::to_string(skin.id);
     const Picture texture = SkinTexture(skin);
-    WritePng(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
-    WritePng(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
+    WritePicture(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
+    WritePicture(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
   }
   // A plain pattern needs few texels: 64 x 32 in the common layout, which every ball wears.
-  WritePng(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 64, 32));
+  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 64, 32));
 }
 
 }  // namespace pellora

@@ -54,10 +54,10 @@ void Rounded(GameObject& object, Color color, float radius) {
 
 // The small mark every ad slot carries, so nobody takes it for the game.
 void AddBadge(GameObject& parent, Vector3 anchor, Vector3 position) {
-  GameObject& badge = AddRect(parent, "SampleAdBadge", anchor, anchor, {76.0f, 48.0f, 0.0f}, position);
+  GameObject& badge = AddRect(parent, "SampleAdBadge", anchor, anchor, {96.0f, 56.0f, 0.0f}, position);
   Rounded(badge, Color{0.98f, 0.78f, 0.2f, 1.0f}, 10.0f);
   badge.GetComponent<Image>()->raycastTarget = false;
-  AddText(AddRect(badge, "text_SampleAdBadge", Whole0, Whole1, Whole0, Whole0), "Ad", 34).color = Ink;
+  AddText(AddRect(badge, "text_SampleAdBadge", Whole0, Whole1, Whole0, Whole0), "Ad", 30).color = Ink;
 }
 
 GameObject& KeptRoot(Engine& engine, std::unique_ptr<GameObject> tree) {

@@ -24,4 +24,10 @@ std::vector<Ref<UiRoot>> RootsTopFirst(const Engine& engine);
 // one (a splash or a modal panel's backdrop included), or null.
 GameObject* HitTestScreen(const Engine& engine, Vector3 screenPixels);
 
+// What a tap at the centre of `object`'s rectangle reaches (`object` or a child of it, unless
+// something above it takes the tap: a panel's backdrop, a splash, an ad), or null.
+GameObject* HitAtCentreOf(const Engine& engine, const GameObject& object);
+// The object itself or its nearest ancestor below the UI root that carries a Button, or null.
+GameObject* ButtonAt(GameObject* hit);
+
 }  // namespace pellora

@@ -49,6 +49,14 @@ UiRoot* FindUiRoot(const GameObject& object) {
   return nullptr;
 }
 
+Vector3 ObjectLocalToScreen(const GameObject& object, Vector3 local) {
+  for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+    if (const UiRoot* root = at->GetComponent<UiRoot>()) return root->LocalToScreen(local);
+    local = LocalToParent(*at, local);
+  }
+  return {};
+}
+
 Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels) {
   std::vector<const GameObject*> chain;
   const UiRoot* root = nullptr;

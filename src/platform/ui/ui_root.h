@@ -51,6 +51,8 @@ class UiRoot : public Component {
 UiRoot* FindUiRoot(const GameObject& object);
 // A screen position in pixels in `object`'s local space; the object must be under a UI root.
 Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels);
+// A point in `object`'s local space in screen pixels; the object must be under a UI root.
+Vector3 ObjectLocalToScreen(const GameObject& object, Vector3 local);
 // The box on the screen, in pixels, that `object`'s rectangle covers; empty when it is under
 // no UI root.
 ScreenBox BoxOnScreen(const GameObject& object);
