@@ -40,6 +40,7 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Field("btn_Restart", &RestartPanel::btn_Restart)
       .Field("image_Emoji", &RestartPanel::image_Emoji)
       .Field("text_Fail", &RestartPanel::text_Fail)
+      .Field("text_Reason", &RestartPanel::text_Reason)
       .Field("btn_WatchAd", &RestartPanel::btn_WatchAd);
   registry.Register<AdNotLodedPanel>("AdNotLodedPanel")
       .Field("btn_Return", &AdNotLodedPanel::btn_Return)

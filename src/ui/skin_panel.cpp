@@ -24,6 +24,7 @@ float SkinPanel::RowScrollTarget(int id, int itemCount) {
 
 void SkinPanel::OnCreated() {
   SkinDataManager::OnSkinUnlockEvent.Subscribe(this, &SkinPanel::OnSkinUnlocked);
+  PlayerData::GetInstance().OnCoinChangedEvent.Subscribe(this, &SkinPanel::OnCoinChanged);
   if (btn_UnlockRandom) btn_UnlockRandom->onClick.Subscribe(this, &SkinPanel::OnClickBtnUnlockRandom);
   if (btn_Return) btn_Return->onClick.Subscribe(this, &SkinPanel::OnClickBtnReturn);
   if (btn_WatchAd) btn_WatchAd->onClick.Subscribe(this, &SkinPanel::OnClickBtnWatchAd);
@@ -46,12 +47,16 @@ void SkinPanel::OnCreated() {
   if (GridLayout* grid = itemsParent->GetComponent<GridLayout>()) grid->Arrange();
 }
 
-void SkinPanel::OnDestroyed() { SkinDataManager::OnSkinUnlockEvent.Unsubscribe(this, &SkinPanel::OnSkinUnlocked); }
+void SkinPanel::OnDestroyed() {
+  SkinDataManager::OnSkinUnlockEvent.Unsubscribe(this, &SkinPanel::OnSkinUnlocked);
+  PlayerData::GetInstance().OnCoinChangedEvent.Unsubscribe(this, &SkinPanel::OnCoinChanged);
+}
 
 void SkinPanel::OnShown() {
   for (const Ref<SkinItem>& item : skinItems) {
     if (item) item->OnShow();
   }
+  UpdateUnlockButton();
   AdIntergration::AddReceiveRewardListener(this, &SkinPanel::GetReward);
 }
 
@@ -72,7 +77,16 @@ void SkinPanel::GetReward(AdElement& /*element*/) {
   PlayerData::GetInstance().AddCoin(RewardCoins, from);
 }
 
+void SkinPanel::UpdateUnlockButton() {
+  if (!btn_UnlockRandom) return;
+  btn_UnlockRandom->interactable =
+      PlayerData::GetInstance().Coin() >= SkinDataManager::UnlockPrice && !SkinDataManager::GetLockedSkins().empty();
+}
+
+void SkinPanel::OnCoinChanged(int /*addValue*/, std::optional<Vector3> /*effectPos*/) { UpdateUnlockButton(); }
+
 void SkinPanel::OnSkinUnlocked(int id) {
+  UpdateUnlockButton();
   if (id < 1 || id > static_cast<int>(skinItems.size())) return;
   if (const Ref<SkinItem>& item = skinItems[static_cast<std::size_t>(id - 1)]) item->OnUnlocked();
   if (!scrollRect) return;

@@ -6,6 +6,7 @@
 #include "feedback/audio_manager.h"
 #include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
+#include "level/game_manager.h"
 #include "level/level.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -116,6 +117,38 @@ TEST_F(ResultPanelsTest, TheFailurePanelPaysCoinsOnlyWhileOpenAndPlaysTheLevelAg
   SdkNetAd::GetAd("Rewarded")->EmitUserEarnedReward();
   RunFrames(1);
   EXPECT_EQ(player.Coin(), coins + 400) << "hidden, the panel hears no reward";
+}
+
+TEST_F(ResultPanelsTest, TheFailurePanelSaysWhyTheLevelWasLost) {
+  struct Case {
+    const char* name;
+    void (*lose)(GameManager&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a ball slipped away", [](GameManager& game) { game.LevelFail(); }, "A ball rolled off the board"},
+      // Level 1's player ball has not dropped in, so its hole is still empty.
+      {"the player dropped in too soon", [](GameManager& game) { game.CheckLevelEnd(); }, "A hole was still empty"},
+  };
+  for (const Case& c : cases) {
+    Boot(1);
+    c.lose(game());
+    RunSeconds(1.6f);
+    ASSERT_TRUE(ui().PanelShown(Panel::RestartPanel)) << c.name;
+    EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, c.reason)
+        << c.name;
+  }
+  ui().ShowPanel(Panel::RestartPanel, false);
+  RunFrames(1);
+  ui().ShowPanel(Panel::RestartPanel, true);
+  EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text,
+            "A hole was still empty")
+      << "the level still stands lost";
+  game().NextLevel();
+  RunFrames(1);
+  ui().ShowPanel(Panel::RestartPanel, true);
+  EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, "")
+      << "opened over a level in play, it gives no reason";
 }
 
 TEST_F(ResultPanelsTest, NextLevelStartsTheRaisedLevel) {
