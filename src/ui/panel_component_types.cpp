@@ -5,6 +5,7 @@
 #include "ui/level_error_panel.h"
 #include "ui/level_finish_panel.h"
 #include "ui/main_panel.h"
+#include "ui/panel_transition.h"
 #include "ui/restart_panel.h"
 #include "ui/start_panel.h"
 
@@ -42,6 +43,7 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Field("text_Fail", &RestartPanel::text_Fail)
       .Field("text_Reason", &RestartPanel::text_Reason)
       .Field("btn_WatchAd", &RestartPanel::btn_WatchAd);
+  registry.Register<PanelTransition>("PanelTransition").Field("card", &PanelTransition::card);
   registry.Register<AdNotLodedPanel>("AdNotLodedPanel")
       .Field("btn_Return", &AdNotLodedPanel::btn_Return)
       .Field("btn_OK", &AdNotLodedPanel::btn_OK);
