@@ -10,6 +10,7 @@
 // for them is counted. What llvmpipe does inside a draw call on this thread still is: it runs
 // the vertex stage and bins every triangle there, work a GPU would take off the CPU. So:
 //   BM_RenderFrame7x9                 everything on this thread, the driver's geometry included;
+//   BM_RenderFrame7x9Bursting         the same in the level, with a win's confetti and sparks flying;
 //   BM_RenderFrame7x9GeometryStubbed  the same frame, every GL call the same, but each mesh one
 //                                     triangle: our side and the driver's per-call cost;
 //   BM_RenderDrawListsOnly7x9         the draw lists alone, with no GL call.
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "bench/bench_game.h"
+#include "feedback/effect_manager.h"
 #include "level/game_manager.h"
 #include "platform/host/desktop/desktop_host.h"
 #include "platform/render/frame_view.h"
@@ -42,7 +44,8 @@
 namespace pellora::bench {
 namespace {
 
-enum class Shown { InLevel = 0, EveryPanel = 1 };
+// Bursting: in the level, with a win's confetti and two drops' sparks in flight.
+enum class Shown { InLevel = 0, EveryPanel = 1, Bursting = 2 };
 enum class Geometry { Real, Stubbed };
 
 // The game scene in a window, on every baked resource and a 7 x 9 board of crossings with 32
@@ -80,6 +83,12 @@ class WindowGame {
     }
     // Meshes, textures and the font are uploaded in the first frames, not the measured ones.
     for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
+    if (shown == Shown::Bursting) {
+      EffectManager::PlayWinBurst();
+      for (const Vector3& hole : {Vector3{-2, 0, -3}, Vector3{2, 0, 3}}) EffectManager::PlayDropSparks(hole);
+      // Spread out, as a player sees them.
+      for (int frame = 0; frame < 10; ++frame) engine_->RunFrame(1.0f / 60.0f);
+    }
     glFinish();
   }
   ~WindowGame() {
@@ -118,6 +127,12 @@ void RenderFrames(benchmark::State& state, Geometry geometry) {
 
 void BM_RenderFrame7x9(benchmark::State& state) { RenderFrames(state, Geometry::Real); }
 BENCHMARK(BM_RenderFrame7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame7x9Bursting(benchmark::State& state) { RenderFrames(state, Geometry::Real); }
+BENCHMARK(BM_RenderFrame7x9Bursting)
+    ->ArgName("shown")
+    ->Arg(static_cast<int>(Shown::Bursting))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame7x9GeometryStubbed(benchmark::State& state) { RenderFrames(state, Geometry::Stubbed); }
 BENCHMARK(BM_RenderFrame7x9GeometryStubbed)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -256,8 +256,8 @@ void BakeSkins(const std::filesystem::path& out) {
     const Picture texture = SkinTexture(skin);
     WritePicture(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
   }
-  // A plain pattern needs few texels: 128 x 64 in the common layout, which every ball wears.
-  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
+  // A plain pattern needs few texels: 64 x 32 in the common layout, which every ball wears.
+  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 64, 32));
 }
 
 }  // namespace pellora

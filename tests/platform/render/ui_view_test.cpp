@@ -4,6 +4,7 @@
 
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
 #include "tests/platform/render/test_font.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -99,6 +100,35 @@ TEST_F(UiViewTest, HiddenAndInvisibleImagesDrawNothingAndLaterRootsDrawOnTop) {
   ASSERT_EQ(quads.size(), 2u);
   EXPECT_EQ(quads[0].color, (Color{1, 0, 0, 1})) << "the lower sorting order draws first";
   EXPECT_EQ(quads[1].color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(UiViewTest, AGroupFadesEverythingUnderItAndMayStayDrawnWhileHidden) {
+  GameObject& panel = Box(*root_, "Panel", {}, {100, 100, 0});
+  panel.GetComponent<Image>()->color = {0, 0, 0, 0.8f};
+  UiGroup& group = panel.AddComponent<UiGroup>();
+  GameObject& card = Box(panel, "Card", {}, {50, 50, 0});
+  card.AddComponent<UiGroup>().alpha = 0.5f;
+  Box(card, "Label", {}, {10, 10, 0});
+  struct Case {
+    const char* name;
+    bool active;
+    bool drawnWhileHidden;
+    float alpha;
+    std::vector<float> drawn;
+  };
+  for (const Case& c : {Case{"shown", true, false, 1.0f, {0.8f, 0.5f, 0.5f}},
+                        Case{"fading", true, false, 0.5f, {0.4f, 0.25f, 0.25f}},
+                        Case{"hidden", false, false, 0.5f, {}},
+                        Case{"fading out hidden", false, true, 0.5f, {0.4f, 0.25f, 0.25f}},
+                        Case{"faded out", false, true, 0.0f, {}}}) {
+    panel.SetActive(c.active);
+    group.drawnWhileHidden = c.drawnWhileHidden;
+    group.alpha = c.alpha;
+    std::vector<float> drawn;
+    for (const UiQuad& quad : Quads()) drawn.push_back(quad.color.a);
+    ASSERT_EQ(drawn.size(), c.drawn.size()) << c.name;
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_FLOAT_EQ(drawn[i], c.drawn[i]) << c.name << " quad " << i;
+  }
 }
 
 TEST_F(UiViewTest, ContentOfAScrollViewIsClippedToItsWindow) {
