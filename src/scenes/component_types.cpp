@@ -7,7 +7,9 @@
 #include "board/hole_cup.h"
 #include "board/tile.h"
 #include "feedback/screen_cut.h"
+#include "feedback/tap_sound.h"
 #include "level/board_framing.h"
+#include "level/first_run_lesson.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -39,10 +41,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<HoleCup>("HoleCup")
       .Field("radius", &HoleCup::radius, &AboveZero)
       .Field("depth", &HoleCup::depth, &AboveZero);
-  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
+  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir).Field("lesson", &Level::lesson);
+  registry.Register<FirstRunLesson>("FirstRunLesson");
   registry.Register<Player>("Player");
   registry.Register<BoardFraming>("BoardFraming");
   registry.Register<ScreenCut>("ScreenCut");
+  registry.Register<TapSound>("TapSound");
   registry.Register<GameManager>("GameManager").Field("uiManager", &GameManager::uiManager);
   RegisterUiGameComponents(registry);
   RegisterPanelComponents(registry);

@@ -27,6 +27,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Field("btn_Sound", &StartPanel::btn_Sound)
       .Field("soundImage", &StartPanel::soundImage)
       .Field("notSoundImage", &StartPanel::notSoundImage)
+      .Field("btn_Motion", &StartPanel::btn_Motion)
+      .Field("motionImage", &StartPanel::motionImage)
+      .Field("notMotionImage", &StartPanel::notMotionImage)
       .Field("btn_TapToStart", &StartPanel::btn_TapToStart);
   registry.Register<LevelFinishPanel>("LevelFinishPanel")
       .Field("btn_NextLevel", &LevelFinishPanel::btn_NextLevel)

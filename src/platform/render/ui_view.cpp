@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_particles.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_root.h"
 
@@ -131,6 +133,28 @@ void CollectText(const Walk& walk, GameObject& object, const Placement& at, cons
   }
 }
 
+// Each piece is a rectangle of its own size, turned and scaled about its centre.
+void CollectParticles(const Walk& walk, const GameObject& object, const Placement& at,
+                      const Inherited& from) {
+  const auto* particles = object.GetComponent<UiParticles>();
+  if (particles == nullptr) return;
+  for (const UiParticles::Piece& piece : particles->Pieces()) {
+    const Vector3 scale = particles->ScaleOf(piece);
+    const float radians = piece.angle * std::numbers::pi_v<float> / 180.0f;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    const Placement turned{at.ToScreen(piece.position), (at.xAxis * cos + at.yAxis * sin) * scale.x,
+                           (at.yAxis * cos - at.xAxis * sin) * scale.y, {}};
+    const Vector3 half = piece.size * 0.5f;
+    UiQuad quad;
+    quad.corners = Corners(turned, {-half.x, -half.y, half.x, half.y});
+    quad.color = piece.color;
+    quad.color.a *= from.alpha;
+    quad.clip = from.clip;
+    walk.quads.push_back(std::move(quad));
+  }
+}
+
 void Collect(const Walk& walk, GameObject& object, const Placement& at, Inherited from) {
   if (object.MarkedForDestroy()) return;
   const auto* group = object.GetComponent<UiGroup>();
@@ -141,6 +165,7 @@ void Collect(const Walk& walk, GameObject& object, const Placement& at, Inherite
   if (from.alpha <= 0.0f) return;
   CollectImage(walk, object, at, from);
   CollectText(walk, object, at, from);
+  CollectParticles(walk, object, at, from);
   if (object.GetComponent<ScrollView>() != nullptr) {
     const ScreenBox window = Bounds(Corners(at, at.rect));
     from.clip = from.clip ? Intersect(*from.clip, window) : window;

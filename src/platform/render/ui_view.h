@@ -41,10 +41,11 @@ struct UiQuad {
 
 // What the UI pass draws, over the 3D pass: every UI root in its sorting order (earlier roots
 // below later ones), each tree parents first so children cover their parents, an object's
-// image before its text. Graphics that are fully transparent draw nothing; a button's own
-// graphic is tinted by its look; a UiGroup fades everything under it, and keeps it drawn after
-// it is hidden while it asks to be. A picture that cannot be loaded is left out and logged once
-// per sprite path, and so is text while the font cannot be loaded.
+// image before its text and its text before its particles' pieces. Graphics that are fully
+// transparent draw nothing; a button's own graphic is tinted by its look; a UiGroup fades
+// everything under it, and keeps it drawn after it is hidden while it asks to be. A picture that
+// cannot be loaded is left out and logged once per sprite path, and so is text while the font
+// cannot be loaded.
 class UiView {
  public:
   // Texts are drawn in `font`; without one, the default font is loaded from the engine's

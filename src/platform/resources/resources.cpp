@@ -77,10 +77,24 @@ GameObject& Resources::Instantiate(const Template& tmpl, Scene& scene) const { r
 
 std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view path) {
   if (auto cached = Cached<Texture>(textures_, path)) return cached;
-  const std::string bytes = ReadResource(root_, path, ".png");
-  auto loaded = std::make_shared<const Texture>(DecodePng(std::string(path) + ".png", bytes));
+  CheckResourcePath(path);
+  const auto maker = std::find_if(textureMakers_.begin(), textureMakers_.end(),
+                                  [path](const auto& entry) { return path.rfind(entry.first, 0) == 0; });
+  auto loaded = std::make_shared<const Texture>(
+      maker != textureMakers_.end() ? maker->second(path)
+                                    : DecodePng(std::string(path) + ".png", ReadResource(root_, path, ".png")));
   textures_.emplace(std::string(path), loaded);
   return loaded;
+}
+
+void Resources::SetTextureMaker(std::string prefix, TextureMaker maker) {
+  const auto same = std::find_if(textureMakers_.begin(), textureMakers_.end(),
+                                 [&prefix](const auto& entry) { return entry.first == prefix; });
+  if (same != textureMakers_.end()) {
+    same->second = std::move(maker);
+  } else {
+    textureMakers_.emplace_back(std::move(prefix), std::move(maker));
+  }
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
