@@ -173,6 +173,15 @@ void Collect(const Walk& walk, GameObject& object, const Placement& at, Inherite
   for (const auto& child : object.Children()) Collect(walk, *child, ChildPlacement(at, *child), from);
 }
 
+bool Covers(const UiQuad& q, const ScreenBox& area) {
+  if (q.texture || q.clip || q.color.a < 1.0f || q.cornerRadius > 0.0f || q.softness > 0.0f) return false;
+  // Square to the screen: a scaled or turned quad is not known to cover its box.
+  const bool square = q.corners[0].y == q.corners[1].y && q.corners[1].x == q.corners[2].x &&
+                      q.corners[2].y == q.corners[3].y && q.corners[3].x == q.corners[0].x;
+  const ScreenBox box = Bounds(q.corners);
+  return square && box.xMin <= area.xMin && box.yMin <= area.yMin && box.xMax >= area.xMax && box.yMax >= area.yMax;
+}
+
 }  // namespace
 
 const Font* UiView::TextFont(Engine& engine) {
@@ -197,6 +206,13 @@ std::vector<UiQuad> UiView::Build(Engine& engine) {
     Collect(walk, root->gameObject(), RootPlacement(*root), Inherited{});
   }
   return quads;
+}
+
+std::optional<std::size_t> CoveringQuad(const std::vector<UiQuad>& quads, const ScreenBox& area) {
+  for (std::size_t i = quads.size(); i-- > 0;) {
+    if (Covers(quads[i], area)) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace pellora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
@@ -60,6 +61,10 @@ class UiView {
   bool fontFailed_ = false;
   std::set<std::string> reported_;
 };
+
+// The last quad that hides everything drawn before it, the 3D pass included: opaque, plain,
+// square to the screen, unclipped, and over the whole of `area`. None when no quad does.
+std::optional<std::size_t> CoveringQuad(const std::vector<UiQuad>& quads, const ScreenBox& area);
 
 // The tint of a button's own graphic when pressed and when disabled.
 inline constexpr Color PressedTint{0.78f, 0.78f, 0.78f, 1.0f};

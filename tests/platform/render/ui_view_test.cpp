@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"
@@ -129,6 +134,39 @@ TEST_F(UiViewTest, AGroupFadesEverythingUnderItAndMayStayDrawnWhileHidden) {
     ASSERT_EQ(drawn.size(), c.drawn.size()) << c.name;
     for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_FLOAT_EQ(drawn[i], c.drawn[i]) << c.name << " quad " << i;
   }
+}
+
+TEST(CoveringQuadTest, OnlyAPlainOpaqueQuadOverTheWholeAreaHidesWhatIsBeneath) {
+  const ScreenBox area{0, 0, 100, 200};
+  const auto quad = [](ScreenBox box) {
+    UiQuad q;
+    q.corners = {Vector3{box.xMin, box.yMin, 0}, {box.xMax, box.yMin, 0}, {box.xMax, box.yMax, 0}, {box.xMin, box.yMax, 0}};
+    q.color = {0.1f, 0.2f, 0.3f, 1.0f};
+    return q;
+  };
+  const UiQuad whole = quad({-1, -1, 101, 201});
+  struct Case {
+    const char* name;
+    std::function<void(UiQuad&)> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"plain and opaque", [](UiQuad&) {}, true},
+      {"see-through", [](UiQuad& q) { q.color.a = 0.9f; }, false},
+      {"a picture", [](UiQuad& q) { q.texture = std::make_shared<const Texture>(); }, false},
+      {"rounded", [](UiQuad& q) { q.cornerRadius = 4.0f; }, false},
+      {"soft", [](UiQuad& q) { q.softness = 4.0f; }, false},
+      {"clipped", [](UiQuad& q) { q.clip = ScreenBox{0, 0, 50, 50}; }, false},
+      {"short of the top", [](UiQuad& q) { q.corners[2].y = q.corners[3].y = 150.0f; }, false},
+      {"turned", [](UiQuad& q) { q.corners[2].x += 10.0f; }, false},
+  };
+  for (const Case& c : cases) {
+    UiQuad changed = whole;
+    c.change(changed);
+    const std::vector<UiQuad> quads = {quad({0, 0, 10, 10}), changed, quad({5, 5, 20, 20})};
+    EXPECT_EQ(CoveringQuad(quads, area), c.covers ? std::optional<std::size_t>(1) : std::nullopt) << c.name;
+  }
+  EXPECT_EQ(CoveringQuad({whole, quad({0, 0, 10, 10}), whole}, area), std::optional<std::size_t>(2)) << "the last";
 }
 
 TEST_F(UiViewTest, ContentOfAScrollViewIsClippedToItsWindow) {
