@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/core/enum_names.h"
 
 namespace pellora {
 
@@ -15,6 +18,14 @@ enum class AdState : std::int32_t {
   Destory = 7,
 };
 
+template <>
+struct EnumTraits<AdState> {
+  static constexpr std::array values{EnumName{"None", AdState::None},       EnumName{"Create", AdState::Create},
+                                     EnumName{"Loading", AdState::Loading}, EnumName{"Loaded", AdState::Loaded},
+                                     EnumName{"LoadFail", AdState::LoadFail}, EnumName{"Show", AdState::Show},
+                                     EnumName{"Hide", AdState::Hide},       EnumName{"Destory", AdState::Destory}};
+};
+
 enum class AdType : std::int32_t {
   None = 0,
   Banner = 1,
@@ -23,7 +34,12 @@ enum class AdType : std::int32_t {
   NativeSplash = 4,
 };
 
-const char* AdStateName(AdState state);
-const char* AdTypeName(AdType type);
+template <>
+struct EnumTraits<AdType> {
+  static constexpr std::array values{EnumName{"None", AdType::None}, EnumName{"Banner", AdType::Banner},
+                                     EnumName{"Interstitial", AdType::Interstitial},
+                                     EnumName{"Rewarded", AdType::Rewarded},
+                                     EnumName{"NativeSplash", AdType::NativeSplash}};
+};
 
 }  // namespace pellora

@@ -12,7 +12,7 @@ Json Elements() {
   const SdkNetAd* service = SdkNetAd::ins.Get();
   if (service == nullptr) return elements;
   for (const auto& [name, ad] : service->Elements()) {
-    elements.push_back({{"id", name}, {"type", AdTypeName(ad->AdType())}, {"state", AdStateName(ad->StoredAdState())}});
+    elements.push_back({{"id", name}, {"type", NameOf(ad->AdType())}, {"state", NameOf(ad->StoredAdState())}});
   }
   return elements;
 }

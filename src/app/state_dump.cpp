@@ -18,32 +18,14 @@
 namespace pellora {
 namespace {
 
-const char* StateName(BallState state) {
-  switch (state) {
-    case BallState::Move:
-      return "Move";
-    case BallState::Idle:
-      return "Idle";
-    case BallState::SlowDown:
-      return "SlowDown";
-    case BallState::SlipAway:
-      return "SlipAway";
-    case BallState::WrongInput:
-      return "WrongInput";
-    case BallState::DropIn:
-      return "DropIn";
-  }
-  return "Unknown";
-}
-
 Json Balls(const LevelManager& levels) {
   Json balls = Json::array();
   for (const Ref<Ball>& ball : levels.balls) {
     if (!ball) continue;
     balls.push_back({{"name", ball->gameObject().Name()},
-                     {"mState", StateName(ball->State())},
+                     {"mState", NameOf(ball->State())},
                      {"position", JsonVector(ball->transform().Position())},
-                     {"moveDir", DirectionName(ball->moveDir)},
+                     {"moveDir", NameOf(ball->moveDir)},
                      {"hasIntoHole", ball->data.hasIntoHole},
                      {"isCurrent", levels.curBall == ball.Get()},
                      {"isPlayer", ball->gameObject().GetComponent<Player>() != nullptr}});

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/vector3.h"
 
 namespace pellora {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/ball.h"
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"

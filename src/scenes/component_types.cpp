@@ -14,6 +14,7 @@
 #include "level/level.h"
 #include "level/player.h"
 #include "platform/resources/component_registry.h"
+#include "progress/skin_resources.h"
 #include "ui/panel_component_types.h"
 #include "ui/select_component_types.h"
 #include "ui/ui_component_types.h"
@@ -34,6 +35,7 @@ const char* AboveZero(const float& value) { return value > 0.0f ? nullptr : "mus
 }  // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+  MakeSkinResources(registry);
   registry.Register<Tile>("Tile").Field("paths", &Tile::paths, &FewEnoughPaths);
   registry.Register<Ball>("Ball");
   registry.Register<Hole>("Hole");

@@ -8,6 +8,7 @@
 #include "platform/sdk/sample_ad_view.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
+#include "ui/panel.h"
 
 namespace pellora {
 namespace {
@@ -40,7 +41,7 @@ ScreenBox BoardArea(const GameObject& uiRoot) {
   const Screen& screen = root->engine().GetScreen();
   const ScreenBox safe = SafeBox(screen);
   Bands bands{(safe.yMin + safe.yMax) * 0.5f, safe.yMax, safe.yMin};
-  for (const std::string_view name : {"MainPanel", "GlobalPanel"}) {
+  for (const std::string_view name : {NameOf(Panel::MainPanel), "GlobalPanel"}) {
     for (const auto& child : uiRoot.Children()) {
       if (child->Name() == name) Fold(*child, bands);
     }

@@ -23,7 +23,7 @@ constexpr float kFadeOutSeconds = 0.3f;
 std::size_t GestureLayer(const GameObject& root) {
   const auto& children = root.Children();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    if (children[i]->Name() == PanelName(Panel::MainPanel)) return i + 1;
+    if (children[i]->Name() == NameOf(Panel::MainPanel)) return i + 1;
   }
   return 0;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"

@@ -112,7 +112,7 @@ TEST_F(FirstRunLessonTest, WaitsWhileAnyPanelOrAnAdCoversTheBoard) {
   std::vector<Cover> covers;
   for (Panel panel : AllPanels) {
     if (panel == Panel::MainPanel) continue;
-    covers.push_back({std::string(PanelName(panel)), [this, panel](bool shown) { ui().ShowPanel(panel, shown); }});
+    covers.push_back({std::string(NameOf(panel)), [this, panel](bool shown) { ui().ShowPanel(panel, shown); }});
   }
   covers.push_back({LevelSelectOpener::PanelName, [this](bool shown) {
                       for (const auto& child : ui().gameObject().Children()) {

@@ -153,10 +153,10 @@ TEST_F(HintGestureTest, TheHandDrawsAboveTheInLevelPanelAndBelowEveryOtherPanel)
     return std::size_t{0};
   };
   const std::size_t hand = placeOf("HintGesture");
-  EXPECT_GT(hand, placeOf(PanelName(Panel::MainPanel)));
+  EXPECT_GT(hand, placeOf(NameOf(Panel::MainPanel)));
   for (Panel panel : AllPanels) {
     if (panel == Panel::MainPanel) continue;
-    EXPECT_LT(hand, placeOf(PanelName(panel))) << PanelName(panel);
+    EXPECT_LT(hand, placeOf(NameOf(panel))) << NameOf(panel);
   }
   EXPECT_LT(hand, placeOf("LevelSelectPanel"));
 }

@@ -26,7 +26,7 @@ constexpr Case cases[] = {{Panel::StartPanel, "btn_Sound"},     {Panel::SkinPane
 
 TEST_F(PanelTransitionTest, APanelTakesTapsTheMomentItIsShownWhileItsCardGrowsIn) {
   for (const Case& c : cases) {
-    SCOPED_TRACE(PanelName(c.panel));
+    SCOPED_TRACE(NameOf(c.panel));
     Boot(1);
     ui().ShowPanel(c.panel, true);
     EXPECT_TRUE(ui().PanelShown(c.panel));
@@ -47,7 +47,7 @@ TEST_F(PanelTransitionTest, APanelTakesTapsTheMomentItIsShownWhileItsCardGrowsIn
 
 TEST_F(PanelTransitionTest, AHiddenPanelTakesNoTapAndFadesOutWithinAQuarterSecond) {
   for (const Case& c : cases) {
-    SCOPED_TRACE(PanelName(c.panel));
+    SCOPED_TRACE(NameOf(c.panel));
     Boot(1);
     ui().ShowPanel(c.panel, true);
     RunSeconds(0.3f);

@@ -43,7 +43,7 @@ class PanelsFixture : public UiSceneFixture {
   // Clicks the shown button of that name under the panel, as the player would.
   bool Click(Panel panel, const std::string& button) {
     GameObject* found = Descendant(PanelObject(panel), button);
-    EXPECT_NE(found, nullptr) << PanelName(panel) << "/" << button;
+    EXPECT_NE(found, nullptr) << NameOf(panel) << "/" << button;
     Button* control = found != nullptr ? found->GetComponent<Button>() : nullptr;
     return control != nullptr && control->Click();
   }
@@ -58,9 +58,9 @@ class PanelsFixture : public UiSceneFixture {
 
   GameObject& PanelObject(Panel panel) {
     for (const auto& child : ui().gameObject().Children()) {
-      if (child->Name() == PanelName(panel)) return *child;
+      if (child->Name() == NameOf(panel)) return *child;
     }
-    ADD_FAILURE() << "no " << PanelName(panel);
+    ADD_FAILURE() << "no " << NameOf(panel);
     return ui().gameObject();
   }
 

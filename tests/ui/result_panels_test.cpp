@@ -50,8 +50,8 @@ TEST_F(ResultPanelsTest, EveryPictureAndWordComesUpAndNoOtherPicture) {
       ASSERT_NE(emoji.Picture(), nullptr) << emoji.sprite << " is baked";
       ui().ShowPanel(c.panel, false);
     }
-    EXPECT_EQ(seenPictures, pictures) << PanelName(c.panel);
-    EXPECT_EQ(seenWords, c.words) << PanelName(c.panel);
+    EXPECT_EQ(seenPictures, pictures) << NameOf(c.panel);
+    EXPECT_EQ(seenWords, c.words) << NameOf(c.panel);
   }
 }
 

@@ -47,7 +47,7 @@ TEST_F(TouchAreaTest, APanelAboveTheTouchAreaKeepsTheGateShut) {
 TEST_F(TouchAreaTest, ShowingAMissingPanelChangesNothingAndSaysSo) {
   Boot(1);
   for (const auto& child : ui().gameObject().Children()) {
-    if (child->Name() == PanelName(Panel::AdNotLodedPanel)) child->SetName("Renamed");
+    if (child->Name() == NameOf(Panel::AdNotLodedPanel)) child->SetName("Renamed");
   }
   ui().ShowPanel(Panel::AdNotLodedPanel, true);
   EXPECT_FALSE(ui().PanelShown(Panel::AdNotLodedPanel));

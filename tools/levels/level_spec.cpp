@@ -95,7 +95,7 @@ std::string LevelJson(const LevelSpec& level, int number) {
   for (const Direction d : level.hints) {
     if (!hints.empty()) hints += ", ";
     hints += '"';
-    hints += DirectionName(d);
+    hints += NameOf(d);
     hints += '"';
   }
   std::string out = "{\n  \"name\": \"Level_" + std::to_string(number) + "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": [" +

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 
 namespace pellora::levels {
 

@@ -10,7 +10,7 @@
 namespace pellora::levels {
 
 bool Playable(const ScratchResources& scratch, const LevelSpec& level) {
-  constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+  constexpr auto AllDirections = AllValues<Direction>();
   scratch.Write(level);
   std::vector<MoveOutcome> outcomes;
   std::vector<std::string> boards;

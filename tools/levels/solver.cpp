@@ -6,7 +6,7 @@
 namespace pellora::levels {
 namespace {
 
-constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr auto AllDirections = AllValues<Direction>();
 
 struct Node {
   BoardState board;
@@ -117,7 +117,7 @@ std::string SwipesText(const std::vector<Direction>& swipes) {
   std::string text;
   for (const Direction direction : swipes) {
     if (!text.empty()) text += ' ';
-    text += DirectionName(direction);
+    text += NameOf(direction);
   }
   return text;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora::levels {

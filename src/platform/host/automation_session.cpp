@@ -164,16 +164,16 @@ Json AutomationSession::Execute(const SwipeToward& command) {
   // Screen y grows upward.
   Vector3 offset;
   switch (command.direction) {
-    case SwipeDirection::Up:
+    case Direction::Up:
       offset = {0.0f, DirectionSwipeLength, 0.0f};
       break;
-    case SwipeDirection::Down:
+    case Direction::Down:
       offset = {0.0f, -DirectionSwipeLength, 0.0f};
       break;
-    case SwipeDirection::Left:
+    case Direction::Left:
       offset = {-DirectionSwipeLength, 0.0f, 0.0f};
       break;
-    case SwipeDirection::Right:
+    case Direction::Right:
       offset = {DirectionSwipeLength, 0.0f, 0.0f};
       break;
   }
