@@ -37,6 +37,7 @@
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 #include "ui/ui_manager.h"
 
 namespace pellora::bench {
@@ -62,6 +63,7 @@ class WindowGame {
       error_ = error.what();
       return;
     }
+    InstallGameServices(*engine_);
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(1);
