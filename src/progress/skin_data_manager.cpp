@@ -7,7 +7,6 @@
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
-#include "progress/skin_preview.h"
 
 namespace pellora {
 
@@ -33,7 +32,6 @@ const std::vector<std::shared_ptr<SkinData>>& SkinDataManager::DataList() {
     skin->skinType = i < CommonSkinNum ? SkinData::ModelType::Common : SkinData::ModelType::UV1;
     catalogue.dataList.push_back(std::move(skin));
   }
-  MakeSkinPreviews(engine.GetResources());
   return catalogue.dataList;
 }
 

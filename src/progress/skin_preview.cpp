@@ -1,12 +1,9 @@
 #include "progress/skin_preview.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <string>
-
-#include "platform/resources/resources.h"
-#include "progress/skin_data_manager.h"
+#include <cstdint>
+#include <vector>
 
 namespace pellora {
 namespace {
@@ -124,20 +121,6 @@ Texture PaintSkinPreview(const Texture& skin, SkinLayout layout) {
     }
   }
   return picture;
-}
-
-void MakeSkinPreviews(Resources& resources) {
-  resources.SetTextureMaker(std::string(SkinPreviewPrefix), [&resources](std::string_view path) {
-    const std::string_view digits = path.substr(SkinPreviewPrefix.size());
-    int id = 0;
-    const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    const std::shared_ptr<SkinData> skin =
-        fault == std::errc() && end == digits.data() + digits.size() ? SkinDataManager::GetSkin(id) : nullptr;
-    if (skin == nullptr) throw ResourceError(std::string(path) + ": no such skin to draw");
-    const auto texture = resources.LoadTexture("SkinTextures/SkinTexture_" + std::to_string(id));
-    const SkinLayout layout = skin->skinType == SkinData::ModelType::Common ? SkinLayout::Common : SkinLayout::UV1;
-    return PaintSkinPreview(*texture, layout);
-  });
 }
 
 }  // namespace pellora

@@ -7,8 +7,6 @@
 
 namespace pellora {
 
-class Resources;
-
 // The skin panel's picture of a skin: the ball wearing its texture, tilted towards the viewer
 // and lit from the upper left, on a clear background. Drawn from the texture the ball wears
 // when the panel first shows it, so it always agrees with the ball and costs no download.
@@ -16,8 +14,5 @@ inline constexpr std::string_view SkinPreviewPrefix = "SkinUIImages/Skin_";
 inline constexpr int SkinPreviewSize = 160;
 
 Texture PaintSkinPreview(const Texture& skin, SkinLayout layout);
-
-// Makes "SkinUIImages/Skin_<id>" from "SkinTextures/SkinTexture_<id>" for the catalogue's skins.
-void MakeSkinPreviews(Resources& resources);
 
 }  // namespace pellora

@@ -8,7 +8,7 @@
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
-#include "progress/skin_data_manager.h"
+#include "scenes/component_types.h"
 
 namespace pellora {
 namespace {
@@ -44,10 +44,10 @@ TEST(SkinPreview, APlainTextureShowsAsALitBallOnAClearGround) {
   }
 }
 
-TEST(SkinPreview, TheCatalogueDrawsItsSkinsPicturesFromTheirTextures) {
+TEST(SkinPreview, TheGameDrawsItsSkinsPicturesFromTheirTextures) {
   Engine engine(PELLORA_RESOURCE_DIR);
-  ASSERT_FALSE(SkinDataManager::GetDataList().empty());
   Resources& resources = engine.GetResources();
+  RegisterGameComponents(resources.Registry());
   const auto picture = resources.LoadTexture(std::string(SkinPreviewPrefix) + "3");
   EXPECT_EQ(picture->width, SkinPreviewSize);
   EXPECT_EQ(resources.LoadTexture(std::string(SkinPreviewPrefix) + "3"), picture);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "feedback/audio_manager.h"
+#include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/level.h"
@@ -62,7 +63,8 @@ TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
     const char* off;
   };
   const Case cases[] = {{"btn_Sound", AudioManager::HasSound, "soundImage", "notSoundImage"},
-                        {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"}};
+                        {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"},
+                        {"btn_Motion", [] { return !EffectManager::ReducedMotion(); }, "motionImage", "notMotionImage"}};
   Boot(1);
   ui().ShowPanel(Panel::StartPanel, true);
   const GameObject& panel = PanelObject(Panel::StartPanel);
@@ -78,8 +80,9 @@ TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
     }
   }
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_Sound"));
+  engine().Audio().TakePlayed();
   AudioManager::PlayAudio("Win");
-  EXPECT_EQ(AudioManager::Player(), nullptr) << "no clip with the sound off";
+  EXPECT_TRUE(engine().Audio().TakePlayed().empty()) << "no clip with the sound off";
 
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_TapToStart"));
   EXPECT_FALSE(ui().PanelShown(Panel::StartPanel));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "platform/prefs/settings_file.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/ui_root.h"
@@ -33,11 +34,18 @@ class UiSceneFixture : public ::testing::Test {
     std::ofstream(folder_.Path() / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
   }
 
+  // Boots from then on keep their settings in a file there, as the game does, so a later boot
+  // is the next run of the same player.
+  void KeepSettingsIn(std::filesystem::path dataFolder) { dataFolder_ = std::move(dataFolder); }
+
   void Boot(int curLevel = 1, int width = 1080, int height = 1920, SafeInsets insets = {}) {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
     engine_->GetScreen() = {width, height, insets};
     InstallGameServices(*engine_);
+    if (!dataFolder_.empty()) {
+      engine_->SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
+    }
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(curLevel);
@@ -66,6 +74,7 @@ class UiSceneFixture : public ::testing::Test {
 
  private:
   TempFolder folder_;
+  std::filesystem::path dataFolder_;
   std::unique_ptr<Engine> engine_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 using testing::UiSceneFixture;
 
 TEST_F(UiSceneFixture, TheStateDumpShowsPanelsGestureAndCoinsInFlight) {
+  WriteLevel(1, R"({"components": [{"type": "Level"}], "children": [{"template": "Board/Tile_Straight"},
+                   {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}, {"template": "Board/Hole"}]})");
   Boot(1);
   Json state;
   WriteUiState(state);

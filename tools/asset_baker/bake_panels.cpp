@@ -186,6 +186,17 @@ float PhoneOff(float x, float y) {
   return std::min(Phone(x, y), Segment(x, y, 0.18f, 0.18f, 0.82f, 0.82f, 0.045f));
 }
 
+// A ball rushing right, trailing speed lines; struck through when motion is off.
+float Rushing(float x, float y) {
+  return std::min({Circle(x, y, 0.64f, 0.5f, 0.19f), Segment(x, y, 0.14f, 0.36f, 0.36f, 0.36f, 0.035f),
+                   Segment(x, y, 0.08f, 0.5f, 0.36f, 0.5f, 0.035f), Segment(x, y, 0.14f, 0.64f, 0.36f, 0.64f, 0.035f)});
+}
+
+float Still(float x, float y) {
+  const float slash = Segment(x, y, 0.18f, 0.18f, 0.82f, 0.82f, 0.045f);
+  return std::min(std::max(Rushing(x, y), -(slash - 0.04f)), slash);
+}
+
 }  // namespace
 
 void BakePanels(const std::filesystem::path& out) {
@@ -205,6 +216,7 @@ void BakePanels(const std::filesystem::path& out) {
       {"NotVibrate", PhoneOff},
       {"Sound", [](float x, float y) { return std::min(Speaker(x, y), Waves(x, y)); }},
       {"NotSound", [](float x, float y) { return std::min(Speaker(x, y), Cross(x, y)); }},
+      {"Motion", Rushing},  {"NotMotion", Still},
       {"Video", [](float x, float y) {
          return std::max(Box(x, y, 0.14f, 0.24f, 0.86f, 0.76f), -Triangle(x, y, 0.42f, 0.36f, 0.62f, 0.50f, 0.42f, 0.64f));
        }},

@@ -1,14 +1,12 @@
 // The ball skins, drawn on the sphere itself: each skin is a colour for every direction from
-// the ball's centre, and each picture is made by looking that colour up through a layout, so
-// the texture and the model that wears it always agree (and the skin panel's previews, drawn
-// by the game from the texture).
+// the ball's centre, and each texture is made by looking that colour up through the layout that
+// the game's ball meshes and skin previews use (progress/skin_layout.h), so they always agree.
 //
 //   1. Pictures and the PNG writer
-//   2. The two layouts: where a direction on the ball lands in the texture
-//   3. The sphere meshes
-//   4. The six skins
-//   5. Textures
-//   6. The baker
+//   2. From the texture back to the ball
+//   3. The six skins
+//   4. Textures
+//   5. The baker
 
 #include "bake_skins.h"
 
@@ -16,15 +14,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "png_writer.h"
 
-#include "platform/render/mesh.h"
-#include "platform/resources/mesh_file.h"
 #include "progress/skin_layout.h"
 
 namespace pellora {
@@ -90,23 +85,11 @@ void WritePicture(const std::filesystem::path& file, const Picture& picture) {
   WritePng(file, picture.width, picture.height, 4, picture.pixels);
 }
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream stream(file, std::ios::binary);
-  stream << text;
-  if (!stream.flush()) throw std::runtime_error("cannot write " + file.string());
-}
-
-// 2. The two layouts (progress/skin_layout.h) ----------------------------------------------
+// 2. From the texture back to the ball -------------------------------------------------------
 
 using Layout = SkinLayout;
 
 constexpr double DiscRadius = SkinDiscRadius;
-
-TexCoord LayoutUv(Layout layout, const Direction3& d, bool lowerHalf) {
-  const SkinUv uv = SkinTextureUv(layout, d.x, d.y, d.z, lowerHalf);
-  return {static_cast<float>(uv.u), static_cast<float>(uv.v)};
-}
 
 // The direction whose colour belongs at (u, v). Texels outside the UV1 discs take the colour of
 // the nearest rim, so filtering near a rim never mixes in a colour the ball does not have.
@@ -121,56 +104,7 @@ Direction3 LayoutDirection(Layout layout, double u, double v) {
   return lowerHalf ? Direction3{upper.x, -upper.y, upper.z} : upper;
 }
 
-// 3. The sphere meshes ----------------------------------------------------------------------
-
-constexpr int Slices = 32;
-constexpr int Stacks = 16;
-// A diameter of one: the model's scale is the ball's diameter.
-constexpr double Radius = 0.5;
-
-// Rings `firstStack` to `lastStack` of a latitude-longitude sphere, each ring with a seam
-// vertex at both ends so that the texture does not wrap inside a triangle.
-void AddBand(Mesh& mesh, Layout layout, int firstStack, int lastStack, bool lowerHalf) {
-  const int base = static_cast<int>(mesh.vertices.size());
-  for (int i = firstStack; i <= lastStack; ++i) {
-    for (int j = 0; j <= Slices; ++j) {
-      const Direction3 d = FromAngles(Pi * i / Stacks, 2.0 * Pi * j / Slices);
-      mesh.vertices.push_back(
-          {static_cast<float>(d.x * Radius), static_cast<float>(d.y * Radius), static_cast<float>(d.z * Radius)});
-      mesh.normals.push_back({static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)});
-      TexCoord uv = LayoutUv(layout, d, lowerHalf);
-      // atan2 puts the seam column at the start; the closing column belongs at u = 1.
-      if (layout == Layout::Common) uv.u = static_cast<float>(j) / Slices;
-      mesh.uv.push_back(uv);
-    }
-  }
-  const int row = Slices + 1;
-  for (int i = firstStack; i < lastStack; ++i) {
-    for (int j = 0; j < Slices; ++j) {
-      const int a = base + (i - firstStack) * row + j;
-      const int b = a + 1;
-      const int c = a + row;
-      const int e = c + 1;
-      // Seen from outside, a then b runs east and c lies south of a: clockwise. The triangles
-      // that touch a pole have no area on the pole's side and are left out.
-      if (i != 0) mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
-      if (i != Stacks - 1) mesh.triangles.insert(mesh.triangles.end(), {b, e, c});
-    }
-  }
-}
-
-Mesh BallMesh(Layout layout) {
-  Mesh mesh;
-  if (layout == Layout::Common) {
-    AddBand(mesh, layout, 0, Stacks, false);
-  } else {
-    AddBand(mesh, layout, 0, Stacks / 2, false);
-    AddBand(mesh, layout, Stacks / 2, Stacks, true);
-  }
-  return mesh;
-}
-
-// 4. The six skins --------------------------------------------------------------------------
+// 3. The six skins --------------------------------------------------------------------------
 
 double Smooth(double edge0, double edge1, double x) {
   const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -288,7 +222,7 @@ const std::array<Skin, 6> Skins = {Skin{1, Layout::Common, &Striped}, Skin{2, La
                                    Skin{3, Layout::UV1, &Checker},    Skin{4, Layout::UV1, &Stars},
                                    Skin{5, Layout::UV1, &Sunset},     Skin{6, Layout::UV1, &PolkaDots}};
 
-// 5. Textures --------------------------------------------------------------------------------
+// 4. Textures --------------------------------------------------------------------------------
 
 Picture SkinTexture(const Skin& skin, int width = TextureSize, int height = TextureSize) {
   Picture picture(width, height);
@@ -314,18 +248,16 @@ Picture SkinTexture(const Skin& skin, int width = TextureSize, int height = Text
 // the viewer's top, so the pattern's curve shows.
 }  // namespace
 
-// 6. The baker ------------------------------------------------------------------------------
+// 5. The baker ------------------------------------------------------------------------------
 
 void BakeSkins(const std::filesystem::path& out) {
-  WriteText(out / "PlayerModels" / "CommonMesh.mesh", WriteMesh(BallMesh(Layout::Common)));
-  WriteText(out / "PlayerModels" / "UV1Mesh.mesh", WriteMesh(BallMesh(Layout::UV1)));
   for (const Skin& skin : Skins) {
     const std::string id = std::to_string(skin.id);
     const Picture texture = SkinTexture(skin);
     WritePicture(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
   }
-  // A plain pattern needs few texels: 128 x 64 in the common layout, which every ball wears.
-  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
+  // A plain pattern needs few texels: 64 x 32 in the common layout, which every ball wears.
+  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 64, 32));
 }
 
 }  // namespace pellora

@@ -87,6 +87,7 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
       return false;
     }
     lesson.hints = tried.solution.swipes;
+    lesson.lesson = true;
     forms.insert(CanonicalForm(lesson));
     levels.push_back(lesson);
   }

@@ -90,6 +90,7 @@ LevelSpec Parse(const json& root) {
   for (const json& component : root.at("components")) {
     if (component.at("type") != "Level") continue;
     for (const json& hint : component.value("hintDir", json::array())) level.hints.push_back(DirectionNamed(hint.get<std::string>()));
+    level.lesson = component.value("lesson", false);
   }
   std::vector<GridPoint> others;
   for (const json& child : root.at("children")) {

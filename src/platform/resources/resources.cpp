@@ -78,23 +78,12 @@ GameObject& Resources::Instantiate(const Template& tmpl, Scene& scene) const { r
 std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view path) {
   if (auto cached = Cached<Texture>(textures_, path)) return cached;
   CheckResourcePath(path);
-  const auto maker = std::find_if(textureMakers_.begin(), textureMakers_.end(),
-                                  [path](const auto& entry) { return path.rfind(entry.first, 0) == 0; });
-  auto loaded = std::make_shared<const Texture>(
-      maker != textureMakers_.end() ? maker->second(path)
-                                    : DecodePng(std::string(path) + ".png", ReadResource(root_, path, ".png")));
+  const ComponentRegistry::TextureMaker* maker = registry_->TextureMakerFor(path);
+  auto loaded = std::make_shared<const Texture>(maker != nullptr ? (*maker)(path, *this)
+                                                                 : DecodePng(std::string(path) + ".png",
+                                                                             ReadResource(root_, path, ".png")));
   textures_.emplace(std::string(path), loaded);
   return loaded;
-}
-
-void Resources::SetTextureMaker(std::string prefix, TextureMaker maker) {
-  const auto same = std::find_if(textureMakers_.begin(), textureMakers_.end(),
-                                 [&prefix](const auto& entry) { return entry.first == prefix; });
-  if (same != textureMakers_.end()) {
-    same->second = std::move(maker);
-  } else {
-    textureMakers_.emplace_back(std::move(prefix), std::move(maker));
-  }
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
@@ -115,8 +104,10 @@ std::shared_ptr<Material> Resources::LoadMaterial(std::string_view path) {
 
 std::shared_ptr<const Mesh> Resources::LoadMesh(std::string_view path) {
   if (auto cached = Cached<Mesh>(meshes_, path)) return cached;
-  const std::string bytes = ReadResource(root_, path, ".mesh");
-  auto loaded = std::make_shared<const Mesh>(ParseMesh(path, bytes, *registry_));
+  CheckResourcePath(path);
+  const ComponentRegistry::MeshMaker* maker = registry_->MeshMakerFor(path);
+  auto loaded = std::make_shared<const Mesh>(
+      maker != nullptr ? (*maker)(path, *this) : ParseMesh(path, ReadResource(root_, path, ".mesh"), *registry_));
   meshes_.emplace(std::string(path), loaded);
   return loaded;
 }

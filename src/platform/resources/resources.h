@@ -1,12 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/resources/resource_error.h"
@@ -25,7 +23,8 @@ struct Texture;
 // Loads resources by path below one root folder. A path is a relative name of letters, digits,
 // '_' and '/' only, so nothing outside the root can be named: templates are "<path>.json",
 // textures "<path>.png", clips "<path>.wav", materials "<path>.mat", meshes
-// "<path>.mesh". Each is read once and kept until unused.
+// "<path>.mesh". Each is read once and kept until unused. Textures and meshes the game makes in
+// code (ComponentRegistry::MakeTextures, MakeMeshes) are made instead of read.
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);
@@ -46,11 +45,6 @@ class Resources {
 
   // Throw ResourceError.
   std::shared_ptr<const Texture> LoadTexture(std::string_view path);
-  // Textures whose path starts with `prefix` are made by `maker` instead of read from a file:
-  // pictures cheaper to draw than to download. It may throw ResourceError. Another maker for
-  // the same prefix replaces it.
-  using TextureMaker = std::function<Texture(std::string_view path)>;
-  void SetTextureMaker(std::string prefix, TextureMaker maker);
   std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
   // The same path gives the same material while anyone holds it, so a change to it shows on
   // every renderer that draws with it.
@@ -68,7 +62,6 @@ class Resources {
   std::unique_ptr<ComponentRegistry> registry_;
   Cache<Template> templates_;
   Cache<Texture> textures_;
-  std::vector<std::pair<std::string, TextureMaker>> textureMakers_;
   Cache<AudioClip> clips_;
   std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
   Cache<Mesh> meshes_;

@@ -70,6 +70,8 @@ class Engine : public Object {
   // Raised every frame once everything that may change the scene has run (hooks, routines,
   // services, tweens, end-of-frame destruction), just before the frame is drawn.
   Event<>& BeforeDraw() { return beforeDraw_; }
+  // Raised by every button whose click went through, after its own handlers.
+  Event<>& ButtonClicked() { return buttonClicked_; }
   void SetAppPaused(bool paused);
   bool AppPaused() const { return paused_; }
 
@@ -118,6 +120,7 @@ class Engine : public Object {
   SceneManager scenes_;
   std::vector<std::unique_ptr<EngineService>> services_;
   Event<> beforeDraw_;
+  Event<> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
   // a hook that shows, hides or destroys objects never changes a list under iteration.
   std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/device/frame_source.h"
+#include "platform/host/web/web_motion_preference.h"
 #include "platform/host/web/web_os_bridge.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/scene/engine.h"
@@ -162,6 +163,7 @@ WebHost::WebHost(Engine& engine, Options options) : engine_(engine), options_(op
   engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer));
   engine_.SetRenderer(std::move(renderer));
   engine_.GetDevice().SetBridge(std::make_unique<WebOsBridge>());
+  engine_.GetDevice().SetReducedMotionPreference(WebPrefersReducedMotion);
   // Opened now rather than on the first clip, so that its audio context exists before the
   // first touch, which the browser requires to let it start.
   engine_.Audio().Backend();
