@@ -10,6 +10,7 @@
 #include "platform/scene/engine.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora::bench {
 
@@ -28,6 +29,7 @@ class BenchGame {
     std::ofstream(root_ / "Levels" / "Level_1.json") << levelJson;
 
     engine_ = std::make_unique<Engine>(root_);
+    InstallGameServices(*engine_);
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().LoadSceneNow(SceneIndex::Game);

@@ -42,6 +42,7 @@
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 #include "ui/ui_manager.h"
 
 namespace pellora::bench {
@@ -72,6 +73,7 @@ class WindowGame {
       error_ = error.what();
       return;
     }
+    InstallGameServices(*engine_);
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/enum_names.h"
+#include "platform/sdk/ad_type.h"
 
 namespace pellora {
 
@@ -24,22 +25,6 @@ struct EnumTraits<AdState> {
                                      EnumName{"Loading", AdState::Loading}, EnumName{"Loaded", AdState::Loaded},
                                      EnumName{"LoadFail", AdState::LoadFail}, EnumName{"Show", AdState::Show},
                                      EnumName{"Hide", AdState::Hide},       EnumName{"Destory", AdState::Destory}};
-};
-
-enum class AdType : std::int32_t {
-  None = 0,
-  Banner = 1,
-  Interstitial = 2,
-  Rewarded = 3,
-  NativeSplash = 4,
-};
-
-template <>
-struct EnumTraits<AdType> {
-  static constexpr std::array values{EnumName{"None", AdType::None}, EnumName{"Banner", AdType::Banner},
-                                     EnumName{"Interstitial", AdType::Interstitial},
-                                     EnumName{"Rewarded", AdType::Rewarded},
-                                     EnumName{"NativeSplash", AdType::NativeSplash}};
 };
 
 }  // namespace pellora

@@ -8,13 +8,14 @@
 
 namespace pellora {
 
-class AnalyticsSdk;
+class Engine;
 
-// Reports app activations to the analytics service: when created and at every resume.
+// Reports app activations to the analytics service: when created and at every resume. Where
+// the app installed no analytics SDK, nothing is reported.
 class SdkNetAn : public Component {
  public:
   // Activates the app, first initialising the SDK when it is not yet.
-  static void Activate(AnalyticsSdk& sdk);
+  static void Activate(Engine& engine);
   // `parameters`: a JSON object, or null for none.
   static void LogEvent(std::string_view logEvent, std::optional<float> valueToSum = std::nullopt,
                        const Json& parameters = nullptr);

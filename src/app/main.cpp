@@ -29,6 +29,7 @@
 #include "platform/scene/engine.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora {
 namespace {
@@ -99,8 +100,7 @@ int Play(const CommandLine& options, const std::filesystem::path& dataDir, std::
   if (options.seed) engine.GetRandom().Seed(*options.seed);
   engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataDir), engine.GetLog()));
   engine.GetDevice().SetDataFolder(dataDir);
-  engine.Ads().SetSettings(options.adNetwork);
-  engine.Analytics().SetAppId(options.analyticsAppId);
+  InstallGameServices(engine, {options.adNetwork, options.analyticsAppId});
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), options.nativeSplash ? SplashKind::Native : SplashKind::Interstitial);
   engine.Scenes().LoadSceneNow(options.startScene);

@@ -5,6 +5,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/sdk/sample_ad_view.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
@@ -47,7 +48,7 @@ ScreenBox BoardArea(const GameObject& uiRoot) {
     }
   }
   const float scale = root->ScaleFactor();
-  if (root->engine().Ads().BannerShown()) bands.bottom = std::max(bands.bottom, safe.yMin + BannerHeight * scale);
+  if (BannerShown(root->engine())) bands.bottom = std::max(bands.bottom, safe.yMin + BannerHeight * scale);
   const float margin = BoardMargin * scale;
   ScreenBox area{safe.xMin + margin, bands.bottom + margin, safe.xMax - margin, bands.top - margin};
   area.xMax = std::max(area.xMax, area.xMin);

@@ -32,7 +32,7 @@ class PanelsFixture : public UiSceneFixture {
     settings.fillDelayMin = settings.fillDelayMax = 0.0;
     settings.adSeconds = 1.0;
     settings.rewardOrder = order;
-    engine().Ads().SetSettings(std::move(settings));
+    Ads().SetSettings(std::move(settings));
     engine().Scenes().LoadSceneNow(SceneIndex::First);
     engine().Scenes().LoadSceneNow(SceneIndex::Game);
     SdkNetAd::LoadAll();
@@ -71,9 +71,9 @@ class PanelsFixture : public UiSceneFixture {
 
   // The sample video on the screen is watched to its end (`watch`) or closed at once.
   void EndVideo(bool watch) {
-    ASSERT_TRUE(engine().Ads().CurrentAd().has_value()) << "no video on the screen";
-    for (int frame = 0; watch && frame < 180 && !engine().Ads().CurrentAd()->rewardEarned; ++frame) RunFrames(1);
-    engine().Ads().CloseAd();
+    ASSERT_TRUE(Ads().CurrentAd().has_value()) << "no video on the screen";
+    for (int frame = 0; watch && frame < 180 && !Ads().CurrentAd()->rewardEarned; ++frame) RunFrames(1);
+    Ads().CloseAd();
     RunFrames(1);
   }
 };

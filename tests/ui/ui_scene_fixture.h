@@ -10,10 +10,12 @@
 #include "level/game_manager.h"
 #include "platform/prefs/settings_file.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
@@ -40,6 +42,7 @@ class UiSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
     engine_->GetScreen() = {width, height, insets};
+    InstallGameServices(*engine_);
     if (!dataFolder_.empty()) {
       engine_->SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
     }
@@ -64,6 +67,7 @@ class UiSceneFixture : public ::testing::Test {
   }
 
   Engine& engine() { return *engine_; }
+  AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }
   GameManager& game() { return *GameManager::Instance(); }
   LevelManager& levels() { return *game().levelManager; }
   UIManager& ui() { return *game().uiManager; }

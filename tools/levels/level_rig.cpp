@@ -13,6 +13,7 @@
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora::levels {
 
@@ -34,6 +35,7 @@ const char* OutcomeName(MoveOutcome outcome) {
 
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
+  InstallGameServices(*engine_);
   RegisterGameComponents(engine_->GetResources().Registry());
   RegisterGameScenes(engine_->Scenes());
   engine_->Scenes().LoadSceneNow(SceneIndex::Game);

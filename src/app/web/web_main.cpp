@@ -13,6 +13,7 @@
 #include "platform/scene/engine.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main() {
     std::error_code error;
     std::filesystem::create_directories(DataFolder, error);
     engine.GetDevice().SetDataFolder(DataFolder);
+    InstallGameServices(engine);
     RegisterGameComponents(engine.GetResources().Registry());
     RegisterGameScenes(engine.Scenes(), SplashKind::Interstitial);
     WebHost host(engine, {});

@@ -100,8 +100,8 @@ void Engine::RunFrame(float deltaTime) {
   ForEachActiveComponent([](Component& component) {
     if (component.HasRoutines()) component.ResumeDueRoutines();
   });
-  ads_.Update();
-  analytics_.Update();
+  // A service may install another while it updates.
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Update();
 
   tweens_.Update(deltaTime);
   scenes_.EndOfFrame();

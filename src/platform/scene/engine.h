@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +20,8 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/engine_service.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/sdk/ad_network.h"
-#include "platform/sdk/analytics_sdk.h"
 #include "platform/tween/tween_manager.h"
 
 namespace pellora {
@@ -57,14 +57,18 @@ class Engine : public Object {
   // The durable settings; kept in memory until a host gives the engine a real store.
   SettingsStore& Prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
-  // The stand-ins for the ad-mediation and analytics SDKs, advanced every frame.
-  AdNetwork& Ads() { return ads_; }
-  AnalyticsSdk& Analytics() { return analytics_; }
+  // Keeps `service` for the engine's life. Services update every frame in the order they were
+  // installed; one of a type at most.
+  template <typename T>
+  T& Install(std::unique_ptr<T> service);
+  // The installed service of type T; none where the app installed none.
+  template <typename T>
+  T* FindService() const;
 
   // One frame of the loop, in its fixed order.
   void RunFrame(float deltaTime);
   // Raised every frame once everything that may change the scene has run (hooks, routines,
-  // SDK callbacks, tweens, end-of-frame destruction), just before the frame is drawn.
+  // services, tweens, end-of-frame destruction), just before the frame is drawn.
   Event<>& BeforeDraw() { return beforeDraw_; }
   // Raised by every button whose click went through, after its own handlers.
   Event<>& ButtonClicked() { return buttonClicked_; }
@@ -114,8 +118,7 @@ class Engine : public Object {
   AudioPlayer audio_{log_};
   Device device_;
   SceneManager scenes_;
-  AdNetwork ads_{*this};
-  AnalyticsSdk analytics_{*this};
+  std::vector<std::unique_ptr<EngineService>> services_;
   Event<> beforeDraw_;
   Event<> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
@@ -125,6 +128,22 @@ class Engine : public Object {
   std::uint64_t activeComponentsVersion_ = 0;
   bool paused_ = false;
 };
+
+template <typename T>
+T& Engine::Install(std::unique_ptr<T> service) {
+  if (FindService<T>() != nullptr) throw std::logic_error("a service of this type is already installed");
+  T& installed = *service;
+  services_.push_back(std::move(service));
+  return installed;
+}
+
+template <typename T>
+T* Engine::FindService() const {
+  for (const auto& service : services_) {
+    if (auto* found = dynamic_cast<T*>(service.get())) return found;
+  }
+  return nullptr;
+}
 
 template <typename Visit>
 void Engine::ForEachActiveObject(Visit&& visit) const {
