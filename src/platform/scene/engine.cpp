@@ -67,7 +67,45 @@ void Engine::ForEachActiveComponent(Hook&& hook) {
   }
 }
 
+template <typename Hook>
+void Engine::ForEachInPass(PassMembers& pass, Component::Pass which, Hook&& hook) {
+  ActiveComponents();
+  if (pass.from != activeComponents_ || pass.joins != passJoins_ || pass.left) {
+    TakeMembers(pass, which, activeComponents_);
+  }
+  const std::shared_ptr<const std::vector<Component*>> listed = pass.from;
+  std::shared_ptr<const std::vector<Component*>> members = pass.members;
+  for (std::size_t next = 0; next < members->size();) {
+    Component* component = (*members)[next++];
+    const bool current = activeComponentsValid_ && listed == activeComponents_;
+    if (current ? !component->Created() : !StillActive(*component)) continue;
+    hook(*component);
+    if (!component->InPass(which)) pass.left = true;
+    if (pass.joins == passJoins_) continue;
+    // One further on may have joined: the pass goes on over the new members of the same list,
+    // after this one.
+    TakeMembers(pass, which, listed);
+    members = pass.members;
+    next = 0;
+    for (const Component* c : *listed) {
+      if (c->InPass(which)) ++next;
+      if (c == component) break;
+    }
+  }
+}
+
+void Engine::TakeMembers(PassMembers& pass, Component::Pass which,
+                         const std::shared_ptr<const std::vector<Component*>>& from) {
+  auto members = std::make_shared<std::vector<Component*>>();
+  for (Component* component : *from) {
+    if (component->InPass(which)) members->push_back(component);
+  }
+  pass = {from, std::move(members), passJoins_, false};
+}
+
 void Engine::StartPending() {
+  // Only a change of the active components can bring one that has not started.
+  if (ActiveComponentsVersion() == startedVersion_) return;
   // Components created by a start hook start in the same pass.
   for (bool startedAny = true; startedAny;) {
     startedAny = false;
@@ -78,6 +116,7 @@ void Engine::StartPending() {
       component.OnStart();
     });
   }
+  startedVersion_ = ActiveComponentsVersion();
 }
 
 void Engine::RunFrame(float deltaTime) {
@@ -86,7 +125,7 @@ void Engine::RunFrame(float deltaTime) {
   StartPending();
 
   while (time_.BeginFixedStep()) {
-    ForEachActiveComponent([](Component& component) {
+    ForEachInPass(fixedStepPass_, Component::FixedStepPass, [](Component& component) {
       if (component.Started()) component.OnFixedStep();
     });
     physics_.Step(*this, time_.FixedDeltaTime());
@@ -94,10 +133,10 @@ void Engine::RunFrame(float deltaTime) {
   time_.EndFixedSteps();
 
   UiEvents::Dispatch(*this);
-  ForEachActiveComponent([](Component& component) {
+  ForEachInPass(framePass_, Component::FramePass, [](Component& component) {
     if (component.Started()) component.OnFrame();
   });
-  ForEachActiveComponent([](Component& component) {
+  ForEachInPass(routinePass_, Component::RoutinePass, [](Component& component) {
     if (component.HasRoutines()) component.ResumeDueRoutines();
   });
   // A service may install another while it updates.

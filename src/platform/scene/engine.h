@@ -93,6 +93,8 @@ class Engine : public Object {
   }
   // Scene objects call this when the set of active components may have changed.
   void InvalidateActiveComponents() { activeComponentsValid_ = false; }
+  // A component calls this when it joins one of the frame loop's passes (Component::Pass).
+  void NotePassJoined() { ++passJoins_; }
 
   // Destroys the object and its subtree at the end of the frame.
   void Destroy(GameObject& object);
@@ -103,6 +105,20 @@ class Engine : public Object {
   // Calls `hook` on every component active when the pass began and still active when its turn comes.
   template <typename Hook>
   void ForEachActiveComponent(Hook&& hook);
+  // The active components that take part in one pass, in search order, taken from one list of
+  // active components.
+  struct PassMembers {
+    std::shared_ptr<const std::vector<Component*>> from;
+    std::shared_ptr<const std::vector<Component*>> members;
+    // Taken again when a component joined any pass since, or one of these left this one.
+    std::uint64_t joins = 0;
+    bool left = false;
+  };
+  // As ForEachActiveComponent, visiting only the pass's members.
+  template <typename Hook>
+  void ForEachInPass(PassMembers& pass, Component::Pass which, Hook&& hook);
+  void TakeMembers(PassMembers& pass, Component::Pass which,
+                   const std::shared_ptr<const std::vector<Component*>>& from);
   void StartPending();
 
   GameTime time_;
@@ -126,6 +142,12 @@ class Engine : public Object {
   std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();
   bool activeComponentsValid_ = false;
   std::uint64_t activeComponentsVersion_ = 0;
+  // The active components of the last walk for start hooks; only a change may bring a new one.
+  std::uint64_t startedVersion_ = 0;
+  std::uint64_t passJoins_ = 0;
+  PassMembers fixedStepPass_;
+  PassMembers framePass_;
+  PassMembers routinePass_;
   bool paused_ = false;
 };
 
