@@ -15,6 +15,7 @@
 #include "level/player.h"
 #include "platform/resources/component_registry.h"
 #include "progress/skin_resources.h"
+#include "ui/emoji_pictures.h"
 #include "ui/panel_component_types.h"
 #include "ui/select_component_types.h"
 #include "ui/ui_component_types.h"
@@ -36,6 +37,7 @@ const char* AboveZero(const float& value) { return value > 0.0f ? nullptr : "mus
 
 void RegisterGameComponents(ComponentRegistry& registry) {
   MakeSkinResources(registry);
+  MakeEmojiPictures(registry);
   registry.Register<Tile>("Tile").Field("paths", &Tile::paths, &FewEnoughPaths);
   registry.Register<Ball>("Ball");
   registry.Register<Hole>("Hole");
