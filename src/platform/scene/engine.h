@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+// Component::Pass names the frame loop's passes, whose members the engine keeps.
+#include "platform/scene/component.h"
 #include "platform/scene/engine_service.h"
 
 namespace pellora {
@@ -16,7 +18,6 @@ namespace pellora {
 // Named here only: whoever uses one includes its header, so a change to one rebuilds its users
 // alone.
 class AudioPlayer;
-class Component;
 class Device;
 template <typename... Args>
 class Event;
