@@ -122,11 +122,8 @@ void Player::ReadKeys(GameManager& gm) {
 bool Player::SwipeToward(Direction direction) {
   if (LevelDecided()) return false;
   if (!mBall->TryFindPath(direction)) return false;
-  levelManager->PushUndo(direction);
+  levelManager->StartStep(direction);
   mBall->SetToMove();
-  levelManager->HideHint();
-  levelManager->stepFinish = false;
-  levelManager->hasShowHint = false;
   return true;
 }
 
