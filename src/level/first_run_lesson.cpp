@@ -5,10 +5,10 @@
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
-#include "level/player_keys.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "ui/ui_keys.h"
 
 namespace pellora {
 

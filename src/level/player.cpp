@@ -21,6 +21,7 @@
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
+#include "ui/ui_keys.h"
 
 namespace pellora {
 
