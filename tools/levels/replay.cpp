@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/state_dump.h"
 #include "board/const.h"
 #include "level/game_manager.h"
 #include "level/level_end.h"
 #include "platform/core/json.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
+#include "scenes/state_dump.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora::levels {
