@@ -8,7 +8,6 @@
 #include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
-#include "ui/ui_keys.h"
 
 namespace pellora {
 
@@ -45,7 +44,7 @@ void FirstRunLesson::BeforeDraw() {
     return;
   }
 
-  const bool boardBare = KeysReachTheBoard(ui, engine());
+  const bool boardBare = ui.KeysReachTheBoard();
   if (boardBare && !showing_) {
     ui.ShowHintGesture(level->hintDir.front(), level->player->Position());
     showing_ = true;

@@ -1,5 +1,3 @@
-#include "ui/ui_keys.h"
-
 #include <string_view>
 #include <vector>
 
@@ -42,17 +40,17 @@ bool GameHasTheScreen(const UIManager& ui, const Engine& engine) {
 
 }  // namespace
 
-bool KeysReachTheBoard(const UIManager& ui, const Engine& engine) {
-  return GameHasTheScreen(ui, engine) && PanelsOverTheBoard(ui).empty();
+bool UIManager::KeysReachTheBoard() const {
+  return GameHasTheScreen(*this, engine()) && PanelsOverTheBoard(*this).empty();
 }
 
-void PressEscape(UIManager& ui, const Engine& engine) {
-  if (!GameHasTheScreen(ui, engine)) return;
-  const std::vector<std::string_view> over = PanelsOverTheBoard(ui);
+void UIManager::PressEscape() {
+  if (!GameHasTheScreen(*this, engine())) return;
+  const std::vector<std::string_view> over = PanelsOverTheBoard(*this);
   if (over.empty()) {
-    if (MainPanel* panel = ShownPanel<MainPanel>(ui, Panel::MainPanel)) panel->OnClickBtnPause();
+    if (MainPanel* panel = ShownPanel<MainPanel>(*this, Panel::MainPanel)) panel->OnClickBtnPause();
   } else if (over.size() == 1 && over.front() == NameOf(Panel::StartPanel)) {
-    if (StartPanel* panel = ShownPanel<StartPanel>(ui, Panel::StartPanel)) panel->OnClickBtnTapToStart();
+    if (StartPanel* panel = ShownPanel<StartPanel>(*this, Panel::StartPanel)) panel->OnClickBtnTapToStart();
   }
 }
 
