@@ -30,6 +30,7 @@
 #include "platform/render/gl/gl_api.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/render/ui_batches.h"
 #include "platform/render/ui_view.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -143,7 +144,9 @@ void BM_RenderDrawListsOnly7x9(benchmark::State& state) {
   }
   state.counters["meshes"] = static_cast<double>(frame.opaque.size() + frame.transparent.size());
   state.counters["triangles"] = triangles;
-  state.counters["uiQuads"] = static_cast<double>(ui.Build(engine).size());
+  const std::vector<UiQuad> quads = ui.Build(engine);
+  state.counters["uiQuads"] = static_cast<double>(quads.size());
+  state.counters["uiDraws"] = static_cast<double>(PlanUiBatches(quads).size());
 }
 BENCHMARK(BM_RenderDrawListsOnly7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -56,6 +56,15 @@ void AdElement::EmitAdClosed() {
   if (SdkNetAd* service = SdkNetAd::ins.Get()) service->HideBreak(this);
   EventAdClosed.Raise(*this);
   StartDelayedLoad(ReloadAfterCloseSeconds);
+  if (SdkNetAd* service = SdkNetAd::ins.Get()) service->ShowHeldAd();
+}
+
+void AdElement::EmitAdFailedToShow() {
+  adState = pellora::AdState::LoadFail;
+  // Only an interstitial's show put the break view up.
+  SdkNetAd* service = SdkNetAd::ins.Get();
+  if (service != nullptr && dynamic_cast<AdInterstitial*>(this) != nullptr) service->HideBreak(this);
+  StartDelayedLoad(ReloadAfterFailSeconds);
 }
 
 void AdElement::EmitUserEarnedReward() { EventUserEarnedReward.Raise(*this); }

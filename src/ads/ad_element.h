@@ -43,6 +43,8 @@ class AdElement : public Object {
   void EmitAdFailedToLoad();
   void EmitAdImpression();
   void EmitAdClosed();
+  // The SDK could not show the ad after all: it loads again as after a failed load.
+  void EmitAdFailedToShow();
   void EmitUserEarnedReward();
 
   Routine DelayLoadAd(float time);

@@ -18,13 +18,18 @@ bool AdIntergration::AdLoded() {
   return ad != nullptr && ad->AdState() == AdState::Loaded;
 }
 
-void AdIntergration::ShowRewardAd() {
+void AdIntergration::ShowRewardAd(const Object& asker) {
   if (AdLoded()) {
-    Rewarded()->Show();
+    SdkNetAd::ins->ShowRewardedFor(*Rewarded(), asker);
     return;
   }
   GameManager* game = GameManager::Instance();
   if (UIManager* ui = game != nullptr ? game->uiManager.Get() : nullptr) ui->ShowPanel(Panel::AdNotLodedPanel, true);
+}
+
+bool AdIntergration::TakeReward(const Object& receiver) {
+  SdkNetAd* service = SdkNetAd::ins.Get();
+  return service != nullptr && service->TakeReward(receiver);
 }
 
 void AdIntergration::HideRewardAd() {
@@ -32,7 +37,7 @@ void AdIntergration::HideRewardAd() {
 }
 
 void AdIntergration::ShowInterstitialAd() {
-  if (AdElement* ad = Interstitial()) ad->Show();
+  if (AdElement* ad = Interstitial()) SdkNetAd::ins->ShowWhenScreenFree(*ad);
 }
 
 void AdIntergration::HideInterstitialAd() {

@@ -12,8 +12,11 @@ namespace pellora {
 class AdIntergration {
  public:
   static bool AdLoded();
-  // Opens AdNotLodedPanel when no rewarded video is ready.
-  static void ShowRewardAd();
+  // Shows the rewarded video for `asker`, whose reward listener alone is paid, once; opens
+  // AdNotLodedPanel when no video is ready.
+  static void ShowRewardAd(const Object& asker);
+  // For a reward listener: true once, when the reward is for a video that `receiver` asked for.
+  static bool TakeReward(const Object& receiver);
   static void HideRewardAd();
   static void ShowInterstitialAd();
   static void HideInterstitialAd();

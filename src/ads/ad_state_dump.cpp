@@ -22,7 +22,10 @@ Json Network(const AdNetwork& network) {
   for (const AdPlacement& placement : network.Settings().placements) {
     ready[placement.name] = network.PlacementReady(placement.name);
   }
-  return {{"initialized", network.Initialized()}, {"initFailed", network.InitFailed()}, {"ready", ready}};
+  return {{"initialized", network.Initialized()},
+          {"initFailed", network.InitFailed()},
+          {"ready", ready},
+          {"rewardsReported", network.RewardsReported()}};
 }
 
 Json SampleAd(const AdNetwork& network) {

@@ -10,6 +10,7 @@
 namespace pellora {
 
 void InterstitialSplash::OnStart() {
+  StartRoutine(Deadline());
   SdkNetAd* service = SdkNetAd::ins.Get();
   if (service == nullptr) return;
   const Ref<InterstitialSplash> self(this);
@@ -27,7 +28,7 @@ void InterstitialSplash::OnSdkReady() {
 
 Routine InterstitialSplash::WaitAd() {
   co_await Wait(1.0f);
-  engine().Scenes().LoadScene(SceneIndex::Game, LoadSceneMode::Additive);
+  LoadGameScene();
   if (interstitialAd) interstitialAd->Load();
   for (int check = 0; check < ReadyChecks; ++check) {
     if (interstitialAd && interstitialAd->AdState() == AdState::Loaded) {
@@ -38,6 +39,21 @@ Routine InterstitialSplash::WaitAd() {
     co_await Wait(1.0f);
   }
   CloseSplash();
+}
+
+// A network that starts late or never, or an interstitial that never takes the screen, must not
+// hold the player on the splash.
+Routine InterstitialSplash::Deadline() {
+  co_await Wait(DeadlineSeconds);
+  engine().GetLog().Write("The splash gives up on its interstitial");
+  LoadGameScene();
+  CloseSplash();
+}
+
+void InterstitialSplash::LoadGameScene() {
+  if (gameSceneLoaded_) return;
+  gameSceneLoaded_ = true;
+  engine().Scenes().LoadScene(SceneIndex::Game, LoadSceneMode::Additive);
 }
 
 bool InterstitialSplash::AdShowing() { return interstitialAd && interstitialAd->AdState() == AdState::Show; }

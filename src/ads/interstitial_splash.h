@@ -9,10 +9,12 @@ namespace pellora {
 
 // The start-up splash that waits for the ad SDK, loads the game scene beneath itself, shows a
 // ready interstitial and goes when the ad takes the screen or closes, or when none came; then
-// it shows the banner.
+// it shows the banner. Whatever the network does, it goes by its deadline.
 class InterstitialSplash : public Component {
  public:
   static constexpr int ReadyChecks = 7;
+  // Seconds from the splash's first frame to the game, at the latest.
+  static constexpr float DeadlineSeconds = 9.5f;
 
   void OnStart() override;
   void OnAppPause(bool paused) override;
@@ -24,9 +26,12 @@ class InterstitialSplash : public Component {
  private:
   void OnSdkReady();
   Routine WaitAd();
+  Routine Deadline();
   bool AdShowing();
+  void LoadGameScene();
 
   Ref<AdElement> interstitialAd;
+  bool gameSceneLoaded_ = false;
 };
 
 }  // namespace pellora

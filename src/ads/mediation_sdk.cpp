@@ -22,6 +22,9 @@ void MediationSdk::PerformInit() {
   network_.SetBannerRemovedHandler(closed);
   network_.SetInterstitialClosedHandler(closed);
   network_.SetRewardedVideoClosedHandler(closed);
+  network_.SetShowFailedHandler([self](const std::string& placeId, const std::string& msg) {
+    if (self) self->AdDidFailToShowCallback(placeId, msg);
+  });
   network_.Initialize(0);
 }
 
@@ -33,6 +36,10 @@ void MediationSdk::AdDidCloseCallback(const std::string& placeId, const std::str
 
 void MediationSdk::RewardDidGivenCallback(const std::string& placeId, const std::string& /*msg*/) {
   if (AdElement* ad = GetAd(placeId)) ad->EmitUserEarnedReward();
+}
+
+void MediationSdk::AdDidFailToShowCallback(const std::string& placeId, const std::string& /*msg*/) {
+  if (AdElement* ad = GetAd(placeId)) ad->EmitAdFailedToShow();
 }
 
 AdElement* MediationSdk::GetAd(std::string_view adId) const {

@@ -20,6 +20,7 @@ class MediationSdk : public AdSdk {
   void SdkInitFinishedCallback(bool success, const std::string& message);
   void AdDidCloseCallback(const std::string& placeId, const std::string& msg);
   void RewardDidGivenCallback(const std::string& placeId, const std::string& msg);
+  void AdDidFailToShowCallback(const std::string& placeId, const std::string& msg);
   // The first element made with this id; null if none.
   AdElement* GetAd(std::string_view adId) const;
 

@@ -48,6 +48,56 @@ void SdkNetAd::HideBreak(AdElement* /*ad*/) {
   if (GameObject* view = breakView.Get()) view->SetActive(false);
 }
 
+bool SdkNetAd::FullScreenAdUp() const {
+  return std::any_of(adDic.begin(), adDic.end(), [](const auto& entry) {
+    AdElement& ad = *entry.second;
+    const AdState state = ad.StoredAdState();
+    return ad.AdType() != AdType::Banner && (state == AdState::Show || state == AdState::Hide);
+  });
+}
+
+void SdkNetAd::ShowWhenScreenFree(AdElement& ad) {
+  if (FullScreenAdUp()) {
+    heldAd_ = &ad;
+    return;
+  }
+  ad.Show();
+}
+
+void SdkNetAd::ShowHeldAd() {
+  AdElement* held = heldAd_.Get();
+  if (held == nullptr || FullScreenAdUp()) return;
+  heldAd_ = nullptr;
+  held->Show();
+}
+
+void SdkNetAd::ShowRewardedFor(AdElement& video, const Object& asker) {
+  rewardAsker_ = &asker;
+  ++rewardSerial_;
+  video.EventAdClosed.Unsubscribe(this, &SdkNetAd::OnRewardedClosed);
+  video.EventAdClosed.Subscribe(this, &SdkNetAd::OnRewardedClosed);
+  video.Show();
+  if (video.StoredAdState() != AdState::Show) rewardAsker_ = nullptr;
+}
+
+bool SdkNetAd::TakeReward(const Object& receiver) {
+  if (rewardAsker_.Get() != &receiver) return false;
+  rewardAsker_ = nullptr;
+  return true;
+}
+
+void SdkNetAd::OnRewardedClosed(AdElement& /*video*/) {
+  if (rewardAsker_) StartRoutine(ForgetUnpaidReward());
+}
+
+// A network may report the reward just after the close; one frame later a video closed early
+// has paid nothing, and the next video must not pay for it.
+Routine SdkNetAd::ForgetUnpaidReward() {
+  const int asked = rewardSerial_;
+  co_await NextFrame();
+  if (asked == rewardSerial_) rewardAsker_ = nullptr;
+}
+
 void SdkNetAd::OnCreated() {
   ins = this;
   adDic.clear();

@@ -33,6 +33,15 @@ class SdkNetAd : public Component {
   void InitFinishedCallback(std::function<void()> OnInitFinished);
   void ShowBreak(AdElement* ad);
   void HideBreak(AdElement* ad);
+  // Shows `ad` now or, while another full-screen ad is up, once that one has closed: two ads
+  // never share the screen, and the break view never covers another ad. One ad is held.
+  void ShowWhenScreenFree(AdElement& ad);
+  // An element calls it when its ad has closed.
+  void ShowHeldAd();
+  // Shows the rewarded `video` for `asker` alone: its reward goes to no one else.
+  void ShowRewardedFor(AdElement& video, const Object& asker);
+  // True once for the one who asked for the video whose reward has come; false for everyone else.
+  bool TakeReward(const Object& receiver);
 
   void OnCreated() override;
   void OnAppPause(bool paused) override;
@@ -46,10 +55,18 @@ class SdkNetAd : public Component {
 
  private:
   void OnSdkInitFinished();
+  // An interstitial or a video between its show and its close (a hidden one is still up).
+  bool FullScreenAdUp() const;
+  void OnRewardedClosed(AdElement& video);
+  Routine ForgetUnpaidReward();
 
   std::unique_ptr<AdSdk> adSdk;
   std::vector<std::pair<std::string, std::shared_ptr<AdElement>>> adDic;
   std::vector<std::function<void()>> initFinishedCallbackList;
+  Ref<const Object> rewardAsker_;
+  Ref<AdElement> heldAd_;
+  // Counts the videos asked for, so a late forget leaves a newer asker alone.
+  int rewardSerial_ = 0;
 };
 
 }  // namespace pellora

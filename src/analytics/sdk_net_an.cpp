@@ -12,7 +12,7 @@ void SdkNetAn::Activate(AnalyticsSdk& sdk) {
   sdk.Init([&sdk] { sdk.ActivateApp(); });
 }
 
-void SdkNetAn::LogEvent(std::string_view logEvent, std::optional<float> valueToSum, const nlohmann::json& parameters) {
+void SdkNetAn::LogEvent(std::string_view logEvent, std::optional<float> valueToSum, const Json& parameters) {
   Engine::Current().Analytics().LogAppEvent(logEvent, valueToSum, parameters);
 }
 

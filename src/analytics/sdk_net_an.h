@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 
+#include "platform/core/json.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
@@ -17,7 +17,7 @@ class SdkNetAn : public Component {
   static void Activate(AnalyticsSdk& sdk);
   // `parameters`: a JSON object, or null for none.
   static void LogEvent(std::string_view logEvent, std::optional<float> valueToSum = std::nullopt,
-                       const nlohmann::json& parameters = nullptr);
+                       const Json& parameters = nullptr);
 
   void OnCreated() override;
   void OnAppPause(bool paused) override;

@@ -5,6 +5,7 @@
 //   3. The host loop
 
 #include <cerrno>
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -159,4 +160,9 @@ int Main(const std::vector<std::string_view>& arguments) {
 }  // namespace
 }  // namespace pellora
 
-int main(int argc, char** argv) { return pellora::Main(std::vector<std::string_view>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  // A save past the file size limit (ulimit -f) then fails like a full disk, which the settings
+  // store survives, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  return pellora::Main(std::vector<std::string_view>(argv + 1, argv + argc));
+}

@@ -62,6 +62,12 @@ Json Holes(const LevelManager& levels) {
   return holes;
 }
 
+Json LevelEndState(const LevelEnd* end) {
+  if (end == nullptr) return nullptr;
+  return {{"outcome", LevelOutcomeName(end->outcome)},
+          {"reason", end->reason ? Json(LossReasonName(*end->reason)) : Json(nullptr)}};
+}
+
 Json CameraState(const LevelManager& levels) {
   if (!levels._camera) return nullptr;
   return {{"position", JsonVector(levels._camera->transform().Position())},
@@ -72,6 +78,7 @@ Json CameraState(const LevelManager& levels) {
 
 void WriteGameState(Json& state) {
   state["CurLevel"] = PlayerData::GetInstance().CurLevel();
+  state["HighestLevel"] = PlayerData::GetInstance().HighestLevel();
   state["Coin"] = PlayerData::GetInstance().Coin();
   state["CurSkinID"] = PlayerData::GetInstance().CurSkinID();
   Json unlocked = Json::array();
@@ -80,7 +87,9 @@ void WriteGameState(Json& state) {
   }
   state["unlockedSkins"] = unlocked;
   // Outside the game scene, or before it has started, the level fields stay empty.
-  for (const char* field : {"levelId", "loadedTemplate", "stepFinish", "hasShowHint", "isTap"}) state[field] = nullptr;
+  for (const char* field : {"levelId", "loadedTemplate", "stepFinish", "hasShowHint", "isTap", "levelEnd"}) {
+    state[field] = nullptr;
+  }
   state["balls"] = Json::array();
   state["holes"] = Json::array();
   state["camera"] = nullptr;
@@ -99,6 +108,7 @@ void WriteGameState(Json& state) {
   state["stepFinish"] = levels->stepFinish;
   state["hasShowHint"] = levels->hasShowHint;
   state["isTap"] = game->isTap;
+  state["levelEnd"] = LevelEndState(game->DecidedEnd());
   state["balls"] = Balls(*levels);
   state["holes"] = Holes(*levels);
   state["camera"] = CameraState(*levels);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "board/const.h"
@@ -46,11 +45,7 @@ void Ball::SetToMove() {
   curPathPointsCount = static_cast<int>(points.size());
   Log& log = engine().GetLog();
   log.Write(std::to_string(curPathPointsCount));
-  if (!points.empty()) {
-    std::ostringstream first;
-    first << points.front();
-    log.Write(first.str());
-  }
+  if (!points.empty()) log.Write(ToString(points.front()));
   const Vector3 position = transform().Position();
   int standing = -1;
   for (int i = 0; i < curPathPointsCount; ++i) {

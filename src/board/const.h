@@ -12,6 +12,7 @@ struct Const {
   static constexpr const char* PLAYER_CURLEVEL = "PLAYER_CURLEVEL";
   static constexpr const char* PLAYER_COIN = "PLAYER_COIN";
   static constexpr const char* PLAYER_CURSKIN = "PLAYER_CURSKIN";
+  static constexpr const char* PLAYER_HIGHESTLEVEL = "PLAYER_HIGHESTLEVEL";
   static constexpr const char* PLAYER_SKIN_UNLOCKED = "PLAYER_SKIN_UNLOCKED_";
 
   // Screen-plane unit vectors (x right, y up), indexed by Direction.

@@ -1,8 +1,7 @@
 #include "board/tile.h"
 
-#include <cmath>
-
 #include "board/ball.h"
+#include "platform/core/trig.h"
 #include "platform/scene/game_object.h"
 
 namespace pellora {
@@ -48,7 +47,7 @@ void Tile::CreateTurnPoints(BallPath& path, float playerSpeed) {
   if (n > 0.0f) {
     for (int i = 0; static_cast<float>(i) < n; ++i) {
       const float theta = ((90.0f / n) * static_cast<float>(i)) * 3.1415927f / 180.0f;
-      const Vector3 q{0.5f - 0.5f * std::cos(theta), 0.0f, 0.5f * std::sin(theta) - 0.5f};
+      const Vector3 q{0.5f - 0.5f * static_cast<float>(Cos(theta)), 0.0f, 0.5f * static_cast<float>(Sin(theta)) - 0.5f};
       path.points.push_back(origin + rot * q);
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "board/ball_path.h"
@@ -12,6 +13,8 @@ namespace pellora {
 class Tile : public Component {
  public:
   static constexpr float TimeDelta = 0.01f;
+  // Far more than four edges need (a cross has two); what the loader lets one tile carry.
+  static constexpr std::size_t MaxPaths = 8;
 
   // Builds every segment's points, spaced for a ball that advances one point per physics step.
   void CreatePoints(float playerSpeed);

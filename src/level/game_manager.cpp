@@ -1,13 +1,16 @@
 #include "level/game_manager.h"
 
+#include <string>
+
 #include "ads/ad_intergration.h"
 #include "feedback/audio_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
-#include "ui/ui_manager.h"
 #include "platform/scene/game_object.h"
+#include "ui/level_error_panel.h"
+#include "ui/ui_manager.h"
 
 namespace pellora {
 
@@ -23,6 +26,8 @@ GameManager* GameManager::Instance() {
 
 void GameManager::OnCreated() {
   levelManager = std::make_unique<LevelManager>(engine());
+  levelManager->OnLevelLoaded.Subscribe(this, &GameManager::OnLevelLoaded);
+  levelManager->OnLevelLoadFailed.Subscribe(this, &GameManager::OnLevelLoadFailed);
   levelManager->Init();
 }
 
@@ -39,31 +44,66 @@ void GameManager::CheckLevelEnd() {
   engine().GetLog().Write("check level end");
   if (uiManager) uiManager->HideHintGesture();
   if (levelManager->CheckLevelSuccess()) {
-    LevelSuccess();
+    EndLevel({LevelOutcome::Won, std::nullopt});
   } else {
-    LevelFail();
+    EndLevel({LevelOutcome::Lost, LossReason::HoleLeftEmpty});
   }
 }
 
-void GameManager::LevelFail() { StartRoutine(LevelFailRoutine()); }
+void GameManager::LevelFail() { EndLevel({LevelOutcome::Lost, LossReason::BallLeftBoard}); }
 
-void GameManager::LevelSuccess() { StartRoutine(LevelSuccessRoutine()); }
+void GameManager::LevelSuccess() { EndLevel({LevelOutcome::Won, std::nullopt}); }
+
+// A second end for the same board would pay twice, advance past an unplayed level or open the
+// failure panel over a win.
+void GameManager::EndLevel(LevelEnd end) {
+  if (levelEnd_) {
+    engine().GetLog().Write(std::string("The level has already ended: ") + LevelOutcomeName(levelEnd_->outcome));
+    return;
+  }
+  levelEnd_ = end;
+  ++endSerial_;
+  StartRoutine(end.outcome == LevelOutcome::Won ? LevelSuccessRoutine() : LevelFailRoutine());
+}
+
+void GameManager::OnLevelLoaded() {
+  levelEnd_.reset();
+  ++endSerial_;
+  if (!uiManager) return;
+  for (Panel result : {Panel::RestartPanel, Panel::LevelFinishPanel}) {
+    if (uiManager->PanelShown(result)) uiManager->ShowPanel(result, false);
+  }
+}
+
+void GameManager::OnLevelLoadFailed(int level) {
+  if (!uiManager) return;
+  for (const auto& child : uiManager->gameObject().Children()) {
+    if (child->Name() != LevelErrorPanel::PanelName || child->MarkedForDestroy()) continue;
+    if (LevelErrorPanel* panel = child->GetComponent<LevelErrorPanel>()) panel->ShowFor(level);
+    return;
+  }
+}
 
 Routine GameManager::LevelFailRoutine() {
+  const int staged = endSerial_;
   co_await Wait(1.5f);
+  if (endSerial_ != staged) co_return;
   if (uiManager) uiManager->ShowPanel(Panel::RestartPanel, true);
 }
 
 Routine GameManager::LevelSuccessRoutine() {
+  const int staged = endSerial_;
   co_await Wait(0.5f);
+  if (endSerial_ != staged) co_return;
   AudioManager::PlayAudio("Win");
   VibrateManager::VibrateHard();
   PlayerData& player = PlayerData::GetInstance();
   if (player.CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
   co_await Wait(0.5f);
+  if (endSerial_ != staged) co_return;
   // Coins stored without the next level would be paid again when the level is replayed.
   const SettingsBatch payAndAdvance(engine().Prefs());
-  player.AddCoin(20, Vector3::Zero());
+  player.AddCoin(CoinsPerLevel, Vector3::Zero());
   if (uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
   player.SetCurLevel(player.CurLevel() + 1);
 }

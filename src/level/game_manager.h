@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "level/level_end.h"
 #include "level/level_manager.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -19,6 +21,8 @@ class GameManager : public Component {
 
   // Found by the object's name on first use, so it works before this component is created.
   static GameManager* Instance();
+  // What a won level pays.
+  static constexpr int CoinsPerLevel = 20;
 
   void OnCreated() override;
   void OnStart() override;
@@ -28,12 +32,16 @@ class GameManager : public Component {
   void CheckTap(bool tap) { isTap = tap; }
 
   // The end of a level: a hole asks after the player ball drops in; a slip-away loses; a
-  // skip bought with a video wins. Each starts its routine on this component and returns.
+  // skip bought with a video wins. Each starts its routine on this component and returns;
+  // once the level's end is decided, they do nothing until another level is loaded.
   void CheckLevelEnd();
   void LevelFail();
   void LevelSuccess();
   Routine LevelFailRoutine();
   Routine LevelSuccessRoutine();
+  // How the level in play ended, or null while it is still played. Every load (the next
+  // level, a restart, an undo) clears it: the board it leaves is what counts.
+  const LevelEnd* DecidedEnd() const { return levelEnd_ ? &*levelEnd_ : nullptr; }
   void EmitSkinSelectedEvent(int id, SkinData::ModelType type) { OnSkinSelectedEvent.Raise(id, type); }
 
   Event<int, SkinData::ModelType> OnSkinSelectedEvent;
@@ -43,7 +51,16 @@ class GameManager : public Component {
   bool isTap = false;
 
  private:
+  void EndLevel(LevelEnd end);
+  // A broken level must not leave the player before an empty or finished board.
+  void OnLevelLoadFailed(int level);
+  // The loaded level replaces the one that ended, with its end and its result panels.
+  void OnLevelLoaded();
+
   static Ref<GameManager> instance;
+  std::optional<LevelEnd> levelEnd_;
+  // Counts the ends decided and the loads since, so a routine can tell that its end is void.
+  int endSerial_ = 0;
 };
 
 }  // namespace pellora

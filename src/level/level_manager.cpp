@@ -1,11 +1,14 @@
 #include "level/level_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "level/game_manager.h"
 #include "level/level_validator.h"
+#include "ui/board_area.h"
+#include "ui/ui_manager.h"
 #include "progress/player_data.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
@@ -24,10 +27,28 @@ void LevelManager::NextLevel() {
   levelId = PlayerData::GetInstance().CurLevel();
   if (levelId > PlayerData::LevelCount) levelId = engine_.GetRandom().Range(0, PlayerData::LevelCount) + 1;
   if (!ResetLevel(false)) {
+    const int failed = levelId;
     levelId = previous;
+    OnLevelLoadFailed.Raise(failed);
     return;
   }
   ResetLevelData();
+}
+
+int LevelManager::LoadPlayableNear(int broken) {
+  const int previous = levelId;
+  std::vector<int> candidates;
+  for (int level = broken + 1; level <= PlayerData::LevelCount; ++level) candidates.push_back(level);
+  for (int level = std::min(broken, PlayerData::LevelCount + 1) - 1; level >= 1; --level) candidates.push_back(level);
+  for (const int level : candidates) {
+    levelId = level;
+    if (ResetLevel(false)) {
+      ResetLevelData();
+      return level;
+    }
+  }
+  levelId = previous;
+  return 0;
 }
 
 void LevelManager::GenerateLevel(bool isHint) {
@@ -49,24 +70,18 @@ bool LevelManager::ResetLevel(bool isHint) {
     return false;
   }
 
-  GameObject& instance = engine_.GetResources().Instantiate(*levelTemplate, engine_.Scenes().ActiveScene());
-  Level* level = instance.GetComponent<Level>();
-  if (level == nullptr) {
-    engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": its root has no Level component");
-    instance.SetActive(false);
-    engine_.Destroy(instance);
-    return false;
-  }
-  const std::vector<std::string> violations =
-      ValidateLevelLayout(instance, LevelPathPrefix + std::to_string(levelId) + ".json");
+  // Checked before any of its components wakes, so a refused level has run none of its code.
+  std::unique_ptr<GameObject> built = engine_.GetResources().Build(*levelTemplate);
+  const std::vector<std::string> violations = ValidateLevelLayout(
+      *built, LevelPathPrefix + std::to_string(levelId) + ".json", engine_.GetResources().Registry());
   if (!violations.empty()) {
     for (const std::string& violation : violations) {
       engine_.GetLog().Write("Cannot load level " + std::to_string(levelId) + ": " + violation);
     }
-    instance.SetActive(false);
-    engine_.Destroy(instance);
     return false;
   }
+  GameObject& instance = engine_.Scenes().ActiveScene().AddRoot(std::move(built));
+  Level* level = instance.GetComponent<Level>();
 
   if (curLevel) {
     GameObject& old = curLevel->gameObject();
@@ -77,6 +92,8 @@ bool LevelManager::ResetLevel(bool isHint) {
   stepFinish = false;
   curLevel = level;
   curLevel->Init(isHint);
+  // A hand left from a hinted level must not point on this board.
+  if (!isHint) HideHint();
   ShowHint();
 
   balls.clear();
@@ -86,22 +103,21 @@ bool LevelManager::ResetLevel(bool isHint) {
   float xNum = 0.0f;
   float zNum = 0.0f;
   const Vector3 center = GetTilesCenter(xNum, zNum);
-  if (_camera) {
-    _camera->transform().SetPosition(center + Vector3{0, 3, 0});
-    _camera->orthographicSize = std::max(xNum + 1.0f, zNum + 1.0f);
-  }
+  FrameCamera();
   if (GameObject* backdrop = engine_.Find("TilesBg")) backdrop->transform().SetPosition(center - Vector3{0, 1, 0});
 
   holes.clear();
   for (Hole* hole : engine_.FindObjectsOfType<Hole>()) holes.emplace_back(hole);
 
   engine_.GetResources().UnloadUnusedAssets();
+  OnLevelLoaded.Raise();
   return true;
 }
 
 void LevelManager::ResetLevelData() {
   undoBallPosStack = {};
   undoHoleHasBallStack = {};
+  undoSwipes.clear();
 }
 
 std::vector<Ref<Tile>> LevelManager::GetTiles() {
@@ -114,6 +130,30 @@ std::vector<Ref<Tile>> LevelManager::GetTiles() {
     }
   }
   return *tiles;
+}
+
+// The board is framed into the free area rather than over the whole screen, since on a tall
+// phone the whole screen's framing ran the board under the button row. Small boards are framed
+// as if they were BoardMinExtent wide and tall, so level 1's three tiles do not fill a tablet.
+void LevelManager::FrameCamera() {
+  if (!_camera || !curLevel) return;
+  constexpr float FramePadding = 0.5f;
+  constexpr float BoardMinExtent = 3.5f;
+  float xNum = 0.0f;
+  float zNum = 0.0f;
+  const Vector3 center = GetTilesCenter(xNum, zNum);
+  const float width = std::max(xNum + 2.0f * FramePadding, BoardMinExtent);
+  const float height = std::max(zNum + 1.0f + 2.0f * FramePadding, BoardMinExtent);
+  const ScreenBox column = GameColumn(engine_.GetScreen());
+  const GameManager* game = GameManager::Instance();
+  ScreenBox area = column;
+  if (game != nullptr && game->uiManager) area = BoardArea(game->uiManager->gameObject());
+  if (area.Width() <= 0.0f || area.Height() <= 0.0f) area = column;
+  const float pixelsPerUnit = std::min(area.Width() / width, area.Height() / height);
+  const float dx = ((area.xMin + area.xMax) - (column.xMin + column.xMax)) * 0.5f / pixelsPerUnit;
+  const float dz = ((area.yMin + area.yMax) - (column.yMin + column.yMax)) * 0.5f / pixelsPerUnit;
+  _camera->transform().SetPosition(center + Vector3{-dx, 3.0f, -dz});
+  _camera->orthographicSize = column.Height() * 0.5f / pixelsPerUnit;
 }
 
 Vector3 LevelManager::GetTilesCenter(float& xNum, float& zNum) {
@@ -153,7 +193,17 @@ void LevelManager::Update() {
 }
 
 void LevelManager::ShowHint() {
-  if (curLevel) curLevel->ShowHint();
+  if (!curLevel || !curLevel->isHint) return;
+  const std::vector<Direction>& solution = curLevel->hintDir;
+  const bool followed = undoSwipes.size() <= solution.size() &&
+                        std::equal(undoSwipes.begin(), undoSwipes.end(), solution.begin());
+  if (!followed) {
+    curLevel->hintDirIndex = static_cast<int>(solution.size());
+    HideHint();
+    return;
+  }
+  curLevel->hintDirIndex = static_cast<int>(undoSwipes.size());
+  curLevel->ShowHint();
 }
 
 }  // namespace pellora
@@ -165,7 +215,7 @@ void LevelManager::HideHint() {
   if (game != nullptr && game->uiManager) game->uiManager->HideHintGesture();
 }
 
-void LevelManager::PushUndo() {
+void LevelManager::PushUndo(Direction swiped) {
   std::vector<BallData> ballData;
   ballData.reserve(balls.size());
   for (const Ref<Ball>& ball : balls) ballData.push_back(ball ? ball->data : BallData{});
@@ -174,6 +224,7 @@ void LevelManager::PushUndo() {
   for (const Ref<Hole>& hole : holes) holeFlags.push_back(hole && hole->hasBall);
   undoBallPosStack.push(std::move(ballData));
   undoHoleHasBallStack.push(std::move(holeFlags));
+  undoSwipes.push_back(swiped);
 }
 
 void LevelManager::Undo() {
@@ -189,6 +240,9 @@ void LevelManager::Undo() {
   const std::vector<bool> holeFlags = undoHoleHasBallStack.top();
   undoHoleHasBallStack.pop();
   for (std::size_t i = 0; i < holes.size() && i < holeFlags.size(); ++i) holes[i]->hasBall = holeFlags[i];
+  if (!undoSwipes.empty()) undoSwipes.pop_back();
+  // The reload showed the first step; the board now stands a move earlier.
+  ShowHint();
 }
 
 }  // namespace pellora

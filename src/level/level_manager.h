@@ -6,9 +6,11 @@
 
 #include "board/ball.h"
 #include "board/ball_state.h"
+#include "board/direction.h"
 #include "board/hole.h"
 #include "board/tile.h"
 #include "level/level.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/render/camera.h"
@@ -29,17 +31,27 @@ class LevelManager {
   void Update();
 
   void NextLevel();
+  // Loads the nearest template after `broken` that can be played, or else the nearest before
+  // it, with an empty undo history; returns its number, or 0 when none can be.
+  int LoadPlayableNear(int broken);
   void GenerateLevel(bool isHint);
   void RestartLevel();
+
+  // Places the camera so the whole board, with its frame and the balls' rings, shows as large
+  // as it can in the screen's free area between the controls (BoardArea), centred there.
+  void FrameCamera();
 
   std::vector<Ref<Tile>> GetTiles();
   Vector3 GetTilesCenter(float& xNum, float& zNum);
   bool CheckLevelSuccess() const;
   bool CheckStepFinish() const;
 
+  // In hint mode, the stored solution's step for the board in play: hintDir[n] after n moves
+  // that all followed it, and no hand once a move has left it.
   void ShowHint();
   void HideHint();
-  void PushUndo();
+  // Records the board before a move in `swiped`.
+  void PushUndo(Direction swiped);
   void Undo();
 
   int levelId = 0;
@@ -50,9 +62,15 @@ class LevelManager {
   Ref<Camera> _camera;
   std::stack<std::vector<BallData>> undoBallPosStack;
   std::stack<std::vector<bool>> undoHoleHasBallStack;
+  // The direction of each recorded move, pushed and popped with the two stacks above.
+  std::vector<Direction> undoSwipes;
   bool stepFinish = false;
   bool hasShowHint = false;
   std::optional<std::vector<Ref<Tile>>> tiles;
+  // Raised after every load that replaced the level instance, undo's included.
+  Event<> OnLevelLoaded;
+  // Raised with the template's number when NextLevel could not load it.
+  Event<int> OnLevelLoadFailed;
 
  private:
   // False when the template could not be read; the level in play is then left as it was.

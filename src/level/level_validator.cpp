@@ -1,17 +1,26 @@
 #include "level/level_validator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <map>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "board/ball.h"
 #include "board/hole.h"
+#include "board/hole_cup.h"
 #include "board/tile.h"
+#include "level/level.h"
 #include "level/player.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/resources/component_registry.h"
 #include "platform/scene/game_object.h"
 
 namespace pellora {
@@ -25,15 +34,34 @@ bool Near(Vector3 a, Vector3 b) { return Near(a.x, b.x) && Near(a.y, b.y) && Nea
 bool Whole(float v) { return Near(v, std::round(v)); }
 
 std::string Text(Vector3 v) {
-  std::ostringstream out;
   const auto clean = [](float f) { return std::fabs(f) < Tolerance ? 0.0f : f; };
-  out << '(' << clean(v.x) << ", " << clean(v.y) << ", " << clean(v.z) << ')';
-  return out.str();
+  return ToString({clean(v.x), clean(v.y), clean(v.z)});
 }
 
 // A grid cell of the board: tile centres and edge midpoints, counted in half units.
 using Cell = std::pair<long, long>;
 Cell CellOf(Vector3 p) { return {std::lround(p.x * 2.0f), std::lround(p.z * 2.0f)}; }
+
+// A ball's collider must leave it smaller than half a tile (a larger ball rolling across a tile
+// touches a ball waiting on a crossing track) and bigger than nothing (a ball of no size rolls
+// over holes).
+constexpr float MaxBallRadius = 0.25f;
+
+constexpr std::size_t MaxReported = 20;
+
+// What a level's objects may carry: its pieces, their looks and their physics. Anything else
+// (a game manager, a camera, a panel) would run as part of the level.
+bool BelongsInALevel(const Component& component) {
+  return dynamic_cast<const Tile*>(&component) || dynamic_cast<const Ball*>(&component) ||
+         dynamic_cast<const Player*>(&component) || dynamic_cast<const Hole*>(&component) ||
+         dynamic_cast<const HoleCup*>(&component) || dynamic_cast<const MeshFilter*>(&component) ||
+         dynamic_cast<const MeshRenderer*>(&component) || dynamic_cast<const Collider*>(&component) ||
+         dynamic_cast<const Rigidbody*>(&component);
+}
+
+bool IsPiece(const GameObject& object) {
+  return object.GetComponent<Tile>() || object.GetComponent<Ball>() || object.GetComponent<Hole>();
+}
 
 struct Placed {
   const GameObject* object = nullptr;
@@ -54,21 +82,28 @@ struct TileInfo {
 
 class Checker {
  public:
-  Checker(const GameObject& root, std::string source) : root_(root), source_(std::move(source)) {}
+  Checker(const GameObject& root, std::string source, const ComponentRegistry& registry)
+      : root_(root), source_(std::move(source)), registry_(registry) {}
 
   std::vector<std::string> Run() {
     CheckRoot();
-    Collect(root_, "");
+    Collect(root_, "", true);
     for (TileInfo& tile : tiles_) CheckTile(tile);
     CheckJoins();
     CheckBalls();
     CheckHoles();
+    if (unreported_ > 0) violations_.push_back(source_ + ": and " + std::to_string(unreported_) + " more faults");
     return std::move(violations_);
   }
 
  private:
+  // The log gets a bounded number of lines, whatever the level holds.
   void Report(const std::string& object, const std::string& what) {
-    violations_.push_back(source_ + ": " + object + ": " + what);
+    if (violations_.size() < MaxReported) {
+      violations_.push_back(source_ + ": " + object + ": " + what);
+    } else {
+      ++unreported_;
+    }
   }
 
   void CheckRoot() {
@@ -78,18 +113,44 @@ class Checker {
     if (!Near(t.Position(), Vector3::Zero()) || !unrotated || !Near(t.LocalScale(), Vector3::One())) {
       Report("root", "must stay at the origin, unrotated and unscaled (balls are placed in world space)");
     }
+    if (!root_.ActiveSelf()) Report("root", "is inactive, so nothing of the level would be played");
+    if (root_.GetComponent<Level>() == nullptr) Report("root", "carries no Level component");
+    for (const auto& component : root_.Components()) {
+      if (dynamic_cast<const Level*>(component.get()) != nullptr) continue;
+      Report("root", "carries " + TypeName(*component) +
+                         "; the root holds only Level, and the pieces go in its children");
+    }
   }
 
-  void Collect(const GameObject& object, const std::string& path) {
+  std::string TypeName(const Component& component) const {
+    const ComponentType* type = registry_.FindByType(typeid(component));
+    return type ? "a component of type " + type->Name() : std::string("a component of no registered type");
+  }
+
+  void CheckComponents(const Placed& where) {
+    for (const auto& component : where.object->Components()) {
+      if (BelongsInALevel(*component)) continue;
+      Report(where.Label(), "carries " + TypeName(*component) + ", which has no place in a level");
+    }
+  }
+
+  void Collect(const GameObject& object, const std::string& path, bool active) {
     const auto& children = object.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
       const GameObject& child = *children[i];
       const std::string childPath = (path.empty() ? "" : path + ".") + "children[" + std::to_string(i) + "]";
       const Placed where{&child, childPath};
-      if (const Tile* tile = child.GetComponent<Tile>()) tiles_.push_back({where, tile, {}, {}, {}});
-      if (child.GetComponent<Ball>() != nullptr) balls_.push_back(where);
-      if (child.GetComponent<Hole>() != nullptr) holes_.push_back(where);
-      Collect(child, childPath);
+      const bool childActive = active && child.ActiveSelf();
+      CheckComponents(where);
+      if (!childActive && IsPiece(child)) {
+        // The game plays only what is active: such a piece would be counted here and missing there.
+        Report(where.Label(), "is inactive, so the game would leave it out of play");
+      } else {
+        if (const Tile* tile = child.GetComponent<Tile>()) tiles_.push_back({where, tile, {}, {}, {}});
+        if (child.GetComponent<Ball>() != nullptr) balls_.push_back(where);
+        if (child.GetComponent<Hole>() != nullptr) holes_.push_back(where);
+      }
+      Collect(child, childPath, childActive);
     }
   }
 
@@ -166,9 +227,23 @@ class Checker {
     return false;
   }
 
+  // The tiles whose centre lies within half a tile of `point` in X and Z: the only ones whose
+  // segments can reach it. Looked up by place, so a check costs the same on any size of board.
+  std::vector<const TileInfo*> TilesAround(Vector3 point) const {
+    std::vector<const TileInfo*> around;
+    for (const float x : {std::floor(point.x), std::ceil(point.x)}) {
+      for (const float z : {std::floor(point.z), std::ceil(point.z)}) {
+        const auto found = tileAt_.find(CellOf({x, 0.0f, z}));
+        if (found == tileAt_.end() || std::find(around.begin(), around.end(), found->second) != around.end()) continue;
+        around.push_back(found->second);
+      }
+    }
+    return around;
+  }
+
   bool IsSegmentEnd(Vector3 point) const {
-    for (const TileInfo& info : tiles_) {
-      if (HasEnd(info, point)) return true;
+    for (const TileInfo* info : TilesAround(point)) {
+      if (HasEnd(*info, point)) return true;
     }
     return false;
   }
@@ -176,10 +251,14 @@ class Checker {
   void CheckBalls() {
     std::vector<std::string> players;
     std::map<Cell, const Placed*> taken;
+    std::multimap<Cell, const Placed*> holeAt;
+    for (const Placed& hole : holes_) holeAt.emplace(CellOf(hole.object->transform().Position()), &hole);
     for (const Placed& ball : balls_) {
       if (ball.object->GetComponent<Player>() != nullptr) players.push_back(ball.Label());
       const Vector3 p = ball.object->transform().Position();
       if (!IsSegmentEnd(p)) Report(ball.Label(), "a ball must rest on a segment end, and " + Text(p) + " is none");
+      CheckBallSize(ball);
+      CheckNotOnAHole(ball, holeAt);
       const auto [other, fresh] = taken.emplace(CellOf(p), &ball);
       if (!fresh && Near(other->second->object->transform().Position(), p)) {
         Report(ball.Label(), "rests on the same point as " + other->second->Label());
@@ -193,8 +272,43 @@ class Checker {
     }
   }
 
+  void CheckBallSize(const Placed& ball) {
+    const SphereCollider* sphere = ball.object->GetComponent<SphereCollider>();
+    if (sphere == nullptr || sphere->isTrigger) {
+      Report(ball.Label(),
+             "a ball needs a SphereCollider that is no trigger, or it rolls over holes and through balls");
+      return;
+    }
+    const float radius = sphere->BuildWorldShape().radius;
+    if (!(radius > 0.0f && radius < MaxBallRadius)) {
+      char shown[32] = {};
+      std::snprintf(shown, sizeof shown, "%g", static_cast<double>(radius));
+      Report(ball.Label(), std::string("its collider's radius in the world is ") + shown +
+                               "; it must be above 0 and below 0.25, so the ball is smaller than half a tile");
+    }
+  }
+
+  // A ball that starts within its own size of a hole drops in at once: with the player ball,
+  // the level is won before any swipe.
+  void CheckNotOnAHole(const Placed& ball, const std::multimap<Cell, const Placed*>& holeAt) {
+    const Vector3 p = ball.object->transform().Position();
+    const Cell cell = CellOf(p);
+    for (long dx = -1; dx <= 1; ++dx) {
+      for (long dz = -1; dz <= 1; ++dz) {
+        const auto [first, last] = holeAt.equal_range({cell.first + dx, cell.second + dz});
+        for (auto it = first; it != last; ++it) {
+          const Vector3 d = it->second->object->transform().Position() - p;
+          if (std::hypot(d.x, d.z) < MaxBallRadius) {
+            Report(ball.Label(), "starts on " + it->second->Label() + ", so it drops in before any swipe");
+          }
+        }
+      }
+    }
+  }
+
   bool OnSomePath(Vector3 p) const {
-    for (const TileInfo& info : tiles_) {
+    for (const TileInfo* tile : TilesAround(p)) {
+      const TileInfo& info = *tile;
       const Vector3 local = info.rotation.Inverse() * (p - info.centre);
       if (!Near(local.y, 0.0f)) continue;
       for (const BallPath& path : info.tile->paths) {
@@ -216,25 +330,33 @@ class Checker {
   }
 
   void CheckHoles() {
+    if (holes_.empty()) Report("holes", "the level has none; it needs at least one, or it never ends");
     for (const Placed& hole : holes_) {
       const Vector3 p = hole.object->transform().Position();
       if (!OnSomePath(p)) Report(hole.Label(), "a hole must lie on a segment's path, and " + Text(p) + " is on none");
+      const Collider* trigger = hole.object->GetComponent<Collider>();
+      if (trigger == nullptr || !trigger->isTrigger) {
+        Report(hole.Label(), "a hole needs a trigger collider to catch balls");
+      }
     }
   }
 
   const GameObject& root_;
   std::string source_;
+  const ComponentRegistry& registry_;
   std::vector<TileInfo> tiles_;
   std::vector<Placed> balls_;
   std::vector<Placed> holes_;
   std::map<Cell, const TileInfo*> tileAt_;
   std::vector<std::string> violations_;
+  std::size_t unreported_ = 0;
 };
 
 }  // namespace
 
-std::vector<std::string> ValidateLevelLayout(const GameObject& root, const std::string& source) {
-  return Checker(root, source).Run();
+std::vector<std::string> ValidateLevelLayout(const GameObject& root, const std::string& source,
+                                             const ComponentRegistry& registry) {
+  return Checker(root, source, registry).Run();
 }
 
 }  // namespace pellora

@@ -52,15 +52,24 @@ void Player::ChangeSkin(int id, SkinData::ModelType type) {
     return;
   }
 
-  if (MeshRenderer* renderer = visual.GetComponent<MeshRenderer>(); renderer && renderer->sharedMaterial) {
-    renderer->sharedMaterial->SetTexture("_MainTex", texture);
-  }
   // The model is built detached and dropped at once: only its mesh is wanted, and it never
   // joins the scene. Meshes are immutable, so sharing it is as good as a copy.
   const std::unique_ptr<GameObject> temporary = resources.Build(*model);
   const MeshFilter* source = temporary->GetComponent<MeshFilter>();
-  MeshFilter* target = visual.GetComponent<MeshFilter>();
-  if (source && target) target->mesh = source->mesh;
+  if (source == nullptr || !source->mesh) {
+    engine().GetLog().Write("Cannot change to skin " + std::to_string(id) + ": its model has no mesh");
+    return;
+  }
+  if (MeshFilter* own = visual.GetComponent<MeshFilter>()) own->mesh = source->mesh;
+  const MeshRenderer* renderer = visual.GetComponent<MeshRenderer>();
+  if (renderer == nullptr || !renderer->sharedMaterial) return;
+  renderer->sharedMaterial->SetTexture("_MainTex", texture);
+  // Whatever a template lets share the player's material wears the skin with it, so it must
+  // wear the model the texture is laid out for: a UV1 picture on the common mesh is a smear.
+  for (const MeshRenderer* wearer : engine().FindObjectsOfType<MeshRenderer>()) {
+    if (wearer->sharedMaterial != renderer->sharedMaterial) continue;
+    if (MeshFilter* filter = wearer->gameObject().GetComponent<MeshFilter>()) filter->mesh = source->mesh;
+  }
 }
 
 void Player::OnFrame() {
@@ -104,8 +113,10 @@ void Player::ReadKeys(GameManager& gm) {
 }
 
 void Player::SwipeToward(Direction direction) {
+  // A decided end is final for this board: a ball that slipped away leaves nothing to play for.
+  if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->DecidedEnd() != nullptr) return;
   if (!mBall->TryFindPath(direction)) return;
-  levelManager->PushUndo();
+  levelManager->PushUndo(direction);
   mBall->SetToMove();
   levelManager->HideHint();
   levelManager->stepFinish = false;

@@ -25,9 +25,9 @@ class Player : public Component {
   void OnFrame() override;
   void OnDestroyed() override;
 
-  // Puts texture `id` on the shared material of the ball's visual, its first child, and gives
-  // the visual the mesh of the model `type`. A skin whose resources cannot be loaded leaves the
-  // ball as it was, with a line in the log.
+  // Gives the ball's visual, its first child, the mesh of the model `type` and puts texture `id`
+  // on its shared material; every other object drawn with that material gets the mesh too.
+  // A skin whose resources cannot be loaded leaves the ball as it was, with a line in the log.
   void ChangeSkin(int id, SkinData::ModelType type);
 
   // A swipe once its direction is known, from the pointer or a key: when the ball takes the

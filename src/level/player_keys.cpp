@@ -6,7 +6,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
-#include "ui/level_select_opener.h"
+#include "platform/ui/hit_test.h"
 #include "ui/main_panel.h"
 #include "ui/panel.h"
 #include "ui/start_panel.h"
@@ -22,27 +22,29 @@ constexpr std::array<std::pair<Direction, std::array<Key, 2>>, 4> SwipeKeys{{
     {Direction::Right, {Key::Right, Key::D}},
 }};
 
-GameObject* ShownChild(const UIManager& ui, std::string_view name) {
-  for (const auto& child : ui.gameObject().Children()) {
-    if (child->Name() == name && child->ActiveSelf() && !child->MarkedForDestroy()) return child.get();
-  }
-  return nullptr;
-}
-
 template <typename T>
 T* ShownPanel(const UIManager& ui, Panel panel) {
-  GameObject* found = ShownChild(ui, PanelName(panel));
+  GameObject* found = ui.ShownChild(PanelName(panel));
   return found != nullptr ? found->GetComponent<T>() : nullptr;
 }
 
-// The level list is no `Panel` value, yet it covers the board like one.
 std::vector<std::string_view> PanelsOverTheBoard(const UIManager& ui) {
-  std::vector<std::string_view> shown;
-  for (Panel panel : AllPanels) {
-    if (panel != Panel::MainPanel && ui.PanelShown(panel)) shown.push_back(PanelName(panel));
-  }
-  if (ShownChild(ui, LevelSelectOpener::PanelName) != nullptr) shown.push_back(LevelSelectOpener::PanelName);
+  std::vector<std::string_view> shown = ui.ShownPanelNames();
+  std::erase(shown, PanelName(Panel::MainPanel));
   return shown;
+}
+
+// A splash or another overlay above the game's own screen takes every tap, so it takes the keys
+// too: what a press at the screen's centre would reach must be the game's.
+bool GameHasTheScreen(const UIManager& ui, const Engine& engine) {
+  if (engine.AppPaused()) return false;
+  const Screen& screen = engine.GetScreen();
+  const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
+  const GameObject* reached = HitTestScreen(engine, centre);
+  for (const GameObject* at = reached; at != nullptr; at = at->Parent()) {
+    if (at == &ui.gameObject()) return true;
+  }
+  return reached == nullptr;
 }
 
 }  // namespace
@@ -56,11 +58,11 @@ std::vector<Direction> KeySwipes(const Input& input) {
 }
 
 bool KeysReachTheBoard(const UIManager& ui, const Engine& engine) {
-  return !engine.AppPaused() && PanelsOverTheBoard(ui).empty();
+  return GameHasTheScreen(ui, engine) && PanelsOverTheBoard(ui).empty();
 }
 
 void PressEscape(UIManager& ui, const Engine& engine) {
-  if (engine.AppPaused()) return;
+  if (!GameHasTheScreen(ui, engine)) return;
   const std::vector<std::string_view> over = PanelsOverTheBoard(ui);
   if (over.empty()) {
     if (MainPanel* panel = ShownPanel<MainPanel>(ui, Panel::MainPanel)) panel->OnClickBtnPause();

@@ -15,12 +15,18 @@ class Engine;
 class PlayerData {
  public:
   static constexpr int LevelCount = 50;
+  // The level number stops there, so that a win never overflows it.
+  static constexpr int MaxLevel = 1'000'000;
 
   static PlayerData& GetInstance();
 
   int Coin() const { return coin_; }
   int CurLevel() const { return curLevel_; }
+  // A level outside 1 to MaxLevel is brought within, with a line in the log.
   void SetCurLevel(int level);
+  // The highest level ever made current: it unlocks the level list, and picking an earlier
+  // level there does not take it back.
+  int HighestLevel() const { return highestLevel_; }
   int CurSkinID() const { return curSkinID_; }
   // An id that names no skin selects skin 1, with a line in the log.
   void SetCurSkinID(int id);
@@ -34,11 +40,17 @@ class PlayerData {
 
  private:
   explicit PlayerData(Engine& engine);
+  // The stored value of `key`, brought within [low, high] with a line in the log. The caller
+  // writes it back.
+  int ReadChecked(const char* key, int absent, int low, int high) const;
+  // A stored skin never paid for gives way to skin 1, with a line in the log.
+  int UnlockedSkin(int id) const;
 
   Engine& engine_;
   Ref<Engine> owner_;
   int coin_ = 0;
   int curLevel_ = 1;
+  int highestLevel_ = 1;
   int curSkinID_ = 1;
 };
 

@@ -18,6 +18,16 @@ constexpr float kFadeInSeconds = 0.3f;
 constexpr float kSlideSeconds = 0.8f;
 constexpr float kFadeOutSeconds = 0.3f;
 
+// Over the board and the in-level panel, and under every panel that covers them: just after
+// the in-level panel among the root's children, or first when there is none.
+std::size_t GestureLayer(const GameObject& root) {
+  const auto& children = root.Children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i]->Name() == PanelName(Panel::MainPanel)) return i + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void UIManager::ShowHintGesture(Direction dir, Vector3 worldPos) {
@@ -25,6 +35,7 @@ void UIManager::ShowHintGesture(Direction dir, Vector3 worldPos) {
     try {
       const std::shared_ptr<const Template> prefab = engine().GetResources().LoadTemplate(GestureTemplate);
       gesture = &gameObject().AddChild(prefab->Build());
+      gesture->SetSiblingIndex(GestureLayer(gameObject()));
     } catch (const ResourceError& error) {
       engine().GetLog().Write(std::string("Cannot show the hint gesture: ") + error.what());
       return;

@@ -1,9 +1,11 @@
 #include "ui/level_finish_panel.h"
 
+#include <cstdio>
 #include <string>
 
 #include "level/game_manager.h"
 #include "platform/scene/game_object.h"
+#include "progress/player_data.h"
 #include "ui/random_pick.h"
 
 namespace pellora {
@@ -15,6 +17,13 @@ void LevelFinishPanel::OnCreated() {
 void LevelFinishPanel::OnShown() {
   SetRandomEmoji();
   SetRandomCongratulationsWords();
+  // The panel opens before the success sequence moves on to the next level.
+  char done[32] = {};
+  std::snprintf(done, sizeof(done), "Level %02d complete", PlayerData::GetInstance().CurLevel());
+  if (text_LevelDone) text_LevelDone->text = done;
+  char coins[32] = {};
+  std::snprintf(coins, sizeof(coins), "+%d coins", GameManager::CoinsPerLevel);
+  if (text_CoinsWon) text_CoinsWon->text = coins;
 }
 
 void LevelFinishPanel::OnClickBtnNextLevel() {

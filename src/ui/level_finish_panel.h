@@ -11,8 +11,8 @@
 
 namespace pellora {
 
-// The success panel: a random picture and word of praise every time it opens, and the button
-// that starts the next level.
+// The success panel: a random picture and word of praise every time it opens, the level just
+// won and the coins it paid, and the button that starts the next level.
 class LevelFinishPanel : public Component {
  public:
   static constexpr std::string_view EmojiPrefix = "Emojis/emoji_completed";
@@ -29,6 +29,9 @@ class LevelFinishPanel : public Component {
   Ref<Button> btn_NextLevel;
   Ref<Image> image_Emoji;
   Ref<Text> text_Congratulations;
+  // Optional: "Level 07 complete" and "+20 coins".
+  Ref<Text> text_LevelDone;
+  Ref<Text> text_CoinsWon;
 };
 
 }  // namespace pellora

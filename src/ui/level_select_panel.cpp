@@ -13,6 +13,7 @@
 #include "progress/player_data.h"
 #include "ui/grid_layout.h"
 #include "ui/level_ui_item.h"
+#include "ui/view_scroll.h"
 
 namespace pellora {
 namespace {
@@ -40,7 +41,7 @@ void LevelSelectPanel::InitLevelUiItems() {
     engine().GetLog().Write(std::string("Cannot build the level list: ") + error.what());
     return;
   }
-  const int curLevel = PlayerData::GetInstance().CurLevel();
+  const int highest = PlayerData::GetInstance().HighestLevel();
   int levelsLeft = PlayerData::LevelCount;
   int id = 1;
   for (int group = 0; group < GroupNum; ++group) {
@@ -51,7 +52,7 @@ void LevelSelectPanel::InitLevelUiItems() {
       LevelUIItem* item = made.GetComponent<LevelUIItem>();
       if (item == nullptr) continue;
       levelUIItems.emplace_back(item);
-      item->Init(id, id <= curLevel, this, &LevelSelectPanel::SetSelect);
+      item->Init(id, id <= highest, this, &LevelSelectPanel::SetSelect);
     }
     levelsLeft -= count;
     Rearrange(holder);
@@ -61,9 +62,12 @@ void LevelSelectPanel::InitLevelUiItems() {
 
 void LevelSelectPanel::OnShown() {
   UpdateItems();
+  const int curLevel = PlayerData::GetInstance().CurLevel();
+  if (ViewScroll* pager = gameObject().GetComponentInChildren<ViewScroll>()) {
+    pager->ShowPage((std::min(curLevel, static_cast<int>(levelUIItems.size())) - 1) / ItemNumPerGroup);
+  }
   // Past the last template there is no item for the level being played: nothing is selected
   // and the board is left as it is.
-  const int curLevel = PlayerData::GetInstance().CurLevel();
   if (curLevel < 1 || curLevel > static_cast<int>(levelUIItems.size())) {
     if (curItem) curItem->SetSelected(false);
     curItem = nullptr;
@@ -72,9 +76,13 @@ void LevelSelectPanel::OnShown() {
   SetSelect(levelUIItems[static_cast<std::size_t>(curLevel - 1)].Get());
 }
 
+// Levels reached since the list was made unlock too.
 void LevelSelectPanel::UpdateItems() {
+  const int highest = PlayerData::GetInstance().HighestLevel();
   for (const Ref<LevelUIItem>& item : levelUIItems) {
-    if (item) item->UpdateLockedState();
+    if (!item) continue;
+    item->hasUnlocked = item->levelId <= highest;
+    item->UpdateLockedState();
   }
 }
 

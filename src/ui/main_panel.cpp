@@ -20,7 +20,17 @@ UIManager* Ui() {
   return game != nullptr ? game->uiManager.Get() : nullptr;
 }
 
-AdElement* RewardedVideo() { return SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0]); }
+const LevelEnd* DecidedEnd() {
+  GameManager* game = GameManager::Instance();
+  return game != nullptr ? game->DecidedEnd() : nullptr;
+}
+
+// A won board stays as it is until its success panel moves on: taking it back or building it
+// again would let the win be paid for twice.
+bool LevelWon() {
+  const LevelEnd* end = DecidedEnd();
+  return end != nullptr && end->outcome == LevelOutcome::Won;
+}
 
 }  // namespace
 
@@ -36,14 +46,10 @@ void MainPanel::OnCreated() {
   ChangeLevel(data.CurLevel());
 }
 
-void MainPanel::OnShown() {
-  AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward);
-  if (AdElement* ad = RewardedVideo()) ad->EventAdClosed.Subscribe(this, &MainPanel::OnVideoClosed);
-}
+void MainPanel::OnShown() { AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward); }
 
 void MainPanel::OnHidden() {
   AdIntergration::RemoveReceiveRewardListener(this, &MainPanel::GetReward);
-  if (AdElement* ad = RewardedVideo()) ad->EventAdClosed.Unsubscribe(this, &MainPanel::OnVideoClosed);
   AdIntergration::HideRewardAd();
 }
 
@@ -57,26 +63,31 @@ void MainPanel::ChangeLevel(int level) {
 }
 
 void MainPanel::GetReward(AdElement& /*element*/) {
-  if (!awaitingReward_) return;
-  awaitingReward_ = false;
+  if (!AdIntergration::TakeReward(*this)) return;
   if (rewardType == hintReward) {
-    if (LevelManager* levels = Levels()) levels->GenerateLevel(true);
+    LevelManager* levels = Levels();
+    if (levels != nullptr && !LevelWon()) levels->GenerateLevel(true);
   } else if (rewardType == skipReward) {
     if (GameManager* game = GameManager::Instance()) game->LevelSuccess();
   }
 }
 
 void MainPanel::OnClickBtnUndo() {
-  if (LevelManager* levels = Levels()) levels->Undo();
+  if (LevelManager* levels = Levels(); levels != nullptr && !LevelWon()) levels->Undo();
 }
 
-void MainPanel::OnClickBtnHint() { AskForVideo(hintReward); }
+void MainPanel::OnClickBtnHint() {
+  if (!LevelWon()) AskForVideo(hintReward);
+}
 
 void MainPanel::OnClickBtnRestart() {
-  if (LevelManager* levels = Levels()) levels->GenerateLevel(false);
+  if (LevelManager* levels = Levels(); levels != nullptr && !LevelWon()) levels->GenerateLevel(false);
 }
 
-void MainPanel::OnClickBtnSkip() { AskForVideo(skipReward); }
+// An ended level cannot be skipped: the video would pay for nothing.
+void MainPanel::OnClickBtnSkip() {
+  if (DecidedEnd() == nullptr) AskForVideo(skipReward);
+}
 
 void MainPanel::OnClickBtnPause() {
   if (UIManager* ui = Ui()) ui->ShowPanel(Panel::StartPanel, true);
@@ -87,21 +98,9 @@ void MainPanel::OnClickBtnSkin() {
 }
 
 void MainPanel::AskForVideo(const char* reward) {
+  // Without a video the facade opens AdNotLodedPanel; the type is kept either way.
   rewardType = reward;
-  // Without a video the facade opens AdNotLodedPanel, and no reward of ours can follow.
-  awaitingReward_ = AdIntergration::AdLoded();
-  AdIntergration::ShowRewardAd();
-}
-
-void MainPanel::OnVideoClosed(AdElement& /*element*/) {
-  if (awaitingReward_) StartRoutine(ForgetUnpaidVideo());
-}
-
-// A network may report the reward just after the close; one frame later a video closed early
-// has paid nothing, and a later video that another panel asks for must not pay for it.
-Routine MainPanel::ForgetUnpaidVideo() {
-  co_await NextFrame();
-  awaitingReward_ = false;
+  AdIntergration::ShowRewardAd(*this);
 }
 
 }  // namespace pellora

@@ -4,7 +4,6 @@
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
-#include "platform/scene/routine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -47,11 +46,6 @@ class MainPanel : public Component {
 
  private:
   void AskForVideo(const char* reward);
-  void OnVideoClosed(AdElement& element);
-  Routine ForgetUnpaidVideo();
-
-  // A video asked for by this panel is on the screen or its reward is still to come.
-  bool awaitingReward_ = false;
 };
 
 }  // namespace pellora

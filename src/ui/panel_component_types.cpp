@@ -2,6 +2,7 @@
 
 #include "platform/resources/component_registry.h"
 #include "ui/ad_not_loded_panel.h"
+#include "ui/level_error_panel.h"
 #include "ui/level_finish_panel.h"
 #include "ui/main_panel.h"
 #include "ui/restart_panel.h"
@@ -29,7 +30,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Register<LevelFinishPanel>("LevelFinishPanel")
       .Field("btn_NextLevel", &LevelFinishPanel::btn_NextLevel)
       .Field("image_Emoji", &LevelFinishPanel::image_Emoji)
-      .Field("text_Congratulations", &LevelFinishPanel::text_Congratulations);
+      .Field("text_Congratulations", &LevelFinishPanel::text_Congratulations)
+      .Field("text_LevelDone", &LevelFinishPanel::text_LevelDone)
+      .Field("text_CoinsWon", &LevelFinishPanel::text_CoinsWon);
   registry.Register<RestartPanel>("RestartPanel")
       .Field("btn_Restart", &RestartPanel::btn_Restart)
       .Field("image_Emoji", &RestartPanel::image_Emoji)
@@ -38,6 +41,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
   registry.Register<AdNotLodedPanel>("AdNotLodedPanel")
       .Field("btn_Return", &AdNotLodedPanel::btn_Return)
       .Field("btn_OK", &AdNotLodedPanel::btn_OK);
+  registry.Register<LevelErrorPanel>("LevelErrorPanel")
+      .Field("text_Message", &LevelErrorPanel::text_Message)
+      .Field("btn_PlayOn", &LevelErrorPanel::btn_PlayOn);
 }
 
 }  // namespace pellora

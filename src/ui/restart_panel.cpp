@@ -31,7 +31,7 @@ void RestartPanel::OnClickBtnRestart() {
   gameObject().SetActive(false);
 }
 
-void RestartPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(); }
+void RestartPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(*this); }
 
 void RestartPanel::SetRandomEmoji() {
   const std::string picture = RandomPicture(engine(), EmojiPrefix, EmojiCount);
@@ -44,6 +44,7 @@ void RestartPanel::SetRandomCongratulationsWords() {
 }
 
 void RestartPanel::GetReward(AdElement& /*element*/) {
+  if (!AdIntergration::TakeReward(*this)) return;
   const Vector3 from = btn_WatchAd ? btn_WatchAd->gameObject().transform().LocalPosition() : Vector3{};
   PlayerData::GetInstance().AddCoin(RewardCoins, from);
 }

@@ -30,6 +30,7 @@ class RestartPanel : public Component {
   void OnClickBtnWatchAd();
   void SetRandomEmoji();
   void SetRandomCongratulationsWords();
+  // Pays only for a video that this panel asked for.
   void GetReward(AdElement& element);
 
   Ref<Button> btn_Restart;

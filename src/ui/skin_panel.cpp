@@ -62,11 +62,12 @@ void SkinPanel::OnHidden() {
 
 void SkinPanel::OnClickBtnUnlockRandom() { SkinDataManager::UnlockRandom(); }
 
-void SkinPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(); }
+void SkinPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(*this); }
 
 void SkinPanel::OnClickBtnReturn() { gameObject().SetActive(false); }
 
 void SkinPanel::GetReward(AdElement& /*element*/) {
+  if (!AdIntergration::TakeReward(*this)) return;
   const Vector3 from = btn_WatchAd ? btn_WatchAd->transform().LocalPosition() : Vector3{};
   PlayerData::GetInstance().AddCoin(RewardCoins, from);
 }

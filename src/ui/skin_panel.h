@@ -37,6 +37,7 @@ class SkinPanel : public Component {
   void OnClickBtnUnlockRandom();
   void OnClickBtnWatchAd();
   void OnClickBtnReturn();
+  // Pays only for a video that this panel asked for.
   void GetReward(AdElement& element);
   void OnSkinUnlocked(int id);
 

@@ -4,6 +4,8 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "ui/level_error_panel.h"
+#include "ui/level_select_opener.h"
 
 namespace pellora {
 
@@ -31,6 +33,24 @@ void UIManager::ShowPanel(Panel panel, bool show) {
 bool UIManager::PanelShown(Panel panel) const {
   const GameObject* found = FindPanel(panel);
   return found != nullptr && found->ActiveSelf();
+}
+
+GameObject* UIManager::ShownChild(std::string_view name) const {
+  for (const auto& child : gameObject().Children()) {
+    if (child->Name() == name && child->ActiveSelf() && !child->MarkedForDestroy()) return child.get();
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> UIManager::ShownPanelNames() const {
+  std::vector<std::string_view> shown;
+  for (Panel panel : AllPanels) {
+    if (PanelShown(panel)) shown.push_back(PanelName(panel));
+  }
+  for (std::string_view unlisted : {LevelSelectOpener::PanelName, LevelErrorPanel::PanelName}) {
+    if (ShownChild(unlisted) != nullptr) shown.push_back(unlisted);
+  }
+  return shown;
 }
 
 }  // namespace pellora

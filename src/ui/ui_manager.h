@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "board/direction.h"
@@ -36,6 +37,11 @@ class UIManager : public Component {
   // Does nothing, with a line in the log, when the root has no child of the panel's name.
   void ShowPanel(Panel panel, bool show);
   bool PanelShown(Panel panel) const;
+  // Every panel on the screen, by name: the Panel values' and the two that have none, the level
+  // list and the broken-level notice.
+  std::vector<std::string_view> ShownPanelNames() const;
+  // The UI root's shown child of that name, or null.
+  GameObject* ShownChild(std::string_view name) const;
 
   // Starts the coin flight from `pos` and returns at once.
   void ShowCoinGetEffect(int num, Vector3 pos);

@@ -16,7 +16,7 @@ namespace pellora {
 void ViewScroll::OnStart() {
   scrollRect = gameObject().GetComponent<ScrollView>();
   scrollItemNorPos.clear();
-  curScollIndex = 0;
+  started_ = true;
   if (!scrollRect) return;
   scrollRect->decelerationRate = 0.0f;
   scrollItemNum = scrollRect->content ? static_cast<int>(scrollRect->content->gameObject().Children().size()) : 0;
@@ -34,8 +34,19 @@ void ViewScroll::OnStart() {
     scrollItemNorPos.push_back(position);
     if (dot) selectedImagesParent->AddChild(dot->Build());
   }
-  if (!selectedImagesParent) return;
-  if (GridLayout* row = selectedImagesParent->GetComponent<GridLayout>()) row->Arrange();
+  if (selectedImagesParent) {
+    if (GridLayout* row = selectedImagesParent->GetComponent<GridLayout>()) row->Arrange();
+  }
+  ShowPage(curScollIndex);
+}
+
+void ViewScroll::ShowPage(int index) {
+  curScollIndex = index;
+  if (!started_) return;
+  curScollIndex = std::clamp(index, 0, std::max(scrollItemNum - 1, 0));
+  if (scrollRect && scrollItemNum > 0) {
+    scrollRect->SetHorizontalNormalizedPosition(scrollItemNorPos[static_cast<std::size_t>(curScollIndex)]);
+  }
   UpdateSelectedImages();
 }
 

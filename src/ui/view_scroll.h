@@ -26,6 +26,9 @@ class ViewScroll : public Component, public PointerHandler {
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
   void UpdateSelectedImages();
+  // Goes to page `index` at once, kept within the pages; asked before the first frame, the
+  // view starts there.
+  void ShowPage(int index);
 
   int ScrollItemNum() const { return scrollItemNum; }
   const std::vector<float>& ScrollItemNorPos() const { return scrollItemNorPos; }
@@ -40,6 +43,7 @@ class ViewScroll : public Component, public PointerHandler {
   int scrollItemNum = 0;
   std::vector<float> scrollItemNorPos;
   float startXPos = 0.0f;
+  bool started_ = false;
 };
 
 }  // namespace pellora

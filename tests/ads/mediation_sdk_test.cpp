@@ -128,7 +128,8 @@ TEST_F(MediationSdkTest, TheRewardReachesEveryListenerInOrderOnlyWhenTheVideoWas
     Ad("Rewarded").EventAdClosed.Subscribe(&first, &Listener::OnClosed);
 
     ASSERT_TRUE(AdIntergration::AdLoded());
-    AdIntergration::ShowRewardAd();
+    const Object asker;
+    AdIntergration::ShowRewardAd(asker);
     RunFrames(1);
     EXPECT_TRUE(engine().AppPaused());
     EXPECT_TRUE(Found(AdNetwork::CloseButtonName));
@@ -141,6 +142,80 @@ TEST_F(MediationSdkTest, TheRewardReachesEveryListenerInOrderOnlyWhenTheVideoWas
     // A closed video is not ready again until it has reloaded.
     AdIntergration::RemoveReceiveRewardListener(&second, &Listener::OnReward);
     EXPECT_FALSE(AdIntergration::AdLoded());
+  }
+}
+
+}  // namespace
+}  // namespace pellora
+
+namespace pellora {
+namespace {
+
+bool BreakViewShown() {
+  const GameObject* view = SdkNetAd::ins->breakView.Get();
+  return view != nullptr && view->ActiveInHierarchy();
+}
+
+// A show the network turns down, with another ad up or with nothing to show after all: the
+// element loads again as after a failed load, and the break view goes.
+TEST_F(MediationSdkTest, AShowTheNetworkRefusesLoadsAgainAndNeverStaysShown) {
+  struct Case {
+    const char* name;
+    bool videoUp;
+  };
+  for (const Case& c : {Case{"a video is up", true}, Case{"emptied after it was loaded", false}}) {
+    BootAt(Network(0.5));
+    RunUntil(0.6);
+    AdElement& interstitial = Ad("Interstitial_end");
+    ASSERT_EQ(interstitial.AdState(), AdState::Loaded) << c.name;
+    if (c.videoUp) {
+      ASSERT_EQ(Ad("Rewarded").AdState(), AdState::Loaded);
+      Ad("Rewarded").Show();
+    } else {
+      engine().Ads().SetPlacementReady("Interstitial_end", false);
+    }
+    interstitial.Show();
+    EXPECT_EQ(interstitial.StoredAdState(), AdState::LoadFail) << c.name;
+    EXPECT_FALSE(BreakViewShown()) << c.name;
+    const double refused = engine().Time().FrameTime();
+    EXPECT_NEAR(TimeWhen([&] { return interstitial.StoredAdState() == AdState::Loading; }) - refused, 5.0, 0.05)
+        << c.name;
+    engine().Ads().CloseAd();
+    engine().Ads().SetPlacementReady("Interstitial_end", true);
+    interstitial.Show();
+    RunFrames(1);
+    EXPECT_EQ(interstitial.StoredAdState(), AdState::Show) << c.name << ": it shows once ready again";
+    ASSERT_TRUE(engine().Ads().CurrentAd().has_value()) << c.name;
+    EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Interstitial) << c.name;
+  }
+}
+
+// The level's interstitial asked for while a video is on the screen: it waits for the video's
+// close, whichever way the network reports the reward, and the break view stays off the video.
+TEST_F(MediationSdkTest, AnInterstitialAskedForDuringAVideoWaitsForItsClose) {
+  for (const RewardOrder order : {RewardOrder::BeforeClose, RewardOrder::AfterClose}) {
+    AdNetworkSettings settings = Network(0.5);
+    settings.rewardOrder = order;
+    BootAt(settings);
+    RunUntil(0.6);
+    const Object asker;
+    AdIntergration::ShowRewardAd(asker);
+    RunFrames(1);
+    AdIntergration::ShowInterstitialAd();
+    RunFrames(30);
+    EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Rewarded);
+    EXPECT_FALSE(BreakViewShown()) << "never over the video";
+    EXPECT_EQ(Ad("Interstitial_end").AdState(), AdState::Loaded) << "held, not refused";
+
+    engine().Ads().CloseAd();
+    EXPECT_TRUE(BreakViewShown()) << "the interstitial starts";
+    RunFrames(1);
+    ASSERT_TRUE(engine().Ads().CurrentAd().has_value());
+    EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Interstitial);
+    engine().Ads().CloseAd();
+    RunFrames(60);
+    EXPECT_FALSE(engine().Ads().CurrentAd().has_value()) << "shown once";
+    EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Loading);
   }
 }
 

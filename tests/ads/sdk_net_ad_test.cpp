@@ -134,7 +134,9 @@ TEST_F(SdkNetAdTest, WithoutAnAdServiceTheFacadeDoesNothing) {
   EXPECT_FALSE(AdIntergration::AdLoded());
   AdIntergration::ShowInterstitialAd();
   AdIntergration::ShowBannerAd();
-  AdIntergration::ShowRewardAd();
+  const Object asker;
+  AdIntergration::ShowRewardAd(asker);
+  EXPECT_FALSE(AdIntergration::TakeReward(asker));
   EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
 }
 

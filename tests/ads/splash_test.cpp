@@ -102,5 +102,34 @@ TEST_F(SplashTest, ANativeAdThatFailsToLoadBeginsTheGameAtOnce) {
   EXPECT_TRUE(Found(GameMarker));
 }
 
+// Whatever the network does, the game is in and the splash gone by the deadline, with the
+// banner asked for; a network that answers in time keeps the timings above.
+TEST_F(SplashTest, NoNetworkHoldsThePlayerOnTheSplashPastItsDeadline) {
+  struct Case {
+    const char* name;
+    double initDelay;
+    bool refuseShows;
+    bool gaveUp;
+  };
+  for (const Case& c : {Case{"never starts", 1e9, false, true}, Case{"starts after 20 s", 20.0, false, true},
+                        Case{"starts after 8 s", 8.0, false, false}, Case{"refuses the show", 0.5, true, true}}) {
+    AdNetworkSettings settings = Network(0.5);
+    settings.initDelay = c.initDelay;
+    Boot(settings);
+    if (c.refuseShows) {
+      // An ad of the network's own on the screen: the splash's show is refused under it.
+      RunUntil(1.1);
+      engine().Ads().ShowRewardedVideo("Rewarded");
+    }
+    const double closed = TimeWhen([&] { return !Found("InterstitialSplash"); }, 30.0);
+    EXPECT_GT(closed, 0.0) << c.name;
+    EXPECT_LE(closed, 10.0) << c.name;
+    EXPECT_TRUE(Found(GameMarker)) << c.name;
+    EXPECT_TRUE(SdkNetAd::ins->openSplashClosed) << c.name;
+    EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show) << c.name;
+    EXPECT_EQ(Logged("The splash gives up on its interstitial"), c.gaveUp) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace pellora

@@ -93,14 +93,25 @@ struct PixelBox {
   int y1 = 0;
 };
 
+// An object laid out in a panel (or the panel's safe area, the whole window here) of the 540 x
+// 960 window, by its anchor, pivot, size and position.
 PixelBox OnPanel(const json& object) {
   const json& position = object["position"];
   json size;
+  json anchor = json::array({0.5, 0.5, 0});
+  json pivot = json::array({0.5, 0.5, 0});
   for (const json& component : object["components"]) {
-    if (component["type"] == "RectTransform") size = component["sizeDelta"];
+    if (component["type"] != "RectTransform") continue;
+    size = component["sizeDelta"];
+    if (component.contains("anchorMin")) anchor = component["anchorMin"];
+    if (component.contains("pivot")) pivot = component["pivot"];
   }
-  const float cx = 270.0f + position[0].get<float>() * 0.5f;
-  const float cy = 480.0f - position[1].get<float>() * 0.5f;
+  const auto centre = [&](std::size_t axis, float extent) {
+    return (anchor[axis].get<float>() - 0.5f) * extent + position[axis].get<float>() +
+           (0.5f - pivot[axis].get<float>()) * size[axis].get<float>();
+  };
+  const float cx = 270.0f + centre(0, 1080.0f) * 0.5f;
+  const float cy = 480.0f - centre(1, 1920.0f) * 0.5f;
   const float hw = size[0].get<float>() * 0.25f;
   const float hh = size[1].get<float>() * 0.25f;
   return {std::max(0, static_cast<int>(cx - hw)), std::max(0, static_cast<int>(cy - hh)),

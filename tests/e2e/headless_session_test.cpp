@@ -1,4 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -202,7 +206,8 @@ TEST_F(HeadlessSessionTest, TheSeedDecidesTheRandomLevelPastTheLast) {
   for (int n = 1; n <= 50; ++n) {
     testing::WriteBytes(resources / "Levels" / ("Level_" + std::to_string(n) + ".json"),
                         R"({"components": [{"type": "Level"}], "children": [{"template": "Board/Tile_Straight"},
-                            {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})");
+                            {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
+                            {"template": "Board/Hole"}]})");
   }
   std::set<int> picked;
   for (const char* seed : {"1", "2", "3", "4"}) {
@@ -229,6 +234,47 @@ TEST_F(HeadlessSessionTest, WhatStopsTheGameFromStartingIsNamedWithStatusOne) {
   const ProcessResult noFolder = RunPellora({"--headless", "--data-dir", blocked.string()}, "");
   EXPECT_EQ(noFolder.exitCode, 1);
   EXPECT_NE(noFolder.err.find("cannot create the data folder " + blocked.string()), std::string::npos) << noFolder.err;
+}
+
+// Run with no room for any file (ulimit -f 0): the first save fails like a full disk, and the
+// game plays on and says so, where the signal the kernel sends would have killed it.
+TEST_F(HeadlessSessionTest, ASaveBeyondTheFileSizeLimitIsAWriteErrorAndTheGamePlaysOn) {
+  const std::filesystem::path script = data_.Path() / "script";
+  testing::WriteBytes(script, Script({R"({"cmd":"advance","seconds":2})", R"({"cmd":"state"})"}));
+  std::filesystem::create_directories(DataDir());
+  int pipeEnds[2] = {-1, -1};
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // A pipe is no file, so the answers still get out.
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    ::close(pipeEnds[0]);
+    const int in = ::open(script.c_str(), O_RDONLY);
+    ::dup2(in, STDIN_FILENO);
+    ::execl(PELLORA_BINARY, PELLORA_BINARY, "--headless", "--data-dir", DataDir().c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipeEnds[1]);
+  std::string out;
+  char buffer[4096];
+  for (ssize_t n = 0; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ProcessResult run;
+  run.out = out;
+  const std::vector<json> answers = Answers(run);
+  ASSERT_EQ(answers.size(), 2u) << out;
+  const std::string log = answers[1]["state"]["log"].dump();
+  EXPECT_NE(log.find("settings.json cannot be written"), std::string::npos) << log;
+  EXPECT_FALSE(std::filesystem::exists(DataDir() / "settings.json"));
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotFollowWithStatusTwo) {

@@ -19,13 +19,13 @@ bool Shown(const json& state, const std::string& panel) {
   return std::find(shown.begin(), shown.end(), panel) != shown.end();
 }
 
-// A player's session from the splash on, clicking the panels' buttons by name: a hint while the
-// network fills nothing, a pause with the sound switched off, then, once videos fill and the
-// splash's interstitial is closed, a skip paid for with a watched video.
+// A player's session from the splash on, clicking the panels' buttons by name once the splash
+// has gone: a hint while the network fills nothing, a pause with the sound switched off, then,
+// once videos fill, a skip paid for with a watched video.
 TEST(PanelsSessionTest, HintPauseAndAPaidSkipThroughTheButtons) {
   testing::TempFolder data;
   const std::vector<std::string> script = {
-      R"({"cmd":"advance","seconds":3})",
+      R"({"cmd":"advance","seconds":9})",
       R"({"cmd":"click","name":"btn_Hint"})",
       R"({"cmd":"state"})",
       R"({"cmd":"click","name":"btn_OK"})",
@@ -34,9 +34,7 @@ TEST(PanelsSessionTest, HintPauseAndAPaidSkipThroughTheButtons) {
       R"({"cmd":"state"})",
       R"({"cmd":"click","name":"btn_TapToStart"})",
       R"({"cmd":"ad-network","fillRate":1,"fillDelay":0.2,"adSeconds":1})",
-      R"({"cmd":"advance","seconds":2})",
-      R"({"cmd":"sample-ad","action":"close"})",
-      R"({"cmd":"advance","seconds":1})",
+      R"({"cmd":"advance","seconds":3})",
       R"({"cmd":"click","name":"btn_Skip"})",
       R"({"cmd":"advance","seconds":0.5})",
       R"({"cmd":"sample-ad","action":"watch"})",
@@ -66,7 +64,7 @@ TEST(PanelsSessionTest, HintPauseAndAPaidSkipThroughTheButtons) {
   EXPECT_FALSE(Shown(paused, "AdNotLodedPanel"));
   EXPECT_TRUE(Shown(paused, "StartPanel"));
 
-  const json& skipped = answers[16]["state"];
+  const json& skipped = answers[14]["state"];
   EXPECT_TRUE(Shown(skipped, "LevelFinishPanel"));
   EXPECT_FALSE(Shown(skipped, "StartPanel"));
   EXPECT_EQ(skipped["CurLevel"], 2);
@@ -74,7 +72,7 @@ TEST(PanelsSessionTest, HintPauseAndAPaidSkipThroughTheButtons) {
   const json& sounds = skipped["soundsPlayed"];
   EXPECT_TRUE(sounds.empty()) << "the win plays no sound with the sound off: " << sounds;
 
-  const json& next = answers[19]["state"];
+  const json& next = answers[17]["state"];
   EXPECT_FALSE(Shown(next, "LevelFinishPanel"));
   EXPECT_EQ(next["levelId"], 2);
   EXPECT_TRUE(Shown(next, "MainPanel"));

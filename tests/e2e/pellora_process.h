@@ -28,16 +28,16 @@ struct ProcessResult {
 // Environment changes for one run: a value sets the variable, nullopt removes it.
 using EnvironmentChanges = std::map<std::string, std::optional<std::string>>;
 
-// Runs the built game with `arguments`, `input` on its standard input, and waits for it.
-inline ProcessResult RunPellora(const std::vector<std::string>& arguments, const std::string& input,
-                                const EnvironmentChanges& changes = {}) {
+// Runs `program` with `arguments`, `input` on its standard input, and waits for it.
+inline ProcessResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                const std::string& input, const EnvironmentChanges& changes = {}) {
   TempFolder folder;
   const std::filesystem::path in = folder.Path() / "stdin";
   const std::filesystem::path out = folder.Path() / "stdout";
   const std::filesystem::path err = folder.Path() / "stderr";
   WriteBytes(in, input);
 
-  std::vector<std::string> argv{PELLORA_BINARY};
+  std::vector<std::string> argv{program.string()};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> argvPointers;
   for (std::string& a : argv) argvPointers.push_back(a.data());
@@ -73,6 +73,12 @@ inline ProcessResult RunPellora(const std::vector<std::string>& arguments, const
   result.out = ReadBytes(out);
   result.err = ReadBytes(err);
   return result;
+}
+
+// Runs the built game with `arguments`, `input` on its standard input, and waits for it.
+inline ProcessResult RunPellora(const std::vector<std::string>& arguments, const std::string& input,
+                                const EnvironmentChanges& changes = {}) {
+  return RunProgram(PELLORA_BINARY, arguments, input, changes);
 }
 
 }  // namespace pellora::testing

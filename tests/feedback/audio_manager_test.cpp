@@ -67,7 +67,7 @@ TEST_F(AudioManagerTest, AClipThatCannotBeLoadedIsLoggedAndSkipped) {
   const std::vector<std::string> names = {"NoSuchClip", "../BallHit", ""};
   for (const std::string& name : names) AudioManager::PlayAudio(name);
   EXPECT_TRUE(Played().empty());
-  const std::vector<std::string>& log = engine_.GetLog().Lines();
+  const auto& log = engine_.GetLog().Lines();
   ASSERT_EQ(log.size(), names.size());
   EXPECT_NE(log[0].find("AudioManager: AudioClips/NoSuchClip.wav"), std::string::npos) << log[0];
   AudioManager::PlayAudio("BallHit");

@@ -14,6 +14,9 @@
 namespace pellora {
 namespace {
 
+// The rate the clips are shipped at.
+constexpr double Rate = 22050.0;
+
 std::vector<double> Mono(const AudioClip& clip) {
   std::vector<double> out;
   for (std::size_t i = 0; i + 1 < clip.samples.size(); i += 2) {
@@ -24,7 +27,7 @@ std::vector<double> Mono(const AudioClip& clip) {
 
 double Energy(const std::vector<double>& s, double from, double to) {
   double sum = 0.0;
-  for (auto i = static_cast<std::size_t>(from * 44100); i < std::min(s.size(), static_cast<std::size_t>(to * 44100)); ++i) {
+  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate)); ++i) {
     sum += s[i] * s[i];
   }
   return sum;
@@ -32,10 +35,10 @@ double Energy(const std::vector<double>& s, double from, double to) {
 
 // Energy at one frequency over a stretch (the Goertzel filter).
 double PowerAt(const std::vector<double>& s, double frequency, double from, double to) {
-  const double w = 2.0 * std::cos(6.283185307179586 * frequency / 44100.0);
+  const double w = 2.0 * std::cos(6.283185307179586 * frequency / Rate);
   double a = 0.0;
   double b = 0.0;
-  for (auto i = static_cast<std::size_t>(from * 44100); i < std::min(s.size(), static_cast<std::size_t>(to * 44100)); ++i) {
+  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate)); ++i) {
     const double next = s[i] + w * a - b;
     b = a;
     a = next;
@@ -46,8 +49,8 @@ double PowerAt(const std::vector<double>& s, double frequency, double from, doub
 // Crossings of zero per second: a rough pitch for a clip of one partial.
 double CrossingRate(const std::vector<double>& s, double from, double to) {
   int crossings = 0;
-  const auto first = static_cast<std::size_t>(from * 44100);
-  const auto last = std::min(s.size(), static_cast<std::size_t>(to * 44100));
+  const auto first = static_cast<std::size_t>(from * Rate);
+  const auto last = std::min(s.size(), static_cast<std::size_t>(to * Rate));
   for (std::size_t i = first + 1; i < last; ++i) crossings += (s[i - 1] < 0.0) != (s[i] < 0.0) ? 1 : 0;
   return crossings / (to - from);
 }
@@ -57,7 +60,7 @@ class ClipsTest : public ::testing::Test {
   std::vector<double> Load(const std::string& name) {
     const auto clip = resources_.LoadClip("AudioClips/" + name);
     EXPECT_EQ(clip->channels, 1) << name;
-    EXPECT_EQ(clip->sampleRate, 44100) << name;
+    EXPECT_EQ(clip->sampleRate, static_cast<int>(Rate)) << name;
     EXPECT_EQ(clip->bitsPerSample, 16) << name;
     return Mono(*clip);
   }
@@ -73,7 +76,7 @@ TEST_F(ClipsTest, EachClipIsLoudShortAndEndsInSilence) {
   };
   for (const Case& c : std::vector<Case>{{"BallHit", 0.05, 0.2}, {"HoleGoal", 0.2, 0.6}, {"Win", 0.6, 1.5}}) {
     const std::vector<double> s = Load(c.name);
-    const double seconds = static_cast<double>(s.size()) / 44100.0;
+    const double seconds = static_cast<double>(s.size()) / Rate;
     EXPECT_GE(seconds, c.minSeconds) << c.name;
     EXPECT_LE(seconds, c.maxSeconds) << c.name;
     double peak = 0.0;

@@ -98,7 +98,7 @@ class RefusingBridge : public StandInOsBridge {
 TEST_F(VibrateManagerTest, ARefusedCallIsLoggedNotThrown) {
   engine_.GetDevice().SetBridge(std::make_unique<RefusingBridge>());
   EXPECT_NO_THROW(VibrateManager::VibrateMedium());
-  EXPECT_EQ(engine_.GetLog().Lines(), std::vector<std::string>{"EasyVibro: vibrate: permission denied"});
+  EXPECT_EQ(engine_.GetLog().TakeNewLines(), std::vector<std::string>{"EasyVibro: vibrate: permission denied"});
 }
 
 TEST(VibrateManagerRestartTest, EveryStartOfTheAppHasBothSwitchesOn) {

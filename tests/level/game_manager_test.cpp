@@ -15,7 +15,8 @@ using testing::GameSceneFixture;
 
 const char* const OneTileLevel =
     R"({"components": [{"type": "Level"}], "children": [
-      {"template": "Board/Tile_Straight"}, {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})";
+      {"template": "Board/Tile_Straight"}, {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
+      {"template": "Board/Hole"}]})";
 
 class GameManagerTest : public GameSceneFixture {};
 

@@ -9,6 +9,7 @@
 #include "level/level_manager.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
+#include "platform/resources/template.h"
 #include "platform/scene/game_object.h"
 #include "tests/ui/ui_scene_fixture.h"
 
@@ -19,11 +20,13 @@ namespace {
 const char* const UpOrDown = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [3, 0, 3]}, {"template": "Board/Hole", "position": [3, 0, 3]},
   {"template": "Board/PlayerBall", "position": [0, 0, 0.5]}]})";
 // The same across the board: it may go Left or Right.
 const char* const LeftOrRight = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0], "rotation": [0, 90, 0]},
   {"template": "Board/Tile_Straight", "position": [1, 0, 0], "rotation": [0, 90, 0]},
+  {"template": "Board/Tile_Straight", "position": [3, 0, 3]}, {"template": "Board/Hole", "position": [3, 0, 3]},
   {"template": "Board/PlayerBall", "position": [0.5, 0, 0]}]})";
 
 // The game scene driven as a script drives it: automation commands to the headless host.
@@ -150,6 +153,22 @@ TEST_F(KeySwipeTest, KeysDoNothingWhileAnythingButTheInLevelPanelCoversTheBoard)
     Key("Up");
     EXPECT_EQ(PlayerBall().State(), BallState::Move) << name << ": once it is gone the keys play again";
   }
+}
+
+// The splash's own overlay over the game scene, as at start-up.
+TEST_F(KeySwipeTest, UnderTheSplashNeitherKeysNorEscapeReachTheGame) {
+  Start(UpOrDown);
+  const std::shared_ptr<const Template> splash = engine().GetResources().LoadTemplate("Scenes/InterstitialSplash");
+  GameObject& overlay = engine().GetResources().Instantiate(*splash, engine().Scenes().ActiveScene());
+  Ask(R"({"cmd":"advance","frames":1})");
+  Key("Up");
+  Key("Escape");
+  EXPECT_EQ(PlayerBall().State(), BallState::Idle);
+  EXPECT_FALSE(Shown("StartPanel"));
+
+  overlay.SetActive(false);
+  Key("Up");
+  EXPECT_EQ(PlayerBall().State(), BallState::Move) << "once it is gone the keys play again";
 }
 
 TEST_F(KeySwipeTest, EscapePausesAndEscapeAgainPlaysOn) {

@@ -9,6 +9,7 @@
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "scenes/game_scenes.h"
+#include "ui/main_panel.h"
 #include "tests/level/game_scene_fixture.h"
 
 namespace pellora {
@@ -172,6 +173,119 @@ TEST_F(LevelEndTest, ABallPushedOffTheBoardLosesTheLevelAfterOneAndAHalfSeconds)
   EXPECT_TRUE(ui.PanelShown(Panel::RestartPanel) || Logged("No panel RestartPanel under UIRoot"))
       << "the failure panel is asked for 1.5 s after the slip";
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 1);
+}
+
+
+// One end per board: what the player does in the waits after a decided end.
+class OneLevelEndTest : public LevelEndTest {
+ protected:
+  UIManager& Ui() { return *GameManager::Instance()->uiManager; }
+  MainPanel& InLevelPanel() { return *engine().FindObjectOfType<MainPanel>(); }
+  // Frames until the pushed ball slips away, which decides the loss.
+  void PushTheBallOff() {
+    WriteLevel(1, PushOffTheBoard);
+    Boot(1);
+    Swipe({540, 900, 0}, {540, 1100, 0});
+    for (int frames = 0; levels().balls[1]->State() != BallState::SlipAway && frames < 120; ++frames) RunFrames(1);
+    ASSERT_EQ(levels().balls[1]->State(), BallState::SlipAway);
+  }
+};
+
+TEST_F(OneLevelEndTest, TheDecidedEndNamesItsOutcomeAndWhyALevelWasLost) {
+  struct Case {
+    const char* name;
+    std::string level;
+    LevelEnd end;
+  };
+  for (const Case& c : {Case{"won", Level(false), {LevelOutcome::Won, std::nullopt}},
+                        Case{"hole left empty", Level(true), {LevelOutcome::Lost, LossReason::HoleLeftEmpty}},
+                        Case{"ball left the board", PushOffTheBoard, {LevelOutcome::Lost, LossReason::BallLeftBoard}}}) {
+    WriteLevel(2, c.level);
+    Boot(2);
+    EXPECT_EQ(GameManager::Instance()->DecidedEnd(), nullptr) << c.name;
+    Swipe({540, 900, 0}, {540, 1100, 0});
+    RunFrames(60);
+    const LevelEnd* end = GameManager::Instance()->DecidedEnd();
+    ASSERT_NE(end, nullptr) << c.name;
+    EXPECT_EQ(*end, c.end) << c.name;
+  }
+}
+
+TEST_F(OneLevelEndTest, AfterABallSlipsAwaySwipesAreRefusedAndOnlyTheFailurePanelOpens) {
+  PushTheBallOff();
+  // Back down into the hole, which would have filled every hole.
+  Swipe({540, 1100, 0}, {540, 900, 0});
+  RunFrames(120);
+  EXPECT_FALSE(levels().balls[0]->data.hasIntoHole);
+  EXPECT_TRUE(Ui().PanelShown(Panel::RestartPanel));
+  EXPECT_FALSE(Ui().PanelShown(Panel::LevelFinishPanel));
+  EXPECT_EQ(PlayerData::GetInstance().Coin(), 0);
+  EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 1);
+}
+
+TEST_F(OneLevelEndTest, UndoOrRestartInTheFailureWaitCancelsTheFailure) {
+  struct Case {
+    const char* name;
+    void (MainPanel::*button)();
+  };
+  for (const Case& c : {Case{"undo", &MainPanel::OnClickBtnUndo}, Case{"restart", &MainPanel::OnClickBtnRestart}}) {
+    PushTheBallOff();
+    RunFrames(30);
+    (InLevelPanel().*c.button)();
+    RunFrames(120);
+    EXPECT_FALSE(Ui().PanelShown(Panel::RestartPanel)) << c.name << ": the board it left is healthy";
+    EXPECT_EQ(GameManager::Instance()->DecidedEnd(), nullptr) << c.name;
+    // The fresh board plays on: the player ball rolls down into the hole and wins.
+    Swipe({540, 1100, 0}, {540, 900, 0});
+    RunFrames(90);
+    EXPECT_TRUE(Ui().PanelShown(Panel::LevelFinishPanel)) << c.name;
+    EXPECT_FALSE(Ui().PanelShown(Panel::RestartPanel)) << c.name;
+    EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 2) << c.name;
+  }
+}
+
+TEST_F(OneLevelEndTest, ASkipOrASecondEndInTheSuccessWaitPaysAndAdvancesOnce) {
+  struct Case {
+    const char* name;
+    void (*secondEnd)(GameManager&);
+  };
+  for (const Case& c : {Case{"skip", [](GameManager& gm) { gm.LevelSuccess(); }},
+                        Case{"slip", [](GameManager& gm) { gm.LevelFail(); }},
+                        Case{"drop", [](GameManager& gm) { gm.CheckLevelEnd(); }}}) {
+    WriteLevel(1, Level(false));
+    Boot(1);
+    ASSERT_LT(RollIntoTheHole(), 120) << c.name;
+    RunFrames(20);
+    c.secondEnd(*GameManager::Instance());
+    RunFrames(150);
+    EXPECT_EQ(PlayerData::GetInstance().Coin(), 20) << c.name;
+    EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 2) << c.name;
+    EXPECT_TRUE(Ui().PanelShown(Panel::LevelFinishPanel)) << c.name;
+    EXPECT_FALSE(Ui().PanelShown(Panel::RestartPanel)) << c.name;
+  }
+}
+
+TEST_F(OneLevelEndTest, AWonBoardCannotBeTakenBackOrBuiltAgainBeforeItsPanel) {
+  WriteLevel(1, Level(false));
+  Boot(1);
+  ASSERT_LT(RollIntoTheHole(), 120);
+  RunFrames(10);
+  InLevelPanel().OnClickBtnUndo();
+  InLevelPanel().OnClickBtnRestart();
+  RunFrames(60);
+  EXPECT_TRUE(levels().balls[0]->data.hasIntoHole) << "the won board stays";
+  EXPECT_EQ(PlayerData::GetInstance().Coin(), 20);
+  EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 2);
+}
+
+TEST_F(OneLevelEndTest, TheNextLevelStartsFreeOfTheLastOnesEndAndPanels) {
+  PushTheBallOff();
+  RunFrames(100);
+  ASSERT_TRUE(Ui().PanelShown(Panel::RestartPanel));
+  levels().GenerateLevel(true);  // a hint earned through a video asked for before the slip
+  RunFrames(1);
+  EXPECT_FALSE(Ui().PanelShown(Panel::RestartPanel));
+  EXPECT_EQ(GameManager::Instance()->DecidedEnd(), nullptr);
 }
 
 }  // namespace

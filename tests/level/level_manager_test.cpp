@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "level/level_manager.h"
 #include "platform/scene/game_object.h"
 #include "tests/level/game_scene_fixture.h"
+#include "ui/board_area.h"
 
 namespace pellora {
 namespace {
@@ -24,7 +26,7 @@ std::string Object(const char* tmpl, float x, float z) {
 // The level number shows in the template's root name, so a test can tell which one loaded.
 std::string NumberedLevel(int number) {
   return R"({"name": "Level_)" + std::to_string(number) + R"(", "components": [{"type": "Level"}], "children": [)" +
-         StraightTile(0, 0) + Object("Board/PlayerBall", 0, -0.5f) + "]}";
+         StraightTile(0, 0) + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0) + "]}";
 }
 
 class LevelManagerTest : public GameSceneFixture {
@@ -67,15 +69,18 @@ TEST_F(LevelManagerTest, FramesTheCameraAndBackdropOverTheBoard) {
     Vector3 centre;
     float xNum;
     float zNum;
-    float size;
+    // How much of the free area the board takes, the way it fills.
+    float fill;
   };
   std::string grid;
   for (int x = 0; x < 5; ++x) {
     for (int z = 0; z < 7; ++z) grid += (grid.empty() ? "" : ", ") + StraightTile(static_cast<float>(x), static_cast<float>(z));
   }
   const Case cases[] = {
-      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f), {2, 0, 5}, 1, 0, 2},
-      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f), {2, 0, 3}, 5, 6, 7},
+      // A small board is framed as if it were 3.5 tiles across, so its tiles stay a sensible size.
+      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f) + Object("Board/Hole", 2, 5), {2, 0, 5}, 1,
+       0, 2.0f / 3.5f},
+      {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 4, 6), {2, 0, 3}, 5, 6, 1.0f},
   };
   for (const Case& c : cases) {
     WriteLevel(1, LevelWithTiles(c.tiles));
@@ -85,9 +90,20 @@ TEST_F(LevelManagerTest, FramesTheCameraAndBackdropOverTheBoard) {
     EXPECT_EQ(levels().GetTilesCenter(xNum, zNum), c.centre) << c.name;
     EXPECT_FLOAT_EQ(xNum, c.xNum) << c.name;
     EXPECT_FLOAT_EQ(zNum, c.zNum) << c.name;
+    // The board, framed with half a tile to spare, sits in the middle of the free area between
+    // the controls and fills it across one way or the other.
     const Camera& camera = *levels()._camera;
-    EXPECT_EQ(camera.transform().Position(), c.centre + Vector3(0, 3, 0)) << c.name;
-    EXPECT_FLOAT_EQ(camera.orthographicSize, c.size) << c.name;
+    const ScreenBox area = BoardArea(GameManager::Instance()->uiManager->gameObject());
+    const Vector3 middle = camera.WorldToScreenPoint(c.centre);
+    EXPECT_NEAR(middle.x, (area.xMin + area.xMax) * 0.5f, 0.5f) << c.name;
+    EXPECT_NEAR(middle.y, (area.yMin + area.yMax) * 0.5f, 0.5f) << c.name;
+    const Vector3 low = camera.WorldToScreenPoint(c.centre - Vector3(c.xNum * 0.5f + 0.5f, 0, c.zNum * 0.5f + 1.0f));
+    const Vector3 high = camera.WorldToScreenPoint(c.centre + Vector3(c.xNum * 0.5f + 0.5f, 0, c.zNum * 0.5f + 1.0f));
+    EXPECT_GE(low.x, area.xMin - 0.5f) << c.name;
+    EXPECT_GE(low.y, area.yMin - 0.5f) << c.name;
+    EXPECT_LE(high.x, area.xMax + 0.5f) << c.name;
+    EXPECT_LE(high.y, area.yMax + 0.5f) << c.name;
+    EXPECT_NEAR(std::max((high.x - low.x) / area.Width(), (high.y - low.y) / area.Height()), c.fill, 1e-3) << c.name;
     EXPECT_EQ(engine().Find("TilesBg")->transform().Position(), c.centre - Vector3(0, 1, 0)) << c.name;
   }
 }
@@ -131,7 +147,8 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
 }
 
 TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f), R"(["Up", "Down", "Left"])"));
+  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0),
+                               R"(["Up", "Down", "Left"])"));
   Boot(1, 0);
   engine().RunFrame(1.0f / 60.0f);  // starts the game manager, which loads the level, then steps once
   LevelManager& lm = levels();
@@ -143,14 +160,17 @@ TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
   lm.Update();
   EXPECT_TRUE(lm.stepFinish);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 1) << "no hint in the frame the step ends";
+  // The step followed the first hint.
+  lm.undoSwipes.push_back(Direction::Up);
   lm.Update();
   EXPECT_TRUE(lm.hasShowHint);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2);
   lm.Update();
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2) << "once per step";
 
-  // Two more ended steps use up the hints; the index stays past the last.
-  for (int step = 0; step < 2; ++step) {
+  // Two more ended steps on the solution use up the hints; the index stays past the last.
+  for (const Direction swiped : {Direction::Down, Direction::Left}) {
+    lm.undoSwipes.push_back(swiped);
     lm.stepFinish = false;
     lm.hasShowHint = false;
     lm.Update();
@@ -186,7 +206,7 @@ TEST_F(LevelManagerTest, AReloadSeesOnlyTheNewLevelAlthoughTheOldIsFreedLater) {
 }
 
 TEST_F(LevelManagerTest, TilesAreBuiltOnceAfterALoad) {
-  WriteLevel(1, LevelWithTiles(StraightTile(3, 4), Object("Board/PlayerBall", 3, 3.5f)));
+  WriteLevel(1, LevelWithTiles(StraightTile(3, 4), Object("Board/PlayerBall", 3, 3.5f) + Object("Board/Hole", 3, 4)));
   Boot(1);
   const auto first = levels().GetTiles();
   const auto second = levels().GetTiles();
@@ -198,7 +218,7 @@ TEST_F(LevelManagerTest, TilesAreBuiltOnceAfterALoad) {
 }
 
 TEST_F(LevelManagerTest, ABrokenTemplateIsReportedAndLeavesTheBoardAsItWas) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f)));
+  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0)));
   WriteLevel(2, R"({"components": [{"type": "Level", "hintDir": ["Sideways"]}]})");
   Boot(1);
   const Ref<Level> before = levels().curLevel;

@@ -15,10 +15,12 @@ namespace {
 const char* const UpOrDown = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [3, 0, 3]}, {"template": "Board/Hole", "position": [3, 0, 3]},
   {"template": "Board/PlayerBall", "position": [0, 0, 0.5]}]})";
 // The player ball at the left end of a tile running along X: it may only go Right.
 const char* const RightOnly = R"({"components": [{"type": "Level"}], "children": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0], "rotation": [0, 90, 0]},
+  {"template": "Board/Tile_Straight", "position": [3, 0, 3]}, {"template": "Board/Hole", "position": [3, 0, 3]},
   {"template": "Board/PlayerBall", "position": [-0.5, 0, 0]}]})";
 
 class SwipeInputTest : public testing::GameSceneFixture {

@@ -80,12 +80,13 @@ inline std::vector<EdgeBoard> EdgeBoards() {
                      ""},
                     Direction::Up,
                     MoveOutcome::Won});
-  // Four turns in a ring: the ball circles it for ever.
+  // Four turns in a ring: the ball circles it for ever. The hole, on a track of its own, is
+  // there because the game loads no level without one.
   boards.push_back({"LoopNeverRests",
                     {{{0, 0, {{Edge::Up, Edge::Right}}}, {1, 0, {{Edge::Left, Edge::Up}}}, {1, 1, {{Edge::Down, Edge::Left}}},
-                      {0, 1, {{Edge::Right, Edge::Down}}}},
+                      {0, 1, {{Edge::Right, Edge::Down}}}, {3, 3, v}},
                      {{1, 0}},
-                     {},
+                     {{6, 6}},
                      {},
                      ""},
                     Direction::Left,

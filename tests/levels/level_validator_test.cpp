@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ const std::string Goal = R"(, {"template": "Board/Hole", "position": [0, 0, 2]})
 
 std::string Custom(const std::string& paths, const std::string& position = "[0, 0, 3]") {
   return R"({"name": "Odd", "position": )" + position + R"(, "components": [{"type": "Tile", "paths": [)" + paths + "]}]},";
+}
+
+// The player ball at its usual place with more keys of its own.
+std::string PlayerWith(const std::string& keys) {
+  return R"({"template": "Board/PlayerBall", "position": [0, 0, -0.5], )" + keys + "}";
+}
+
+std::string NineSegments() {
+  std::string paths = R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, 0.5]]})";
+  for (int i = 0; i < 8; ++i) paths += R"(, {"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, 0.5]]})";
+  return paths;
 }
 
 struct Broken {
@@ -86,7 +98,43 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"HoleAtATurnsCentre",
                Track + R"({"template": "Board/Tile_Turn", "position": [2, 0, 0], "rotation": [0, 180, 0]},)" + Player +
                    R"(, {"template": "Board/Hole", "position": [2, 0, 0]})",
-               "children[5].children[1] Goal at (2, 0, 0): a hole must lie on a segment's path, and (2, 0, 0) is on none"}),
+               "children[5].children[1] Goal at (2, 0, 0): a hole must lie on a segment's path, and (2, 0, 0) is on none"},
+        Broken{"NoHoles", Track + Player, "holes: the level has none; it needs at least one, or it never ends"},
+        Broken{"PlayerOnAHole", Track + Player + R"(, {"template": "Board/Hole", "position": [0, 0, -0.5]})",
+               "children[3] PlayerBall at (0, 0, -0.5): starts on children[4].children[1] Goal at (0, 0, -0.5), so it "
+               "drops in before any swipe"},
+        Broken{"HugeBall", Track + PlayerWith(R"("scale": [3e38, 3e38, 3e38])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 6.75e+37; it must be "
+               "above 0 and below 0.25"},
+        Broken{"BallOfNoSize", Track + PlayerWith(R"("scale": [0, 0, 0])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 0;"},
+        Broken{"HugeCollider", Track + PlayerWith(R"("components": [{"type": "SphereCollider", "radius": 5}])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 5;"},
+        Broken{"BallWithoutCollider",
+               Track + R"({"name": "Bare", "tag": "Ball", "position": [0, 0, -0.5],
+                           "components": [{"type": "Ball"}, {"type": "Player"}]})" + Goal,
+               "children[3] Bare at (0, 0, -0.5): a ball needs a SphereCollider that is no trigger"},
+        Broken{"InactiveBall",
+               Track + Player + R"(, {"template": "Board/Ball", "position": [0, 0, 0.5], "active": false})" + Goal,
+               "children[4] Ball at (0, 0, 0.5): is inactive, so the game would leave it out of play"},
+        Broken{"InactiveTile",
+               Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 3], "active": false},)" + Player +
+                   Goal,
+               "children[3] Tile_Straight at (0, 0, 3): is inactive, so the game would leave it out of play"},
+        Broken{"InactiveHole",
+               Track + Player + Goal + R"(, {"template": "Board/Hole", "position": [0, 0, 1], "active": false})",
+               "children[5].children[1] Goal at (0, 0, 1): is inactive, so the game would leave it out of play"},
+        Broken{"GameManagerInALevel",
+               Track + Player + Goal + R"(, {"name": "Boss", "components": [{"type": "GameManager"}]})",
+               "children[5] Boss at (0, 0, 0): carries a component of type GameManager, which has no place in a level"},
+        Broken{"CupOfNoSize",
+               Track + Player + Goal + R"(, {"name": "Pit", "components": [{"type": "HoleCup", "radius": 0}]})",
+               "children[5].components[0].radius: must be above 0"},
+        Broken{"CupOfNoDepth",
+               Track + Player + Goal + R"(, {"name": "Pit", "components": [{"type": "HoleCup", "depth": -1}]})",
+               "children[5].components[0].depth: must be above 0"},
+        Broken{"TooManySegments", Track + Custom(NineSegments()) + Player + Goal,
+               "children[3].components[0].paths: a tile has at most 8 segments"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return info.param.fault; });
 
 TEST(LevelValidatorRootTest, ARootMovedOffTheOriginIsRefused) {
@@ -97,6 +145,42 @@ TEST(LevelValidatorRootTest, ARootMovedOffTheOriginIsRefused) {
   std::string error;
   EXPECT_FALSE(rig.Load(1, error));
   EXPECT_NE(error.find("root: must stay at the origin, unrotated and unscaled"), std::string::npos) << error;
+}
+
+// The root holds Level and nothing else: a Hole there is counted but never reached, and a game
+// manager or the whole game scene in a level would start the game again inside it. Refused
+// before any of it runs.
+TEST(LevelValidatorRootTest, ARootOrALevelCarryingAnythingButPiecesIsRefusedBeforeItRuns) {
+  const struct {
+    std::string level;
+    const char* message;
+  } cases[] = {
+      {R"({"name": "L", "components": [{"type": "Level"}, {"type": "Hole"}], "children": [)" + Track + Player + Goal +
+           "]}",
+       "root: carries a component of type Hole; the root holds only Level"},
+      {R"({"name": "L", "components": [{"type": "Level"}, {"type": "GameManager"}], "children": [)" + Track + Player +
+           Goal + "]}",
+       "root: carries a component of type GameManager"},
+      {R"({"name": "L", "children": [)" + Track + Player + Goal + "]}", "root: carries no Level component"},
+      {LevelOf(Track + Player + Goal + R"(, {"template": "Scenes/GameScene"})"),
+       "children[5].children[2] GameManager at (0, 0, 0): carries a component of type GameManager"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const testing::ScratchLevels resources;
+    resources.Write(1, c.level);
+    levels::LevelRig rig(resources.Root());
+    const std::size_t linesBefore = rig.GetEngine().GetLog().Lines().size();
+    std::string error;
+    EXPECT_FALSE(rig.Load(1, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_LE(std::count(error.begin(), error.end(), '\n'), 21) << "a bounded report";
+    rig.GetEngine().RunFrame(1.0f / 60.0f);
+    for (std::size_t i = linesBefore; i < rig.GetEngine().GetLog().Lines().size(); ++i) {
+      EXPECT_EQ(rig.GetEngine().GetLog().Lines()[i].find("Game Start"), std::string::npos)
+          << "the level's own code ran";
+    }
+  }
 }
 
 TEST(LevelValidatorRootTest, ALevelThatKeepsTheRulesLoads) {

@@ -27,7 +27,7 @@ TEST_F(PlayerDataTest, EmptyStoreStartsAtLevelOneWithSkinOneAndWritesBackAllButC
 }
 
 TEST_F(PlayerDataTest, ReadsTheStoreOnceAndKeepsItsInstance) {
-  Start({{"PLAYER_CURLEVEL", 37}, {"PLAYER_COIN", 640}, {"PLAYER_CURSKIN", 5}});
+  Start({{"PLAYER_CURLEVEL", 37}, {"PLAYER_COIN", 640}, {"PLAYER_CURSKIN", 5}, {"PLAYER_SKIN_UNLOCKED_5", 1}});
   PlayerData& first = player();
   EXPECT_EQ(first.CurLevel(), 37);
   EXPECT_EQ(first.Coin(), 640);
@@ -132,6 +132,57 @@ TEST_F(PlayerDataTest, AStoredSkinThatDoesNotExistFallsBackToSkinOne) {
                          "Skin " + std::to_string(bad) + " does not exist: using skin 1"),
               1);
   }
+}
+
+TEST_F(PlayerDataTest, StoredValuesOutOfRangeAreBroughtWithinLoggedOnceAndWrittenBack) {
+  struct Case {
+    std::vector<std::pair<std::string, int>> stored;
+    const char* key;
+    int expected;
+    std::string logged;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{"PLAYER_CURLEVEL", 0}}, "PLAYER_CURLEVEL", 1, "Stored PLAYER_CURLEVEL 0 is out of range: using 1"},
+           {{{"PLAYER_CURLEVEL", -3}}, "PLAYER_CURLEVEL", 1, "Stored PLAYER_CURLEVEL -3 is out of range: using 1"},
+           {{{"PLAYER_CURLEVEL", 2147483647}},
+            "PLAYER_CURLEVEL",
+            PlayerData::MaxLevel,
+            "Stored PLAYER_CURLEVEL 2147483647 is out of range: using 1000000"},
+           {{{"PLAYER_COIN", -50}}, "PLAYER_COIN", 0, "Stored PLAYER_COIN -50 is out of range: using 0"},
+           {{{"PLAYER_CURSKIN", 4}}, "PLAYER_CURSKIN", 1, "Stored PLAYER_CURSKIN 4 is not unlocked: using skin 1"},
+           {{{"PLAYER_CURLEVEL", 12}, {"PLAYER_HIGHESTLEVEL", 3}},
+            "PLAYER_HIGHESTLEVEL",
+            12,
+            "Stored PLAYER_HIGHESTLEVEL 3 is out of range: using 12"},
+           {{{"PLAYER_CURLEVEL", 12}}, "PLAYER_HIGHESTLEVEL", 12, ""},
+       }) {
+    SCOPED_TRACE(c.logged.empty() ? c.key : c.logged);
+    Start(c.stored);
+    player();
+    EXPECT_EQ(prefs().GetInt(c.key, -1), c.expected) << "written back";
+    const auto& lines = engine().GetLog().Lines();
+    if (!c.logged.empty()) {
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), c.logged), 1);
+    }
+  }
+  Start({{"PLAYER_COIN", 640}, {"PLAYER_CURSKIN", 4}, {"PLAYER_SKIN_UNLOCKED_4", 1}});
+  EXPECT_EQ(player().CurSkinID(), 4) << "an unlocked skin stays";
+  EXPECT_EQ(player().Coin(), 640);
+}
+
+TEST_F(PlayerDataTest, TheHighestLevelOnlyRisesAndTheTopLevelDoesNotOverflow) {
+  Start({{"PLAYER_CURLEVEL", 12}});
+  EXPECT_EQ(player().HighestLevel(), 12) << "an older save starts from its current level";
+  player().SetCurLevel(5);
+  EXPECT_EQ(player().HighestLevel(), 12);
+  EXPECT_EQ(prefs().GetInt("PLAYER_HIGHESTLEVEL", -1), 12);
+  player().SetCurLevel(13);
+  EXPECT_EQ(prefs().GetInt("PLAYER_HIGHESTLEVEL", -1), 13);
+
+  Start({{"PLAYER_CURLEVEL", PlayerData::MaxLevel}});
+  player().SetCurLevel(player().CurLevel() + 1);
+  EXPECT_EQ(player().CurLevel(), PlayerData::MaxLevel);
+  EXPECT_EQ(prefs().GetInt("PLAYER_CURLEVEL", -1), PlayerData::MaxLevel);
 }
 
 }  // namespace

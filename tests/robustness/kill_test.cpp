@@ -133,7 +133,7 @@ std::string RunScript(int level) {
   }
   // Every third level's win waits behind an interstitial until it is closed.
   return script + R"({"cmd":"sample-ad","action":"close"})" "\n" R"({"cmd":"advance","seconds":1})" "\n"
-                  R"({"cmd":"quit"})" "\n";
+                  R"({"cmd":"state"})" "\n" R"({"cmd":"quit"})" "\n";
 }
 
 // When to kill: `delay` after the start, or after the game has saved `afterSaves` times.
@@ -146,6 +146,8 @@ struct RunOutcome {
   bool killed = false;
   int saves = 0;
   microseconds runTime{0};
+  // For a run that ended by itself: the rewards its ad network reported, from its last state.
+  int rewardsEarned = 0;
 };
 
 // Saves of the store seen since the last call: each ends in a rename onto the settings file.
@@ -168,6 +170,7 @@ RunOutcome RunAndKill(const std::vector<std::string>& arguments, const fs::path&
                       const KillPlan& plan) {
   testing::TempFolder folder;
   const fs::path in = folder.Path() / "stdin";
+  const fs::path out = folder.Path() / "stdout";
   testing::WriteBytes(in, script);
   std::vector<std::string> argv{PELLORA_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -183,7 +186,7 @@ RunOutcome RunAndKill(const std::vector<std::string>& arguments, const fs::path&
   posix_spawn_file_actions_t actions{};
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -220,9 +223,15 @@ RunOutcome RunAndKill(const std::vector<std::string>& arguments, const fs::path&
   outcome.saves += NewSaves(watch);
   ::close(watch);
   outcome.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (!outcome.killed && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+  if (outcome.killed) return outcome;
+  if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
     throw std::runtime_error("the game ended with status " + std::to_string(status));
   }
+  const std::string answers = testing::ReadBytes(out);
+  const std::size_t last = answers.rfind("{\"ok\":true,\"state\"");
+  if (last == std::string::npos) throw std::runtime_error("the run dumped no state");
+  const json state = json::parse(answers.substr(last, answers.find('\n', last) - last))["state"];
+  outcome.rewardsEarned = state["ads"]["network"]["rewardsReported"].get<int>();
   return outcome;
 }
 
@@ -264,7 +273,9 @@ TEST(KillTest, AGameKilledWhileBuyingAndWinningKeepsAStateThatExisted) {
   ASSERT_FALSE(whole.killed);
   ASSERT_GT(whole.saves, 0) << "no save of the store was seen";
   ASSERT_EQ(before.level, 2) << "a run that is not killed wins its level: " << Describe(before);
-  ASSERT_EQ(before.coin, 3 * 200 - 500 + 20) << Describe(before);
+  ASSERT_EQ(whole.rewardsEarned, VideosPerRun);
+  ASSERT_EQ(before.coin, 200 * whole.rewardsEarned - 500 + 20)
+      << "coins against the rewards earned: " << Describe(before);
   ASSERT_EQ(before.unlocked.size(), 2u) << Describe(before);
 
   std::mt19937 random(20261223);
@@ -288,6 +299,12 @@ TEST(KillTest, AGameKilledWhileBuyingAndWinningKeepsAStateThatExisted) {
     const std::vector<Progress> existed = StatesThatExisted(before);
     ASSERT_TRUE(std::find(existed.begin(), existed.end(), after) != existed.end())
         << when << ": from " << Describe(before) << " to " << Describe(after);
+    if (!run.killed) {
+      const int bought = static_cast<int>(after.unlocked.size() - before.unlocked.size());
+      const int wins = after.level - before.level;
+      EXPECT_EQ(after.coin - before.coin, 200 * run.rewardsEarned + 20 * wins - 500 * bought)
+          << when << ": coins against the rewards earned, from " << Describe(before) << " to " << Describe(after);
+    }
     before = after.unlocked.size() == SkinCount ? Relock(file, after) : after;
   }
   EXPECT_GT(killed, 0) << "no run was killed before it ended";

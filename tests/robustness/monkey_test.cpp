@@ -11,6 +11,7 @@
 
 #include "board/ball.h"
 #include "board/const.h"
+#include "ads/sdk_net_ad.h"
 #include "board/hole.h"
 #include "level/game_manager.h"
 #include "level/level.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/hit_test.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
+#include "scenes/game_scenes.h"
 #include "tests/level/game_scene_fixture.h"
 #include "ui/panel.h"
 #include "ui/ui_manager.h"
@@ -35,22 +37,56 @@ int Frames() {
   return asked == nullptr ? FramesPerSeed : std::max(1, std::atoi(asked));
 }
 
-// Every coin change the game announces; the rules allow a win, a reward and an unlock only.
+// Every coin change the game announces, held against what earned it: a win pays 20 once, a
+// reward 200 to one panel only, an unlock costs 500. Each change alone may look legal while
+// their count is not (one video paying two panels).
 struct CoinWatch {
   void OnCoin(int num, std::optional<Vector3> /*effectPos*/) {
-    if (num != 20 && num != 200 && num != -500) fault = "coins changed by " + std::to_string(num);
+    if (num == 20) {
+      ++winPayments;
+    } else if (num == 200) {
+      ++rewardPayments;
+    } else if (num != -500) {
+      fault = "coins changed by " + std::to_string(num);
+    }
+  }
+  // A board's end seen decided as won for the first time.
+  void Watch(const GameManager& game) {
+    const LevelEnd* end = game.DecidedEnd();
+    const bool won = end != nullptr && end->outcome == LevelOutcome::Won;
+    if (won && (!wasWon || game.levelManager->curLevel != wonLevel)) ++wins;
+    wasWon = won;
+    wonLevel = won ? game.levelManager->curLevel : nullptr;
+  }
+  std::string Check(int rewardsEarned) const {
+    if (!fault.empty()) return fault;
+    if (rewardPayments > rewardsEarned) {
+      return std::to_string(rewardPayments) + " video payments for " + std::to_string(rewardsEarned) + " rewards";
+    }
+    if (winPayments > wins) return std::to_string(winPayments) + " win payments for " + std::to_string(wins) + " wins";
+    return "";
   }
   std::string fault;
+  int winPayments = 0;
+  int rewardPayments = 0;
+  int wins = 0;
+  bool wasWon = false;
+  Ref<Level> wonLevel;
 };
 
-// A random player on the real game scene with all fifty shipped levels. Each action is drawn
-// from the seed, so a failing seed and frame replay the same game.
+// A random player on the real game scene with all fifty shipped levels and the ad service
+// beneath it, so that videos pay. Each action is drawn from the seed, so a failing seed and
+// frame replay the same game.
 class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParamInterface<std::uint32_t> {
  protected:
   void SetUp() override {
     for (int level = 1; level <= PlayerData::LevelCount; ++level) UseShippedLevel(level);
     random_.seed(GetParam());
-    Boot(1 + Pick(PlayerData::LevelCount));
+    Boot(1 + Pick(PlayerData::LevelCount), 0);
+    engine().Scenes().LoadSceneNow(SceneIndex::First);
+    engine().Scenes().LoadSceneNow(SceneIndex::Game);
+    SdkNetAd::LoadAll();  // what the splash asks for before it hands over
+    RunFrames(1);
     PlayerData::GetInstance().OnCoinChangedEvent.Subscribe(&coins_, &CoinWatch::OnCoin);
   }
 
@@ -195,7 +231,8 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
 
   std::string Invariants() {
     if (!fault_.empty()) return fault_;
-    if (!coins_.fault.empty()) return coins_.fault;
+    if (const GameManager* game = GameManager::Instance()) coins_.Watch(*game);
+    if (std::string coins = coins_.Check(engine().Ads().RewardsReported()); !coins.empty()) return coins;
     const PlayerData& player = PlayerData::GetInstance();
     const SettingsStore& prefs = engine().Prefs();
     // What a restart would read, with the defaults the player data starts from.

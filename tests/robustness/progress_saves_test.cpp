@@ -55,6 +55,7 @@ TEST_F(ProgressSavesTest, AWinAndAPurchaseEachReachTheStoreInOneSave) {
   RunSeconds(1.5f);
   SettingsMap won = start;
   won["PLAYER_CURLEVEL"] = 5;
+  won["PLAYER_HIGHESTLEVEL"] = 5;
   won["PLAYER_COIN"] = 1000;
   ASSERT_EQ(*saves_, Saves{won});
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "level/level.h"
 #include "platform/render/camera.h"
@@ -23,6 +25,9 @@ const char* const TrackLevel = R"({"components": [{"type": "Level", "hintDir": [
   {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 1]},
   {"template": "Board/Tile_Straight", "position": [0, 0, 2]},
+  {"template": "Board/Tile_Straight", "position": [-2, 0, 1]},
+  {"template": "Board/Tile_Straight", "position": [2, 0, 1]},
+  {"template": "Board/Hole", "position": [2, 0, 1]},
   {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}]})";
 
 class HintGestureTest : public UiSceneFixture {
@@ -134,6 +139,28 @@ TEST_F(HintGestureTest, HidingKeepsTheObjectAndDestroyingMakesTheNextShowBuildAN
   EXPECT_TRUE(ui().hintTween.Active());
 }
 
+// The UI draws its root's children in order, so the hand must sit between the in-level panel
+// and every panel that covers the board.
+TEST_F(HintGestureTest, TheHandDrawsAboveTheInLevelPanelAndBelowEveryOtherPanel) {
+  Start();
+  ui().ShowHintGesture(Direction::Up, {0, 0, 0});
+  const auto& children = ui().gameObject().Children();
+  const auto placeOf = [&](std::string_view name) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->Name() == name) return i;
+    }
+    ADD_FAILURE() << "no " << name;
+    return std::size_t{0};
+  };
+  const std::size_t hand = placeOf("HintGesture");
+  EXPECT_GT(hand, placeOf(PanelName(Panel::MainPanel)));
+  for (Panel panel : AllPanels) {
+    if (panel == Panel::MainPanel) continue;
+    EXPECT_LT(hand, placeOf(PanelName(panel))) << PanelName(panel);
+  }
+  EXPECT_LT(hand, placeOf("LevelSelectPanel"));
+}
+
 TEST_F(HintGestureTest, TheLevelEndCheckHidesTheGesture) {
   Start();
   levels().GenerateLevel(true);
@@ -169,6 +196,73 @@ TEST_F(HintGestureTest, ThreeHintDirectionsAreShownOneStepAfterAnother) {
   SwipeAndSettle({0, 1, 0});
   EXPECT_FALSE(ui().GestureShown()) << "no fourth hint";
   EXPECT_EQ(levels().curLevel->hintDirIndex, 3);
+}
+
+// What the hand shows as the player follows the hints, leaves them and undoes: the stored
+// solution's step for the board in play, or nothing once the board has left the solution.
+TEST_F(HintGestureTest, TheHandFollowsTheBoardInPlayThroughUndos) {
+  struct Move {
+    enum { Swipe, Undo } kind;
+    Vector3 swipe;
+    std::optional<Direction> shown;  // none: no hand
+  };
+  struct Case {
+    const char* name;
+    const char* hints;
+    std::vector<Move> moves;
+  };
+  const Vector3 up{0, 1, 0};
+  const Vector3 down{0, -1, 0};
+  const std::vector<Case> cases = {
+      {"followed, then undone step by step",
+       R"(["Up", "Down", "Left"])",
+       {{Move::Swipe, up, Direction::Down},
+        {Move::Swipe, down, Direction::Left},
+        {Move::Undo, {}, Direction::Down},
+        {Move::Undo, {}, Direction::Up},
+        {Move::Swipe, up, Direction::Down}}},
+      {"left, then undone back onto it",
+       R"(["Up", "Up"])",
+       {{Move::Swipe, up, Direction::Up}, {Move::Swipe, down, std::nullopt}, {Move::Undo, {}, Direction::Up}}},
+  };
+  for (const Case& c : cases) {
+    std::string level = TrackLevel;
+    level.replace(level.find(R"(["Up", "Down", "Left"])"), std::string(R"(["Up", "Down", "Left"])").size(), c.hints);
+    WriteLevel(1, level);
+    Boot(1);
+    levels().GenerateLevel(true);
+    ASSERT_EQ(ui().GestureDirection(), Direction::Up) << c.name;
+    for (std::size_t i = 0; i < c.moves.size(); ++i) {
+      const Move& move = c.moves[i];
+      if (move.kind == Move::Swipe) {
+        SwipeAndSettle(move.swipe);
+      } else {
+        levels().Undo();
+        RunFrames(3);
+      }
+      const std::string at = std::string(c.name) + ", move " + std::to_string(i + 1);
+      EXPECT_EQ(ui().GestureShown(), move.shown.has_value()) << at;
+      if (move.shown) {
+        EXPECT_EQ(ui().GestureDirection(), move.shown) << at;
+      }
+    }
+  }
+}
+
+TEST_F(HintGestureTest, ALevelLoadedOrRestartedOutsideHintModeShowsNoOldHand) {
+  struct Case {
+    const char* name;
+    void (*load)(LevelManager&);
+  };
+  for (const Case& c : {Case{"restart", [](LevelManager& lm) { lm.GenerateLevel(false); }},
+                        Case{"next level", [](LevelManager& lm) { lm.NextLevel(); }}}) {
+    Start();
+    levels().GenerateLevel(true);
+    ASSERT_TRUE(ui().GestureShown()) << c.name;
+    c.load(levels());
+    RunFrames(3);
+    EXPECT_FALSE(ui().GestureShown()) << c.name;
+  }
 }
 
 }  // namespace

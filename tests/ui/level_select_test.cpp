@@ -102,19 +102,42 @@ TEST_F(LevelSelectTest, ClickingAnEarlierLevelBuildsIt) {
   const std::vector<LevelUIItem*> selected = Selected(panel);
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0]->levelId, 5);
-  // Items keep the lock they were made with while the program runs.
+  // Picking an earlier level takes no progress back.
   EXPECT_TRUE(panel.LevelUIItems()[11]->hasUnlocked);
+  EXPECT_EQ(PlayerData::GetInstance().HighestLevel(), 12);
   EXPECT_TRUE(PanelObject("LevelSelectPanel").ActiveSelf());
 
   // A locked item takes no click.
   EXPECT_FALSE(panel.LevelUIItems()[12]->mBtn->Click());
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 5);
 
-  // The list made at the next start locks what lies past level 5.
-  Boot(PlayerData::GetInstance().CurLevel());
-  const LevelSelectPanel& next = OpenList();
-  EXPECT_TRUE(next.LevelUIItems()[4]->hasUnlocked);
-  EXPECT_FALSE(next.LevelUIItems()[5]->hasUnlocked);
+  // What the list made at the next start unlocks by.
+  EXPECT_EQ(engine().Prefs().GetInt("PLAYER_HIGHESTLEVEL", 0), 12);
+  OpenList();
+  EXPECT_TRUE(panel.LevelUIItems()[11]->hasUnlocked);
+}
+
+TEST_F(LevelSelectTest, TheListOpensOnTheCurrentLevelsPageAndUnlocksWhatWasReachedSince) {
+  struct Case {
+    int curLevel;
+    int page;
+  };
+  for (const Case& c : {Case{1, 0}, Case{15, 0}, Case{16, 1}, Case{44, 2}, Case{50, 3}, Case{51, 3}}) {
+    SCOPED_TRACE("CurLevel " + std::to_string(c.curLevel));
+    Boot(c.curLevel);
+    const LevelSelectPanel& panel = OpenList();
+    RunFrames(1);
+    const ViewScroll& pager = *panel.levelUIItemGroupContent->Parent()->GetComponent<ViewScroll>();
+    EXPECT_EQ(pager.curScollIndex, c.page);
+  }
+  Boot(3);
+  LevelSelectPanel& panel = OpenList();
+  panel.OnClickBtnReturn();
+  PlayerData::GetInstance().SetCurLevel(4);  // level 3 won
+  const LevelSelectPanel& again = OpenList();
+  EXPECT_TRUE(again.LevelUIItems()[3]->hasUnlocked);
+  EXPECT_TRUE(again.LevelUIItems()[3]->mBtn->interactable);
+  EXPECT_FALSE(again.LevelUIItems()[4]->hasUnlocked);
 }
 
 TEST_F(LevelSelectTest, OpeningAgainRebuildsTheLevelAndKeepsOneSelection) {
@@ -134,7 +157,9 @@ TEST_F(LevelSelectTest, ADragOnAButtonTurnsThePageAndATapPicks) {
   Boot(20);
   const LevelSelectPanel& panel = OpenList();
   ShowOnly("LevelSelectPanel");
-  const ViewScroll& pager = *panel.levelUIItemGroupContent->Parent()->GetComponent<ViewScroll>();
+  ViewScroll& pager = *panel.levelUIItemGroupContent->Parent()->GetComponent<ViewScroll>();
+  ASSERT_EQ(pager.curScollIndex, 1) << "level 20's page";
+  pager.ShowPage(0);
   const Vector3 item = ScreenPoint(panel.LevelUIItems()[0]->gameObject());
   Press(item, item - Vector3{300.0f, 0.0f, 0.0f});
   RunSeconds(0.5f);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_element.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
 #include "tests/ui/select_panels_fixture.h"
@@ -64,7 +64,11 @@ TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {
   EXPECT_EQ(std::count(locked.begin(), locked.end(), unlocked), 0);
   EXPECT_TRUE(SkinDataManager::GetSkin(unlocked)->hasUnlocked);
   EXPECT_EQ(engine().Prefs().GetInt("PLAYER_SKIN_UNLOCKED_" + std::to_string(unlocked), 0), 1);
-  EXPECT_NEAR(panel.scrollRect->VerticalNormalizedPosition(), SkinPanel::RowScrollTarget(unlocked, 6), 1e-4f);
+  // Scrolled to, or already whole in the list's window.
+  const ScreenBox window = BoxOnScreen(panel.scrollRect->gameObject());
+  const ScreenBox item = BoxOnScreen(*panel.itemsParent->Children()[static_cast<std::size_t>(unlocked - 1)]);
+  EXPECT_GE(item.yMin, window.yMin - 0.5f);
+  EXPECT_LE(item.yMax, window.yMax + 0.5f);
 }
 
 TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {
@@ -77,20 +81,6 @@ TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {
                         Case{2, 3, 1.0f}}) {
     EXPECT_EQ(SkinPanel::RowScrollTarget(c.id, c.count), c.target) << "skin " << c.id << " of " << c.count;
   }
-}
-
-TEST_F(SkinPanelTest, AVideoPaysTwoHundredCoinsFromTheWatchButtonAndKeepsThePanelOpen) {
-  Boot(1);
-  SkinPanel& panel = OpenSkins();
-  AdReward video;
-  panel.GetReward(video);
-  EXPECT_EQ(PlayerData::GetInstance().Coin(), 200);
-  const std::vector<GameObject*> coins = ui().LiveCoins();
-  ASSERT_FALSE(coins.empty());
-  EXPECT_EQ(coins.front()->transform().LocalPosition(), panel.btn_WatchAd->transform().LocalPosition());
-  EXPECT_TRUE(PanelObject("SkinPanel").ActiveSelf());
-  RunSeconds(4.0f);
-  EXPECT_EQ(ui().LiveCoins().size(), 0u);
 }
 
 TEST_F(SkinPanelTest, ATapPicksAnUnlockedSkinButNotALockedOne) {

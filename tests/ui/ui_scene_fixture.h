@@ -31,10 +31,10 @@ class UiSceneFixture : public ::testing::Test {
     std::ofstream(folder_.Path() / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
   }
 
-  void Boot(int curLevel = 1, int width = 1080, int height = 1920) {
+  void Boot(int curLevel = 1, int width = 1080, int height = 1920, SafeInsets insets = {}) {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
-    engine_->GetScreen() = {width, height};
+    engine_->GetScreen() = {width, height, insets};
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(curLevel);

@@ -1,6 +1,7 @@
 // Sound effects from a handful of decaying partials, so each is a few lines of numbers:
 //
-//   1. Sample buffers and the WAV writer
+//   1. Sample buffers and the WAV writer (half the rate they are made at, compressed where
+//      that keeps them faithful)
 //   2. BallHit: a short woody click
 //   3. HoleGoal: a plop gliding down, and the thud of the ball landing in the cup
 //   4. Win: a bright rising arpeggio
@@ -16,6 +17,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/resources/ima_adpcm.h"
+#include "platform/resources/mu_law.h"
 
 namespace pellora {
 namespace {
@@ -60,24 +64,116 @@ void PutLittleEndian(std::string& bytes, std::uint32_t value, int size) {
   for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xFF);
 }
 
+// The clips are made at SampleRate and shipped at half of it: the highest partial is near 6.3 kHz,
+// well under the 11 kHz the lower rate carries. A windowed-sinc low-pass keeps what lies above
+// from folding back before every other sample is dropped.
+std::vector<std::int16_t> HalfRate(const Samples& samples) {
+  constexpr int Reach = 31;
+  constexpr double Cutoff = 0.45 / 2.0;  // of the source rate: 9.9 kHz
+  std::array<double, 2 * Reach + 1> taps{};
+  double sum = 0.0;
+  for (int n = -Reach; n <= Reach; ++n) {
+    const double x = TwoPi * Cutoff * n;
+    const double sinc = n == 0 ? 1.0 : std::sin(x) / x;
+    const double phase = TwoPi * n / (2 * Reach + 1);
+    const double window = 0.42 + 0.5 * std::cos(phase) + 0.08 * std::cos(2.0 * phase);
+    taps[static_cast<std::size_t>(n + Reach)] = sinc * window;
+    sum += sinc * window;
+  }
+  std::vector<std::int16_t> out;
+  for (std::size_t i = 0; i < samples.size(); i += 2) {
+    double value = 0.0;
+    for (int n = -Reach; n <= Reach; ++n) {
+      const auto at = static_cast<std::ptrdiff_t>(i) + n;
+      if (at >= 0 && at < static_cast<std::ptrdiff_t>(samples.size())) {
+        value += samples[static_cast<std::size_t>(at)] * taps[static_cast<std::size_t>(n + Reach)];
+      }
+    }
+    out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(value / sum, -1.0, 1.0) * 32767.0)));
+  }
+  return out;
+}
+
+// A clip is shipped in the smallest form that keeps its error this far below it.
+constexpr double FaithfulDecibels = 36.0;
+
+double SignalToNoise(const std::vector<std::int16_t>& pcm, const std::vector<std::int16_t>& decoded) {
+  double signal = 0.0;
+  double noise = 0.0;
+  for (std::size_t i = 0; i < pcm.size(); ++i) {
+    const double error = static_cast<double>(pcm[i]) - (i < decoded.size() ? decoded[i] : 0);
+    signal += static_cast<double>(pcm[i]) * pcm[i];
+    noise += error * error;
+  }
+  return noise == 0.0 ? INFINITY : 10.0 * std::log10(signal / noise);
+}
+
+struct Encoded {
+  std::uint16_t tag = 1;
+  std::uint16_t bitsPerSample = 16;
+  std::uint16_t blockAlign = 2;
+  // What a compressed format's fmt chunk adds.
+  std::string extra;
+  std::vector<std::uint8_t> data;
+};
+
+// IMA ADPCM (a quarter of 16-bit PCM) where it is faithful enough, else mu-law (a half), else
+// 16-bit PCM.
+Encoded Encode(const std::vector<std::int16_t>& pcm) {
+  constexpr int BlockAlign = 512;
+  Encoded adpcm{kWaveFormatImaAdpcm, 4, BlockAlign, {}, EncodeImaAdpcm(pcm, BlockAlign)};
+  std::vector<std::int16_t> decoded;
+  DecodeImaAdpcm({reinterpret_cast<const char*>(adpcm.data.data()), adpcm.data.size()}, BlockAlign, decoded);
+  if (SignalToNoise(pcm, decoded) >= FaithfulDecibels) {
+    PutLittleEndian(adpcm.extra, static_cast<std::uint32_t>(ImaAdpcmSamplesPerBlock(BlockAlign)), 2);
+    return adpcm;
+  }
+  Encoded muLaw{kWaveFormatMuLaw, 8, 1, {}, {}};
+  decoded.clear();
+  for (const std::int16_t sample : pcm) {
+    muLaw.data.push_back(EncodeMuLaw(sample));
+    decoded.push_back(DecodeMuLaw(muLaw.data.back()));
+  }
+  if (SignalToNoise(pcm, decoded) >= FaithfulDecibels) return muLaw;
+  Encoded plain;
+  for (const std::int16_t sample : pcm) {
+    const auto bits = static_cast<std::uint16_t>(sample);
+    plain.data.insert(plain.data.end(), {static_cast<std::uint8_t>(bits & 0xFF), static_cast<std::uint8_t>(bits >> 8)});
+  }
+  return plain;
+}
+
 void WriteWav(const std::filesystem::path& file, const Samples& samples) {
-  const std::uint32_t dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+  constexpr int ShippedRate = SampleRate / 2;
+  const std::vector<std::int16_t> pcm = HalfRate(samples);
+  const Encoded clip = Encode(pcm);
+  const bool compressed = clip.tag != 1;
+  const auto dataSize = static_cast<std::uint32_t>(clip.data.size());
+  // Compressed formats say how long their fmt addition is, and how many samples there are.
+  const auto formatSize = static_cast<std::uint32_t>(16 + (compressed ? 2 + clip.extra.size() : 0));
+  const std::uint32_t factSize = compressed ? 8 + 4 : 0;
+  const std::uint32_t samplesPerBlock = clip.tag == kWaveFormatImaAdpcm ? ImaAdpcmSamplesPerBlock(clip.blockAlign) : 1;
   std::string bytes = "RIFF";
-  PutLittleEndian(bytes, 36 + dataSize, 4);
+  PutLittleEndian(bytes, 4 + (8 + formatSize) + factSize + 8 + dataSize + dataSize % 2, 4);
   bytes += "WAVEfmt ";
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, 1, 2);  // PCM
+  PutLittleEndian(bytes, formatSize, 4);
+  PutLittleEndian(bytes, clip.tag, 2);
   PutLittleEndian(bytes, 1, 2);  // mono
-  PutLittleEndian(bytes, SampleRate, 4);
-  PutLittleEndian(bytes, SampleRate * 2, 4);
-  PutLittleEndian(bytes, 2, 2);
-  PutLittleEndian(bytes, 16, 2);
+  PutLittleEndian(bytes, ShippedRate, 4);
+  PutLittleEndian(bytes, ShippedRate * clip.blockAlign / samplesPerBlock, 4);
+  PutLittleEndian(bytes, clip.blockAlign, 2);
+  PutLittleEndian(bytes, clip.bitsPerSample, 2);
+  if (compressed) {
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(clip.extra.size()), 2);
+    bytes += clip.extra;
+    bytes += "fact";
+    PutLittleEndian(bytes, 4, 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(pcm.size()), 4);
+  }
   bytes += "data";
   PutLittleEndian(bytes, dataSize, 4);
-  for (double s : samples) {
-    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0, 1.0) * 32767.0));
-    PutLittleEndian(bytes, static_cast<std::uint16_t>(value), 2);
-  }
+  bytes.append(clip.data.begin(), clip.data.end());
+  if (dataSize % 2 == 1) bytes += '\0';
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();

@@ -13,7 +13,7 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 // The writer itself is defined once for every baker, in stb_write.cpp.
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 namespace pellora {
 namespace {
@@ -152,9 +152,7 @@ void BakeFont(const std::filesystem::path& out) {
   const std::filesystem::path folder = out / "Fonts";
   std::filesystem::create_directories(folder);
   const std::filesystem::path png = folder / "DejaVuSans.png";
-  if (stbi_write_png(png.string().c_str(), AtlasWidth, height, 4, rgba.data(), AtlasWidth * 4) == 0) {
-    throw std::runtime_error(png.string() + ": cannot write");
-  }
+  WritePng(png, AtlasWidth, height, 4, rgba);
   const std::filesystem::path metricsFile = folder / "DejaVuSans.font";
   std::ofstream file(metricsFile);
   file << metrics.dump() << '\n';

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 namespace pellora {
 namespace {
@@ -59,10 +58,7 @@ void WriteIcon(const std::filesystem::path& file, int size) {
       }
     }
   }
-  std::filesystem::create_directories(file.parent_path());
-  if (stbi_write_png(file.string().c_str(), size, size, 3, pixels.data(), size * 3) == 0) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  WritePng(file, size, size, 3, pixels);
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 // The writer itself is defined once for every baker, in stb_write.cpp.
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 namespace pellora {
 namespace {
@@ -48,10 +47,7 @@ void WritePicture(const std::filesystem::path& file, int size, const std::functi
       }
     }
   }
-  std::filesystem::create_directories(file.parent_path());
-  if (stbi_write_png(file.string().c_str(), size, size, 4, pixels.data(), size * 4) == 0) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  WritePng(file, size, size, 4, pixels);
 }
 
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 // The writer itself is defined once for every baker, in stb_write.cpp.
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 namespace pellora {
 namespace {
@@ -58,10 +57,7 @@ void Write(const std::filesystem::path& file, const std::function<Rgba(float, fl
       }
     }
   }
-  std::filesystem::create_directories(file.parent_path());
-  if (stbi_write_png(file.string().c_str(), kSize, kSize, 4, pixels.data(), kSize * 4) == 0) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  WritePng(file, kSize, kSize, 4, pixels);
 }
 
 Rgba Tile(float x, float y, Rgba fill) {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 #include "platform/render/mesh.h"
 #include "platform/resources/mesh_file.h"
@@ -105,12 +105,8 @@ struct Picture {
   }
 };
 
-void WritePng(const std::filesystem::path& file, const Picture& picture) {
-  std::filesystem::create_directories(file.parent_path());
-  if (stbi_write_png(file.string().c_str(), picture.width, picture.height, 4, picture.pixels.data(),
-                     picture.width * 4) == 0) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+void WritePicture(const std::filesystem::path& file, const Picture& picture) {
+  WritePng(file, picture.width, picture.height, 4, picture.pixels);
 }
 
 void WriteText(const std::filesystem::path& file, const std::string& text) {
@@ -308,6 +304,16 @@ struct Skin {
   Rgb (*colour)(const Direction3&) = nullptr;
 };
 
+// Every ball but the player's: pewter with three thin darker seams at right angles, so it
+// reads on the ivory tiles by lightness alone, never by hue, and shows its roll whichever
+// way it turns.
+Rgb NeutralSeams(const Direction3& d) {
+  const Rgb pewter{0.56, 0.59, 0.64};
+  const Rgb seam{0.34, 0.36, 0.41};
+  const double nearest = std::min({std::abs(d.x), std::abs(d.y), std::abs(d.z)});
+  return Mix(seam, pewter, Smooth(0.035, 0.07, nearest));
+}
+
 // Ids 1 and 2 wear the common model, 3 to 6 the UV1 model, as the catalogue has them.
 const std::array<Skin, 6> Skins = {Skin{1, Layout::Common, &Striped}, Skin{2, Layout::Common, &BeachBall},
                                    Skin{3, Layout::UV1, &Checker},    Skin{4, Layout::UV1, &Stars},
@@ -315,15 +321,15 @@ const std::array<Skin, 6> Skins = {Skin{1, Layout::Common, &Striped}, Skin{2, La
 
 // 5. Textures and previews ------------------------------------------------------------------
 
-Picture SkinTexture(const Skin& skin) {
-  Picture picture(TextureSize, TextureSize);
-  for (int y = 0; y < TextureSize; ++y) {
-    for (int x = 0; x < TextureSize; ++x) {
+Picture SkinTexture(const Skin& skin, int width = TextureSize, int height = TextureSize) {
+  Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       Rgb sum;
       for (int sy = 0; sy < Supersample; ++sy) {
         for (int sx = 0; sx < Supersample; ++sx) {
-          const double u = (x + (sx + 0.5) / Supersample) / TextureSize;
-          const double v = 1.0 - (y + (sy + 0.5) / Supersample) / TextureSize;
+          const double u = (x + (sx + 0.5) / Supersample) / width;
+          const double v = 1.0 - (y + (sy + 0.5) / Supersample) / height;
           const Rgb c = skin.colour(LayoutDirection(skin.layout, u, v));
           sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
         }
@@ -382,9 +388,11 @@ void BakeSkins(const std::filesystem::path& out) {
   for (const Skin& skin : Skins) {
     const std::string id = std::to_string(skin.id);
     const Picture texture = SkinTexture(skin);
-    WritePng(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
-    WritePng(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
+    WritePicture(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
+    WritePicture(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
   }
+  // A plain pattern needs few texels: 128 x 64 in the common layout, which every ball wears.
+  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
 }
 
 }  // namespace pellora

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 // The writer itself is defined once for every baker, in stb_write.cpp.
-#include <stb/stb_image_write.h>
+#include "png_writer.h"
 
 namespace pellora {
 namespace {
@@ -57,10 +56,7 @@ void WritePicture(const std::filesystem::path& file, int size, const std::functi
       pixels[at + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0f));
     }
   }
-  std::filesystem::create_directories(file.parent_path());
-  if (stbi_write_png(file.string().c_str(), size, size, 4, pixels.data(), size * 4) == 0) {
-    throw std::runtime_error("cannot write " + file.string());
-  }
+  WritePng(file, size, size, 4, pixels);
 }
 
 // A white hand pointing up with its index finger, outlined so it reads on any board colour.

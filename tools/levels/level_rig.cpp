@@ -35,16 +35,15 @@ void LevelRig::Step() { engine_->RunFrame(engine_->Time().FixedDeltaTime()); }
 bool LevelRig::Load(int number, std::string& error) {
   LevelManager& levels = Levels();
   const Level* before = levels.curLevel.Get();
-  const std::size_t logged = engine_->GetLog().Lines().size();
+  const std::size_t logged = engine_->GetLog().Written();
   // A template rewritten since it was last read is read afresh.
   engine_->GetResources().UnloadUnusedAssets();
   levels.levelId = number;
   levels.GenerateLevel(false);
   if (levels.curLevel.Get() == before) {
     error.clear();
-    const auto& lines = engine_->GetLog().Lines();
-    for (std::size_t i = logged; i < lines.size(); ++i) {
-      if (lines[i].rfind("Cannot load level", 0) == 0) error += lines[i] + '\n';
+    for (const std::string& line : engine_->GetLog().LinesSince(logged)) {
+      if (line.rfind("Cannot load level", 0) == 0) error += line + '\n';
     }
     return false;
   }
@@ -70,8 +69,10 @@ BoardState LevelRig::Capture() const {
 
 void LevelRig::Restore(const BoardState& state) {
   LevelManager& levels = Levels();
-  // What undo's fresh instance would not carry over: routines, a freed body, the last segment.
+  // What undo's fresh instance would not carry over: routines, a freed body, the last segment,
+  // and the end decided for the board left behind.
   GameManager::Instance()->StopAllRoutines();
+  levels.OnLevelLoaded.Raise();
   levels.curBall = nullptr;
   for (std::size_t i = 0; i < levels.balls.size() && i < state.balls.size(); ++i) {
     Ball& ball = *levels.balls[i];
@@ -105,6 +106,7 @@ MoveResult LevelRig::Play(Direction direction) {
   if (levels.undoBallPosStack.size() == recorded) return {};
   levels.undoBallPosStack.pop();
   levels.undoHoleHasBallStack.pop();
+  levels.undoSwipes.pop_back();
 
   for (int steps = 1; steps <= maxStepsPerMove_; ++steps) {
     Step();

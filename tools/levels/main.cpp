@@ -20,6 +20,7 @@
 #include "tools/levels/level_reader.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
+#include "tools/levels/replay_hash.h"
 
 namespace pellora::levels {
 namespace {
@@ -44,6 +45,8 @@ const char* Usage() {
          "  replay              play each level's hints through the automation interface\n"
          "  check [--depth N]   play every swipe from every board within N swipes of the start (default 4)\n"
          "                      in the engine and by the rules model, and report where they differ\n"
+         "  hash [--out FILE]   replay each level's hints and print a hash of the exact end, or write\n"
+         "                      them to FILE (the stored ones: tests/levels/hint_replay_hashes.txt)\n"
          "  generate [--seed N] [--jobs N] [--out DIR]\n"
          "                      make the fifty levels (default DIR: resources/Levels); --jobs runs N\n"
          "                      climbs at once (default 2), and the levels do not depend on it\n"
@@ -205,12 +208,9 @@ int CheckCommand(const Options& options) {
   return failed == 0 ? 0 : 1;
 }
 
-int Table(const Options& options) {
-  std::vector<LevelReport> reports;
-  for (const int n : options.levels) reports.push_back(ReportLevel(options.resources, n));
-  const std::filesystem::path out = options.out.empty() ? std::filesystem::path("docs/levels.md") : options.out;
+int WriteText(const std::filesystem::path& out, const std::string& text) {
   std::ofstream file(out);
-  file << LevelsTable(reports);
+  file << text;
   if (!file) {
     std::cerr << "pellora-levels: cannot write " << out.string() << '\n';
     return 1;
@@ -235,6 +235,19 @@ int CurveCommand(const Options& options) {
   for (const double median : GroupMedians(levels)) std::cout << ' ' << median;
   std::cout << '\n' << (faults.empty() ? "the fifty levels climb the curve" : std::to_string(faults.size()) + " fault(s)") << '\n';
   return faults.empty() ? 0 : 1;
+}
+
+int HashCommand(const Options& options) {
+  const std::string hashes = HintReplayHashes(options.resources, options.levels);
+  if (!options.out.empty()) return WriteText(options.out, hashes);
+  std::cout << hashes;
+  return 0;
+}
+
+int Table(const Options& options) {
+  std::vector<LevelReport> reports;
+  for (const int n : options.levels) reports.push_back(ReportLevel(options.resources, n));
+  return WriteText(options.out.empty() ? std::filesystem::path("docs/levels.md") : options.out, LevelsTable(reports));
 }
 
 int GenerateCommand(const Options& options) {
@@ -265,6 +278,7 @@ int main(int argc, char** argv) {
   if (options->command == "solve") return SolveCommand(*options);
   if (options->command == "replay") return ReplayCommand(*options);
   if (options->command == "check") return CheckCommand(*options);
+  if (options->command == "hash") return HashCommand(*options);
   if (options->command == "generate") return GenerateCommand(*options);
   if (options->command == "harden") return HardenCommand(*options);
   if (options->command == "table") return Table(*options);

@@ -50,6 +50,12 @@ Json Command(AutomationSession& session, const Json& command) {
 
 Json Point(Vector3 p) { return Json::array({p.x, p.y}); }
 
+std::vector<Vector3> Positions(const LevelManager& levels) {
+  std::vector<Vector3> positions;
+  for (const Ref<Ball>& ball : levels.balls) positions.push_back(ball->transform().Position());
+  return positions;
+}
+
 }  // namespace
 
 ReplayResult Replay(const std::filesystem::path& resources, int number, const std::vector<Direction>& swipes) {
@@ -64,7 +70,14 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
   LevelManager& levels = rig.Levels();
   result.hints = levels.curLevel->hintDir;
   const std::vector<Direction>& plan = swipes.empty() ? result.hints : swipes;
-  result.boardKey = BoardKey(rig.Capture());
+  const auto capture = [&] {
+    result.end = rig.Capture();
+    result.boardKey = BoardKey(result.end);
+    result.positions = Positions(levels);
+    result.states.clear();
+    for (const Ref<Ball>& ball : levels.balls) result.states.push_back(ball->State());
+  };
+  capture();
 
   HeadlessHost host(rig.GetEngine(), {});
   AutomationSession session(host);
@@ -91,9 +104,11 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
     for (std::int64_t frames = 0; board == Board::Moving && frames < maxFramesPerMove; frames += FramesPerLook) {
       Command(session, {{"cmd", "advance"}, {"frames", FramesPerLook}});
       board = Look(Command(session, {{"cmd", "state"}})["state"], result.detail);
+      const std::vector<Vector3> now = Positions(levels);
+      result.trail.insert(result.trail.end(), now.begin(), now.end());
     }
     const std::string swipe = "swipe " + std::to_string(i + 1) + " (" + DirectionName(plan[i]) + ")";
-    result.boardKey = BoardKey(rig.Capture());
+    capture();
     if (board == Board::Won) {
       result.outcome = MoveOutcome::Won;
       result.won = i + 1 == plan.size();
@@ -111,7 +126,7 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
       return result;
     }
     Command(session, {{"cmd", "advance"}, {"frames", SettleFrames}});
-    result.boardKey = BoardKey(rig.Capture());
+    capture();
   }
   result.detail = "every swipe played and the level is not won";
   return result;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "board/ball_state.h"
 #include "board/direction.h"
+#include "platform/core/vector3.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora::levels {
@@ -17,6 +19,12 @@ struct ReplayResult {
   MoveOutcome outcome = MoveOutcome::Rest;
   // The board at the end (board_state.h).
   std::string boardKey;
+  // The same board exactly, and where each ball is and what it does, in the level manager's order.
+  BoardState end;
+  std::vector<Vector3> positions;
+  std::vector<BallState> states;
+  // Every ball's position at every look while the balls rolled, ball after ball: the way there.
+  std::vector<Vector3> trail;
   // How it ended, in a player's words.
   std::string detail;
   // The level's own hints, as its template stores them.

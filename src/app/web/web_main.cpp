@@ -1,8 +1,8 @@
 // The game's entry in a browser page: the resources come packed with the build, the settings
 // live in the page's local storage, and the browser drives the frames.
+#include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <system_error>
 
@@ -38,7 +38,7 @@ int main() {
     engine.Scenes().LoadSceneNow(SceneIndex::First);
     host.Run();
   } catch (const std::exception& failure) {
-    std::cerr << "pellora: " << failure.what() << '\n';
+    std::fprintf(stderr, "pellora: %s\n", failure.what());
     return 1;
   }
   return 0;

@@ -1,26 +1,41 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pellora {
 
-// The debug log. Lines are kept so that tests and the automation interface can read them back;
-// a host may also echo them to a stream.
+// The debug log. The most recent lines are kept so that tests and the automation interface can
+// read them back; older ones go, so a long session's memory does not grow with its log. A host
+// may also echo every line to a stream.
 class Log {
  public:
+  // Far more than a frame writes, and than a script's commands write between two looks.
+  static constexpr std::size_t DefaultCapacity = 4096;
+
+  explicit Log(std::size_t capacity = DefaultCapacity) : capacity_(capacity > 0 ? capacity : 1) {}
+
   void Write(std::string_view line);
 
-  const std::vector<std::string>& Lines() const { return lines_; }
-  // The lines written since the last call, for readers that poll.
+  // The kept lines, oldest first.
+  const std::deque<std::string>& Lines() const { return lines_; }
+  // How many lines were ever written, kept or not: a mark for LinesSince.
+  std::size_t Written() const { return written_; }
+  // The kept lines written after the mark.
+  std::vector<std::string> LinesSince(std::size_t mark) const;
+  // The lines written since the last call, for readers that poll. Lines that went before they
+  // were read are counted in a first line of their own.
   std::vector<std::string> TakeNewLines();
   void SetEcho(bool echo) { echo_ = echo; }
 
  private:
-  std::vector<std::string> lines_;
-  std::size_t readCursor_ = 0;
+  std::size_t capacity_;
+  std::deque<std::string> lines_;
+  std::size_t written_ = 0;
+  std::size_t readMark_ = 0;
   bool echo_ = false;
 };
 

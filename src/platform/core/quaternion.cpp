@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/trig.h"
+
 namespace pellora {
 namespace {
 constexpr float kDegToRad = 3.1415927f / 180.0f;
@@ -18,8 +20,8 @@ float Wrap360(float degrees) {
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   const Vector3 n = axis.Normalized();
   const float half = degrees * kDegToRad * 0.5f;
-  const float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  const float s = static_cast<float>(Sin(half));
+  return {n.x * s, n.y * s, n.z * s, static_cast<float>(Cos(half))};
 }
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 namespace pellora {
 
@@ -47,5 +48,8 @@ struct Vector3 {
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
 std::ostream& operator<<(std::ostream& out, Vector3 v);
+// "(x, y, z)", each as a stream writes a float by default (six significant digits), without a
+// stream: the web build carries none.
+std::string ToString(Vector3 v);
 
 }  // namespace pellora

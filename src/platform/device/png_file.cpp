@@ -2,7 +2,7 @@
 
 #include <climits>
 #include <cstddef>
-#include <fstream>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -34,10 +34,9 @@ void WritePngFile(const std::filesystem::path& file, const CapturedFrame& frame)
   if (stbi_write_png_to_func(Append, &png, frame.width, frame.height, 4, frame.rgba.data(), frame.width * 4) == 0) {
     throw std::runtime_error(name + ": the image could not be encoded");
   }
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) throw std::runtime_error(name + ": cannot write the file");
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  const bool written = out != nullptr && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  if (out == nullptr || std::fclose(out) != 0 || !written) throw std::runtime_error(name + ": cannot write the file");
 }
 
 }  // namespace pellora

@@ -7,10 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/json_reader.h"
+#include "platform/core/quoted.h"
 #include "platform/host/automation_json.h"
 
 namespace pellora {
 namespace {
+
+constexpr JsonLimits kCommandLimits{MaxLineBytes, MaxLineDepth};
 
 std::string Quote(std::string_view name) { return std::string("\"").append(name).append("\""); }
 
@@ -24,7 +28,7 @@ class Fields {
       if (key == "cmd") continue;
       bool known = false;
       for (std::string_view name : names) known = known || key == name;
-      if (!known) Fail("unknown field \"" + key + "\"");
+      if (!known) Fail("unknown field " + Quoted(key));
     }
   }
 
@@ -42,7 +46,7 @@ class Fields {
                       !(value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(high));
     if (!fits || value.get<std::int64_t>() < low || value.get<std::int64_t>() > high) {
       Fail(Quote(name) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
-           ", got " + value.dump());
+           ", got " + JsonSummary(value));
     }
     return value.get<std::int64_t>();
   }
@@ -50,7 +54,7 @@ class Fields {
   double NonNegativeNumber(std::string_view name) const {
     const Json& value = Get(name);
     if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() < 0.0) {
-      Fail(Quote(name) + " must be a number of at least 0, got " + value.dump());
+      Fail(Quote(name) + " must be a number of at least 0, got " + JsonSummary(value));
     }
     return value.get<double>();
   }
@@ -58,7 +62,7 @@ class Fields {
   std::string Text(std::string_view name) const {
     const Json& value = Get(name);
     if (!value.is_string() || value.get<std::string>().empty()) {
-      Fail(Quote(name) + " must be a non-empty string, got " + value.dump());
+      Fail(Quote(name) + " must be a non-empty string, got " + JsonSummary(value));
     }
     return value.get<std::string>();
   }
@@ -69,7 +73,7 @@ class Fields {
     const bool isPair = value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
     constexpr double largest = std::numeric_limits<float>::max();
     if (!isPair || !(std::fabs(value[0].get<double>()) <= largest) || !(std::fabs(value[1].get<double>()) <= largest)) {
-      Fail(Quote(name) + " must be a screen point [x, y], got " + value.dump());
+      Fail(Quote(name) + " must be a screen point [x, y], got " + JsonSummary(value));
     }
     return {value[0].get<float>(), value[1].get<float>(), 0.0f};
   }
@@ -84,7 +88,7 @@ class Fields {
     }
     std::string choices;
     for (const auto& [text, result] : table) choices += (choices.empty() ? "" : ", ") + std::string(text);
-    Fail(Quote(name) + " must be one of " + choices + ", got " + value.dump());
+    Fail(Quote(name) + " must be one of " + choices + ", got " + JsonSummary(value));
   }
 
   [[noreturn]] void Fail(const std::string& what) const { throw CommandError(command_ + ": " + what); }
@@ -150,7 +154,7 @@ constexpr std::array<std::pair<std::string_view, SampleAdAction>, 2> SampleAdAct
 
 bool Flag(const Fields& fields, std::string_view name) {
   const Json& value = fields.Get(name);
-  if (!value.is_boolean()) fields.Fail(Quote(name) + " must be true or false, got " + value.dump());
+  if (!value.is_boolean()) fields.Fail(Quote(name) + " must be true or false, got " + JsonSummary(value));
   return value.get<bool>();
 }
 
@@ -159,7 +163,9 @@ Command ParseAdNetwork(const Fields& fields) {
   SetAdNetwork command;
   if (fields.Has("fillRate")) {
     const double rate = fields.NonNegativeNumber("fillRate");
-    if (rate > 1.0) fields.Fail("\"fillRate\" must be a number from 0 to 1, got " + fields.Get("fillRate").dump());
+    if (rate > 1.0) {
+      fields.Fail("\"fillRate\" must be a number from 0 to 1, got " + JsonSummary(fields.Get("fillRate")));
+    }
     command.fillRate = static_cast<float>(rate);
   }
   if (fields.Has("fillDelay")) command.fillDelay = fields.NonNegativeNumber("fillDelay");
@@ -170,9 +176,13 @@ Command ParseAdNetwork(const Fields& fields) {
   if (fields.Has("europeanUser")) command.europeanUser = Flag(fields, "europeanUser");
   if (fields.Has("ready")) {
     const Json& ready = fields.Get("ready");
-    if (!ready.is_object()) fields.Fail("\"ready\" must be an object of placement names to true or false, got " + ready.dump());
+    if (!ready.is_object()) {
+      fields.Fail("\"ready\" must be an object of placement names to true or false, got " + JsonSummary(ready));
+    }
     for (const auto& [placement, value] : ready.items()) {
-      if (!value.is_boolean()) fields.Fail("\"ready\"." + placement + " must be true or false, got " + value.dump());
+      if (!value.is_boolean()) {
+        fields.Fail("\"ready\"." + LocationKey(placement) + " must be true or false, got " + JsonSummary(value));
+      }
       command.ready.emplace_back(placement, value.get<bool>());
     }
   }
@@ -211,28 +221,27 @@ Command Parse(const Json& object, const std::string& name) {
     fields.AllowOnly({});
     return Quit{};
   }
-  throw CommandError("unknown command \"" + name +
-                     "\"; known: advance, press, release, move, swipe, key, click, pause, resume, ad-network, "
+  throw CommandError("unknown command " + Quoted(name) +
+                     "; known: advance, press, release, move, swipe, key, click, pause, resume, ad-network, "
                      "sample-ad, state, quit");
 }
 
 }  // namespace
 
 Command ParseCommand(std::string_view line) {
+  if (line.size() > MaxLineBytes) {
+    throw CommandError("a line may hold at most " + std::to_string(MaxLineBytes) + " bytes");
+  }
   Json object;
   try {
-    object = Json::parse(line);
-  } catch (const Json::exception& error) {
-    // A number too large for a double is out_of_range, not parse_error, from the library.
-    // Its message starts with its own error code, which means nothing to a script.
-    std::string what = error.what();
-    const std::size_t codeEnd = what.find("] ");
-    throw CommandError("not JSON: " + (codeEnd == std::string::npos ? what : what.substr(codeEnd + 2)));
+    object = ReadJson(line, kCommandLimits);
+  } catch (const JsonError& error) {
+    throw CommandError("not JSON: " + error.Describe());
   }
-  if (!object.is_object()) throw CommandError("a command is a JSON object, got " + object.dump());
+  if (!object.is_object()) throw CommandError("a command is a JSON object, got " + JsonSummary(object));
   const auto name = object.find("cmd");
   if (name == object.end()) throw CommandError("missing field \"cmd\"");
-  if (!name->is_string()) throw CommandError("\"cmd\" must be a string, got " + name->dump());
+  if (!name->is_string()) throw CommandError("\"cmd\" must be a string, got " + JsonSummary(*name));
   return Parse(object, name->get<std::string>());
 }
 

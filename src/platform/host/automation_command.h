@@ -94,6 +94,11 @@ class CommandError : public std::runtime_error {
 // so a slip of the keyboard cannot hang a session.
 inline constexpr std::int64_t MaxFramesPerAdvance = 1'000'000;
 
+// What one line may hold: no command comes near it, and a longer or deeper one is refused
+// before it costs more.
+inline constexpr std::size_t MaxLineBytes = 65536;
+inline constexpr std::size_t MaxLineDepth = 8;
+
 // Throws CommandError.
 Command ParseCommand(std::string_view line);
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/json.h"
 #include "platform/core/vector3.h"
 
 namespace pellora {
-
-// Answers keep their fields in the order they were written, "ok" first.
-using Json = nlohmann::ordered_json;
 
 // The double whose shortest decimal form is the float's, so 0.1f reads 0.1 and not
 // 0.10000000149011612.

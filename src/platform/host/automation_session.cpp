@@ -11,6 +11,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/button.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/ui_root.h"
 
 namespace pellora {
 namespace {
@@ -28,9 +30,33 @@ std::string Shortest(float value) {
 
 std::string PointText(Vector3 p) { return "[" + Shortest(p.x) + "," + Shortest(p.y) + "]"; }
 
+// The next line without its newline, keeping at most MaxLineBytes + 1 bytes of it: a longer one
+// is read to its end but not kept, so no line can fill the memory. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& buffer = *in.rdbuf();
+  bool any = false;
+  for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() <= MaxLineBytes) line.push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 Json Ok() { return Json{{"ok", true}}; }
+
+// "Panel/Child/Object": where `object` lies under its UI root.
+std::string PathUnderRoot(const GameObject& object) {
+  std::string path = object.Name();
+  for (const GameObject* at = object.Parent(); at != nullptr && at->GetComponent<UiRoot>() == nullptr;
+       at = at->Parent()) {
+    path = at->Name() + "/" + path;
+  }
+  return path;
+}
 
 }  // namespace
 
@@ -44,8 +70,8 @@ Json AutomationSession::Answer(std::string_view line) {
 
 int AutomationSession::Run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    if (IsBlank(line)) continue;
+  while (!quit_ && ReadLine(in, line)) {
+    if (line.size() <= MaxLineBytes && IsBlank(line)) continue;
     Json answer;
     try {
       answer = Answer(line);
@@ -159,14 +185,27 @@ Json AutomationSession::Execute(const PressKey& command) {
   return Ok();
 }
 
+// Only what a player's tap could press: the first shown button of the name that a tap at its
+// centre reaches.
 Json AutomationSession::Execute(const ClickButton& command) {
-  for (Button* button : host_.GetEngine().FindObjectsOfType<Button>()) {
-    if (button->gameObject().Name() != command.name) continue;
-    Json answer = Ok();
-    answer["clicked"] = button->Click();
-    return answer;
+  const Engine& engine = host_.GetEngine();
+  bool found = false;
+  const GameObject* instead = nullptr;
+  for (Button* button : engine.FindObjectsOfType<Button>()) {
+    GameObject& object = button->gameObject();
+    if (object.Name() != command.name) continue;
+    GameObject* hit = HitAtCentreOf(engine, object);
+    if (ButtonAt(hit) == &object) {
+      Json answer = Ok();
+      answer["clicked"] = button->Click();
+      return answer;
+    }
+    if (!found) instead = hit;
+    found = true;
   }
-  throw CommandError("click: no active object named " + Dump(command.name) + " has a Button");
+  if (!found) throw CommandError("click: no active object named " + Dump(command.name) + " has a Button");
+  const std::string reached = instead != nullptr ? "reaches " + Dump(PathUnderRoot(*instead)) : "reaches nothing";
+  throw CommandError("click: " + Dump(command.name) + " is covered: a tap at its centre " + reached);
 }
 
 Json AutomationSession::Execute(const SetPaused& command) {

@@ -11,8 +11,8 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
-// Sections: gathering; settling speeds and moving; pushing dynamic spheres out; finding new
-// touches; the callbacks.
+// Sections: gathering; bodies at rest; settling speeds and moving; pushing dynamic spheres
+// out; finding new touches; the callbacks.
 
 namespace pellora {
 namespace {
@@ -45,15 +45,18 @@ void Deliver(GameObject& receiver, const Ref<Collider>& other, Hook hook) {
 void PhysicsWorld::Step(Engine& engine, float dt) {
   Gather(engine);
   Refresh();
+  Wake(dt);
   Accelerate(dt);
   for (std::size_t i : bodied_) {
-    if (IsDynamicSphere(entries_[i])) StopAgainstTouching(i);
+    if (IsDynamicSphere(entries_[i]) && !Asleep(entries_[i])) StopAgainstTouching(i);
   }
   Move(dt);
   for (std::size_t i : bodied_) {
-    if (IsDynamicSphere(entries_[i])) PushOut(i);
+    if (IsDynamicSphere(entries_[i]) && !Asleep(entries_[i])) PushOut(i);
   }
   FindNewTouches();
+  // Before the callbacks, so that what they change wakes the body at the next step.
+  FallAsleep();
   Report();
 }
 
@@ -67,6 +70,7 @@ void PhysicsWorld::Gather(Engine& engine) {
   if (version == gatheredVersion_) return;
   gatheredVersion_ = version;
   bodies_.clear();
+  rests_.clear();
   entries_.clear();
   bodied_.clear();
   statics_.clear();
@@ -83,6 +87,12 @@ void PhysicsWorld::Gather(Engine& engine) {
       e.pose = poses_.Watch(*e.object);
       (e.body != nullptr ? bodied_ : statics_).push_back(entries_.size() - 1);
     }
+  }
+  rests_.resize(bodies_.size());
+  for (std::size_t i : bodied_) {
+    Entry& e = entries_[i];
+    const auto found = std::find(bodies_.begin(), bodies_.end(), e.body);
+    if (found != bodies_.end()) e.bodyIndex = static_cast<std::size_t>(found - bodies_.begin());
   }
 }
 
@@ -121,9 +131,116 @@ void PhysicsWorld::Near(const Bounds& box, float margin) {
   std::merge(nearby_.begin(), nearby_.end(), bodied_.begin(), bodied_.end(), std::back_inserter(candidates_));
 }
 
+// Bodies at rest ------------------------------------------------------------------------------
+
+// A sleeping body wakes when anything it reads may differ from the step it fell asleep in: the
+// world's settings, its own fields or shapes, or a shape that changed or moves within reach of
+// it. A woken body moves in turn, so it may reach and wake others.
+void PhysicsWorld::Wake(float dt) {
+  const WorldInputs world = WorldInputs::Of(gravity_, friction_, contactOffset_, dt);
+  const bool worldChanged = !(world == world_);
+  world_ = world;
+  bool anyAsleep = false;
+  for (std::size_t b = 0; b < bodies_.size(); ++b) {
+    BodyRest& rest = rests_[b];
+    rest.shifted = false;
+    // The game places a body that does not move; there is nothing to skip.
+    if (!bodies_[b]->Moves()) {
+      rest.asleep = false;
+      continue;
+    }
+    const BodyInputs inputs = BodyInputs::Of(*bodies_[b]);
+    if (rest.asleep && (!allowSleep_ || worldChanged || !(inputs == rest.inputs))) rest.asleep = false;
+    if (!rest.asleep) rest.inputs = inputs;
+    anyAsleep = anyAsleep || rest.asleep;
+  }
+  if (!anyAsleep) return;
+  sleepers_.clear();
+  for (std::size_t i : bodied_) {
+    const Entry& e = entries_[i];
+    if (!Asleep(e)) continue;
+    if (e.changed) {
+      WakeBody(e.bodyIndex);
+    } else {
+      sleepers_.push_back(i);
+    }
+  }
+
+  float fastest = 0.0f;
+  for (std::size_t b = 0; b < bodies_.size(); ++b) {
+    if (!rests_[b].asleep && bodies_[b]->Moves()) fastest = std::max(fastest, bodies_[b]->velocity.Magnitude());
+  }
+  reachers_.clear();
+  for (const Entry& e : entries_) {
+    if (!Asleep(e)) AddReacher(e, fastest, dt);
+  }
+  for (std::size_t looked = 0; looked < reachers_.size(); ++looked) {
+    const Reacher reacher = reachers_[looked];
+    for (std::size_t i : sleepers_) {
+      const Entry& e = entries_[i];
+      if (!Asleep(e) || !e.shape.bounds.Overlaps(reacher.bounds, reacher.reach + contactOffset_)) continue;
+      WakeBody(e.bodyIndex);
+      for (std::size_t j : bodied_) {
+        if (entries_[j].bodyIndex == e.bodyIndex) AddReacher(entries_[j], fastest, dt);
+      }
+    }
+  }
+}
+
+bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
+  const auto found = std::find(bodies_.begin(), bodies_.end(), &body);
+  return found != bodies_.end() && rests_[static_cast<std::size_t>(found - bodies_.begin())].asleep;
+}
+
+void PhysicsWorld::WakeBody(std::size_t body) {
+  rests_[body].asleep = false;
+  rests_[body].inputs = BodyInputs::Of(*bodies_[body]);
+}
+
+// A moving body's reach in one step is twice what the fastest body, falling for the step, could
+// cover, plus its own diameter for the pushes: a sphere moves less than its radius in a step, or
+// it would pass through things.
+void PhysicsWorld::AddReacher(const Entry& e, float fastest, float dt) {
+  const bool moves = e.bodyIndex != NoBody && bodies_[e.bodyIndex]->Moves();
+  if (!e.changed && !moves) return;
+  float reach = 0.0f;
+  if (moves) {
+    reach = 2.0f * (fastest + gravity_.Magnitude() * dt) * dt;
+    if (e.shape.kind == WorldShape::Kind::Sphere) reach += 2.0f * e.shape.radius;
+  }
+  reachers_.push_back({e.shape.bounds, reach});
+}
+
+// A speed too small to change the position still shifts the body's shapes each step; such a
+// body is at rest once its shapes are the ones a build from its transform makes, which is what
+// the next step would have rebuilt them to.
+void PhysicsWorld::FallAsleep() {
+  if (!allowSleep_) return;
+  for (std::size_t b = 0; b < bodies_.size(); ++b) {
+    BodyRest& rest = rests_[b];
+    if (rest.asleep || !bodies_[b]->Moves() || !(BodyInputs::Of(*bodies_[b]) == rest.inputs)) continue;
+    if (rest.shifted && !ShapesAsBuilt(b)) continue;
+    rest.asleep = true;
+    for (std::size_t i : bodied_) {
+      if (entries_[i].bodyIndex == b) entries_[i].rebuild = false;
+    }
+  }
+}
+
+bool PhysicsWorld::ShapesAsBuilt(std::size_t body) const {
+  for (std::size_t i : bodied_) {
+    const Entry& e = entries_[i];
+    if (e.bodyIndex == body && !Identical(e.shape, e.collider->BuildWorldShape())) return false;
+  }
+  return true;
+}
+
+// Settling speeds and moving ---------------------------------------------------------------
+
 void PhysicsWorld::Accelerate(float dt) {
-  for (Rigidbody* body : bodies_) {
-    if (!body->Moves()) continue;
+  for (std::size_t b = 0; b < bodies_.size(); ++b) {
+    Rigidbody* body = bodies_[b];
+    if (!body->Moves() || rests_[b].asleep) continue;
     if (body->useGravity) body->velocity += gravity_ * dt;
     body->velocity = Vector3::Scale(body->velocity, body->FreeAxes());
   }
@@ -131,8 +248,8 @@ void PhysicsWorld::Accelerate(float dt) {
 
 void PhysicsWorld::Move(float dt) {
   // A frozen body is never written, so the position the game gave it stays exact.
-  for (Rigidbody* body : bodies_) {
-    if (body->Moves()) Shift(*body, body->velocity * dt);
+  for (std::size_t b = 0; b < bodies_.size(); ++b) {
+    if (bodies_[b]->Moves() && !rests_[b].asleep) Shift(*bodies_[b], bodies_[b]->velocity * dt);
   }
 }
 
@@ -233,6 +350,7 @@ void PhysicsWorld::Shift(Rigidbody& body, Vector3 by) {
   for (std::size_t i : bodied_) {
     Entry& e = entries_[i];
     if (e.body != &body) continue;
+    if (e.bodyIndex != NoBody) rests_[e.bodyIndex].shifted = true;
     e.shape.Shift(by);
     for (Triangle& triangle : e.triangles) {
       triangle.a += by;
@@ -298,15 +416,13 @@ void PhysicsWorld::TestPair(std::size_t i, std::size_t j) {
   if (trigger && entering.body == nullptr) return;
   if (!p.shape.bounds.Overlaps(q.shape.bounds, contactOffset_)) return;
 
-  SphereGap gap;
   if (p.shape.kind == WorldShape::Kind::Sphere) {
-    gap = GapToShape(p.shape.a, p.shape.radius, q.shape, p.shape.radius + contactOffset_);
+    if (!SphereWithin(p.shape.a, p.shape.radius, q.shape, contactOffset_)) return;
   } else if (q.shape.kind == WorldShape::Kind::Sphere) {
-    gap = GapToShape(q.shape.a, q.shape.radius, p.shape, q.shape.radius + contactOffset_);
+    if (!SphereWithin(q.shape.a, q.shape.radius, p.shape, contactOffset_)) return;
   } else {
     return;
   }
-  if (gap.distance >= contactOffset_) return;
 
   if (trigger) {
     Collider& volume = pTrigger ? *p.collider : *q.collider;

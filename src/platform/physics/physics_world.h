@@ -8,6 +8,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
+#include "platform/physics/body_rest.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/pose_watch.h"
 #include "platform/physics/static_grid.h"
@@ -25,7 +26,8 @@ class Rigidbody;
 // every pass of fixed-step hooks. Only active objects take part; within a step everything
 // goes in the engine's search order, so the same scene gives the same results bit for bit.
 // A step costs what moves: shapes are kept while their transforms and fields stay the same,
-// and pairs of unchanged shapes keep their previous answer.
+// pairs of unchanged shapes keep their previous answer, and bodies that came to rest sleep
+// until something near them changes.
 class PhysicsWorld {
  public:
   Vector3 Gravity() const { return gravity_; }
@@ -38,6 +40,11 @@ class PhysicsWorld {
   // atan(friction), 31 degrees at the default.
   float Friction() const { return friction_; }
   void SetFriction(float friction) { friction_ = friction; }
+  // A dynamic body whose step left it exactly as it was sleeps, skipped, until something it
+  // reads changes; stepping it would give the same bits. Off, every body steps every time.
+  bool AllowSleep() const { return allowSleep_; }
+  void SetAllowSleep(bool allow) { allowSleep_ = allow; }
+  bool IsSleeping(const Rigidbody& body) const;
 
   // Moves the bodies by dt, pushes dynamic spheres out of what they overlap, then reports the
   // contacts and trigger entries that are new since the previous step.
@@ -57,6 +64,8 @@ class PhysicsWorld {
     // Built again or moved since the previous step's touch tests.
     bool changed = true;
     Rigidbody* body = nullptr;
+    // The body's place in bodies_, if it is an active one.
+    std::size_t bodyIndex = NoBody;
     GameObject* object = nullptr;
     WorldShape shape;
     // Holds the mesh of `inputs`, so that its address stays its own.
@@ -75,7 +84,16 @@ class PhysicsWorld {
     Ref<Collider> second;
   };
 
+  static constexpr std::size_t NoBody = static_cast<std::size_t>(-1);
+  // Something that may reach a sleeping body in this step: a changed shape, which stays put
+  // for the rest of the step, or a moving body's shape, which may travel up to `reach`.
+  struct Reacher {
+    Bounds bounds;
+    float reach = 0.0f;
+  };
+
   static bool IsDynamicSphere(const Entry& e);
+  bool Asleep(const Entry& e) const { return e.bodyIndex != NoBody && rests_[e.bodyIndex].asleep; }
   // Whether `other` can push `sphere`.
   static bool Counts(const Entry& sphere, const Entry& other);
   static Rigidbody* Partner(const Entry& other);
@@ -86,6 +104,11 @@ class PhysicsWorld {
   // Sets candidates_ to the entries, in order, that a shape with `box` may touch within
   // `margin`: the static ones near it and every one with a body.
   void Near(const Bounds& box, float margin);
+  void Wake(float dt);
+  void WakeBody(std::size_t body);
+  void AddReacher(const Entry& e, float fastest, float dt);
+  void FallAsleep();
+  bool ShapesAsBuilt(std::size_t body) const;
   void Accelerate(float dt);
   void StopAgainstTouching(std::size_t index);
   void Move(float dt);
@@ -100,10 +123,15 @@ class PhysicsWorld {
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   float contactOffset_ = 0.001f;
   float friction_ = 0.6f;
+  bool allowSleep_ = true;
 
   // Gathered again when the engine's active components change.
   std::uint64_t gatheredVersion_ = 0;
   std::vector<Rigidbody*> bodies_;
+  // One for each of bodies_.
+  std::vector<BodyRest> rests_;
+  // What the previous step read of the world; any change wakes every body.
+  WorldInputs world_;
   std::vector<Entry> entries_;
   // Places in entries_: those with a body, and the static ones, which the grid holds.
   std::vector<std::size_t> bodied_;
@@ -119,6 +147,8 @@ class PhysicsWorld {
   std::vector<std::size_t> nearby_;
   std::vector<std::size_t> candidates_;
   std::vector<Touch> newTouches_;
+  std::vector<Reacher> reachers_;
+  std::vector<std::size_t> sleepers_;
 
   TouchMemory contacts_;
   TouchMemory triggers_;

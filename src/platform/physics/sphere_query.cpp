@@ -42,4 +42,16 @@ SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, floa
   return FromClosest(centre, nearestPoint, radius, nearest->normal);
 }
 
+bool SphereWithin(Vector3 centre, float radius, const WorldShape& other, float gap) {
+  if (other.kind != WorldShape::Kind::Mesh) return GapToShape(centre, radius, other, radius + gap).distance < gap;
+  // The nearest triangle's gap is the smallest, so any triangle within `gap` answers for it.
+  const float reach = radius + gap;
+  for (std::size_t i = 0; i < other.triangleCount; ++i) {
+    const Triangle& t = other.triangles[i];
+    if (std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach) continue;
+    if ((centre - ClosestPointOnTriangle(centre, t)).Magnitude() - radius < gap) return true;
+  }
+  return false;
+}
+
 }  // namespace pellora

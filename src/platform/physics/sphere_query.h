@@ -16,4 +16,8 @@ struct SphereGap {
 // farther than `reach` from the centre are passed over, and when all are, the gap is infinite.
 SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, float reach);
 
+// GapToShape(centre, radius, other, radius + gap).distance < gap, without looking further on a
+// mesh once one triangle is close enough.
+bool SphereWithin(Vector3 centre, float radius, const WorldShape& other, float gap);
+
 }  // namespace pellora

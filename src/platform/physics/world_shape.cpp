@@ -1,6 +1,7 @@
 #include "platform/physics/world_shape.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pellora {
 
@@ -30,6 +31,15 @@ void WorldShape::Shift(Vector3 by) {
   a += by;
   b += by;
   bounds.Shift(by);
+}
+
+bool Identical(const WorldShape& p, const WorldShape& q) {
+  const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  if (p.kind != q.kind || !same(p.a, q.a) || !same(p.b, q.b) || !same(p.radius, q.radius) ||
+      !same(p.bounds.min, q.bounds.min) || !same(p.bounds.max, q.bounds.max) || p.triangleCount != q.triangleCount) {
+    return false;
+  }
+  return p.triangleCount == 0 || std::memcmp(p.triangles, q.triangles, p.triangleCount * sizeof(Triangle)) == 0;
 }
 
 }  // namespace pellora

@@ -41,4 +41,7 @@ struct WorldShape {
   void Shift(Vector3 by);
 };
 
+// The same to the bit, triangles included.
+bool Identical(const WorldShape& p, const WorldShape& q);
+
 }  // namespace pellora

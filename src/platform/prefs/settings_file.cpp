@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/core/regular_file.h"
+#include "platform/prefs/corrupt_copy.h"
 #include "platform/prefs/settings_format.h"
 
 namespace pellora {
@@ -14,25 +16,7 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-std::error_code ReadWhole(const std::filesystem::path& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return LastError();
-  std::error_code error;
-  char buffer[4096] = {};
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(count));
-    } else if (count == 0) {
-      break;
-    } else if (errno != EINTR) {
-      error = LastError();
-      break;
-    }
-  }
-  ::close(fd);
-  return error;
-}
+constexpr const char* kPlayingFromMemory = "; it is left as it was, and the game plays from memory without saving";
 
 std::error_code WriteAndSync(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -65,18 +49,26 @@ SettingsFile::SettingsFile(std::filesystem::path dataFolder)
 
 LoadedSettings SettingsFile::LoadAll() {
   RemoveLeftTempFiles();
-  std::string bytes;
-  const std::error_code error = ReadWhole(path_, bytes);
-  // No file yet is a first start, not a fault; a folder that is missing is the saver's to report.
-  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {};
-
+  FileRead read = ReadRegularFile(path_, kMaxSettingsBytes);
   std::string fault;
-  if (error) {
-    fault = "cannot be read (" + error.message() + ")";
-  } else if (std::optional<SettingsMap> values = ParseSettings(bytes, &fault)) {
-    return {std::move(*values), std::nullopt};
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      // No file yet is a first start, not a fault; a folder that is missing is the saver's to report.
+      return {};
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::Failed:
+      // Not read is not corrupt: the progress in it may be whole, so it stays where it is.
+      return {{}, path_.string() + " " + read.Reason(kMaxSettingsBytes) + kPlayingFromMemory, false};
+    case FileRead::Status::TooLarge:
+      fault = read.Reason(kMaxSettingsBytes);
+      break;
+    case FileRead::Status::Read:
+      if (std::optional<SettingsMap> values = ParseSettings(read.bytes, &fault)) {
+        return {std::move(*values), std::nullopt, true};
+      }
+      break;
   }
-  return {{}, MoveAside(fault)};
+  return MoveAside(fault);
 }
 
 void SettingsFile::RemoveLeftTempFiles() const {
@@ -88,18 +80,22 @@ void SettingsFile::RemoveLeftTempFiles() const {
   }
 }
 
-std::string SettingsFile::MoveAside(const std::string& fault) const {
-  const std::filesystem::path aside = path_.string() + std::string(kCorruptSuffix);
-  const std::error_code moveError = std::rename(path_.c_str(), aside.c_str()) == 0 ? std::error_code() : LastError();
-  std::string problem = path_.string() + " " + fault;
-  if (moveError) {
-    problem += "; it could not be moved aside (" + moveError.message() + ")";
-  } else {
+LoadedSettings SettingsFile::MoveAside(const std::string& fault) const {
+  const std::string problem = path_.string() + " " + fault;
+  std::error_code moveError = std::make_error_code(std::errc::file_exists);
+  for (int attempt = 1; attempt <= kCorruptCopyAttempts && moveError == std::errc::file_exists; ++attempt) {
+    const std::filesystem::path aside = folder_ / CorruptCopyName(kFileName, attempt);
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(aside, ignored).type() != std::filesystem::file_type::not_found) continue;
+    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+      moveError = LastError();
+      break;
+    }
     // Best effort: should the move be lost to a power cut, the next start moves the file again.
     SyncFolder(folder_);
-    problem += "; moved aside to " + aside.string();
+    return {{}, problem + "; moved aside to " + aside.string() + "; starting from defaults"};
   }
-  return problem + "; starting from defaults";
+  return {{}, problem + "; it could not be moved aside (" + moveError.message() + ")" + kPlayingFromMemory, false};
 }
 
 std::optional<std::string> SettingsFile::SaveAll(const SettingsMap& values) {
@@ -107,11 +103,15 @@ std::optional<std::string> SettingsFile::SaveAll(const SettingsMap& values) {
     return path_.string() + " " + std::string(what) + " (" + error.message() + ")";
   };
 
+  const std::string text = FormatSettings(values);
+  if (const std::optional<std::string> tooLarge = CheckSettingsSize(text)) {
+    return path_.string() + " cannot be written: it " + *tooLarge;
+  }
   std::string tempPath = (folder_ / TempPrefix()).string() + "XXXXXX";
   const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) return problem("cannot be written: no temporary file could be made beside it", LastError());
 
-  std::error_code error = WriteAndSync(fd, FormatSettings(values));
+  std::error_code error = WriteAndSync(fd, text);
   if (::close(fd) != 0 && !error) error = LastError();
   if (!error && std::rename(tempPath.c_str(), path_.c_str()) != 0) error = LastError();
   if (error) {

@@ -13,13 +13,15 @@ namespace pellora {
 //
 // A save never touches the file in place: it writes a temporary file beside it, syncs it, renames
 // it over the old one and syncs the folder, so a process killed at any instant leaves either the
-// old file or the new one. A file that cannot be read or parsed is renamed to "<name>.corrupt",
-// kept for whoever wants to look at it, and the settings start empty. Temporary files that a
-// killed process left behind are removed when the settings are loaded.
+// old file or the new one. A file that was read but does not parse is corrupt: it is renamed to
+// "<name>.corrupt-<time>" (corrupt_copy.h), kept for whoever wants to look at it, and the
+// settings start empty. A file that cannot be read (no permission, not a regular file) may hold
+// good progress: it is left in place and never saved over, as is a corrupt file that could not be
+// moved aside. Temporary files that a killed process left behind are removed when the settings
+// are loaded.
 class SettingsFile final : public SettingsStorage {
  public:
   static constexpr std::string_view kFileName = "settings.json";
-  static constexpr std::string_view kCorruptSuffix = ".corrupt";
 
   explicit SettingsFile(std::filesystem::path dataFolder);
 
@@ -29,7 +31,7 @@ class SettingsFile final : public SettingsStorage {
  private:
   std::string TempPrefix() const { return path_.filename().string() + ".tmp-"; }
   void RemoveLeftTempFiles() const;
-  std::string MoveAside(const std::string& fault) const;
+  LoadedSettings MoveAside(const std::string& fault) const;
 
   std::filesystem::path folder_;
   std::filesystem::path path_;

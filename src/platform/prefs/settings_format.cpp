@@ -2,12 +2,17 @@
 
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
+
+#include "platform/core/json_reader.h"
+#include "platform/core/quoted.h"
 
 namespace pellora {
 namespace {
 
-bool HoldsInt(const nlohmann::json& value) {
+// A flat object: its values sit one level down, so anything deeper is refused by the reader.
+constexpr JsonLimits kSettingsLimits{kMaxSettingsBytes, 2};
+
+bool HoldsInt(const Json& value) {
   constexpr std::int64_t kLowest = std::numeric_limits<int>::min();
   constexpr std::int64_t kHighest = std::numeric_limits<int>::max();
   // The reader files every non-negative number as unsigned, which a signed read would wrap.
@@ -25,16 +30,11 @@ std::optional<SettingsMap> ParseSettings(std::string_view bytes, std::string* fa
     return std::nullopt;
   };
 
-  // The reader would take a NUL byte for the end of the input and ignore what follows. JSON text
-  // never holds one, so it marks a damaged file.
-  if (bytes.find('\0') != std::string_view::npos) return reject("is not JSON: it holds a NUL byte");
-
-  nlohmann::json root;
+  Json root;
   try {
-    root = nlohmann::json::parse(bytes.begin(), bytes.end());
-  } catch (const nlohmann::json::exception& error) {
-    // A number too large for a double comes as out_of_range, not parse_error.
-    return reject(std::string("is not JSON: ") + error.what());
+    root = ReadJson(bytes, kSettingsLimits);
+  } catch (const JsonError& error) {
+    return reject("is not JSON: " + error.Describe());
   }
   if (!root.is_object()) return reject("does not hold a JSON object");
 
@@ -43,8 +43,7 @@ std::optional<SettingsMap> ParseSettings(std::string_view bytes, std::string* fa
     if (!HoldsInt(value)) {
       // A number is shown as written; anything else only by kind, as it may be large.
       const std::string shown = value.is_number() ? value.dump() : std::string("a JSON ") + value.type_name();
-      return reject("holds " + shown + " under key " + nlohmann::json(key).dump() +
-                    ", which is not a 32-bit integer");
+      return reject("holds " + shown + " under key " + Quoted(key) + ", which is not a 32-bit integer");
     }
     values.emplace(key, value.get<int>());
   }
@@ -52,9 +51,20 @@ std::optional<SettingsMap> ParseSettings(std::string_view bytes, std::string* fa
 }
 
 std::string FormatSettings(const SettingsMap& values) {
-  nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : values) root[key] = value;
-  return root.dump(2) + '\n';
+  // Written by hand: an ordered JSON object would look every key up among those before it.
+  std::string text = "{";
+  for (const auto& [key, value] : values) {
+    text += text.size() == 1 ? "\n  " : ",\n  ";
+    text += Json(key).dump();
+    text += ": " + std::to_string(value);
+  }
+  return text + (values.empty() ? "}\n" : "\n}\n");
+}
+
+std::optional<std::string> CheckSettingsSize(const std::string& text) {
+  if (text.size() <= kMaxSettingsBytes) return std::nullopt;
+  return "would take " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(kMaxSettingsBytes) +
+         " that are read back";
 }
 
 }  // namespace pellora

@@ -11,6 +11,9 @@ struct LoadedSettings {
   SettingsMap values;
   // Why what was stored could not be used, naming the place; the values are then empty.
   std::optional<std::string> problem;
+  // False when what is stored could be neither read nor kept aside: a save would destroy it, so
+  // the game plays from memory and saves nothing.
+  bool mayOverwrite = true;
 };
 
 // Where the settings store keeps its keys: a file on the desktop, local storage in a browser.

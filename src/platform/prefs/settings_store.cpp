@@ -33,6 +33,7 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsStorage> storage, Log& log)
     : storage_(std::move(storage)), log_(log) {
   LoadedSettings loaded = storage_->LoadAll();
   values_ = std::move(loaded.values);
+  mayOverwrite_ = loaded.mayOverwrite;
   if (loaded.problem) log_.Write(std::string(kLogPrefix) + *loaded.problem);
 }
 
@@ -75,6 +76,8 @@ void SettingsStore::Save() {
     savePending_ = true;
     return;
   }
+  // What is stored could not be read; the load said so once, and a save would destroy it.
+  if (!mayOverwrite_) return;
   const std::optional<std::string> problem = storage_->SaveAll(values_);
   if (problem && !saveFailing_) {
     log_.Write(std::string(kLogPrefix) + *problem +

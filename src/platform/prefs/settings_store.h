@@ -12,9 +12,10 @@ namespace pellora {
 // The durable key-value store of integers that holds the player's progress.
 //
 // Every change is saved before the call returns, unless a SettingsBatch is open: then the
-// changes are saved together when it ends. A store that cannot be read starts empty; one
-// that cannot be written keeps the changes in memory, so the game stays playable, and the problem
-// is logged once for each run of failed saves rather than on every write.
+// changes are saved together when it ends. A store that cannot be read starts empty, and saves
+// nothing if the storage says a save would destroy what it could not read; one that cannot be
+// written keeps the changes in memory, so the game stays playable, and the problem is logged once
+// for each run of failed saves rather than on every write.
 class SettingsStore {
  public:
   SettingsStore(std::unique_ptr<SettingsStorage> storage, Log& log);
@@ -36,6 +37,7 @@ class SettingsStore {
   std::unique_ptr<SettingsStorage> storage_;
   Log& log_;
   SettingsMap values_;
+  bool mayOverwrite_ = true;
   bool saveFailing_ = false;
   int openBatches_ = 0;
   bool savePending_ = false;

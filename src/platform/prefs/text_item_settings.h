@@ -25,12 +25,12 @@ class TextItems {
 
 // The settings as one text item holding the settings file's JSON. One item is replaced in one
 // step, so a page closed at any instant keeps the old values or the new ones, never a mix. An
-// item that cannot be parsed is copied to "<name>.corrupt", for whoever wants to look at it, and
-// the settings start empty; the next save replaces it.
+// item that cannot be parsed is copied to "<name>.corrupt-<time>" (corrupt_copy.h), for whoever
+// wants to look at it, and the settings start empty; the next save replaces it. An item that
+// cannot be read, or copied aside, is never saved over: the game plays from memory.
 class TextItemSettings final : public SettingsStorage {
  public:
   static constexpr std::string_view kItemName = "pellora.settings";
-  static constexpr std::string_view kCorruptSuffix = ".corrupt";
 
   explicit TextItemSettings(TextItems& items) : items_(items) {}
 

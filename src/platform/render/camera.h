@@ -11,7 +11,8 @@ namespace pellora {
 // the screen's up along +z.
 class Camera : public Component {
  public:
-  // Screen pixels, y up from the bottom-left; z is the distance in front of the camera.
+  // Screen pixels, y up from the bottom-left; z is the distance in front of the camera. The
+  // view fills the game's column of the screen (GameColumn).
   Vector3 WorldToScreenPoint(Vector3 world) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
 

@@ -1,8 +1,9 @@
 #include "platform/render/font.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/json_reader.h"
+#include "platform/resources/json_document.h"
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resource_path.h"
 #include "platform/resources/resources.h"
@@ -10,39 +11,37 @@
 namespace pellora {
 namespace {
 
-using nlohmann::json;
-
 [[noreturn]] void Fail(std::string_view file, const std::string& field, const std::string& what) {
   throw ResourceError(std::string(file) + ": " + field + ": " + what);
 }
 
-const json& Member(std::string_view file, const json& object, const std::string& where, const char* key) {
+const Json& Member(std::string_view file, const Json& object, const std::string& where, const char* key) {
   const std::string field = where.empty() ? key : where + "." + key;
   if (!object.is_object() || !object.contains(key)) Fail(file, field, "missing");
   return object[key];
 }
 
-float Number(std::string_view file, const json& value, const std::string& field) {
-  if (!value.is_number()) Fail(file, field, "expected a number, got " + value.dump());
+float Number(std::string_view file, const Json& value, const std::string& field) {
+  if (!value.is_number()) Fail(file, field, "expected a number, got " + JsonSummary(value));
   return value.get<float>();
 }
 
-int Whole(std::string_view file, const json& value, const std::string& field, int least) {
+int Whole(std::string_view file, const Json& value, const std::string& field, int least) {
   if (!value.is_number_integer() || value.get<long long>() < least || value.get<long long>() > 1 << 20) {
-    Fail(file, field, "expected a whole number from " + std::to_string(least) + ", got " + value.dump());
+    Fail(file, field, "expected a whole number from " + std::to_string(least) + ", got " + JsonSummary(value));
   }
   return value.get<int>();
 }
 
-float NumberAt(std::string_view file, const json& object, const std::string& where, const char* key) {
+float NumberAt(std::string_view file, const Json& object, const std::string& where, const char* key) {
   return Number(file, Member(file, object, where, key), where.empty() ? key : where + "." + key);
 }
 
-int WholeAt(std::string_view file, const json& object, const std::string& where, const char* key, int least) {
+int WholeAt(std::string_view file, const Json& object, const std::string& where, const char* key, int least) {
   return Whole(file, Member(file, object, where, key), where.empty() ? key : where + "." + key, least);
 }
 
-char32_t Code(std::string_view file, const json& value, const std::string& field) {
+char32_t Code(std::string_view file, const Json& value, const std::string& field) {
   return static_cast<char32_t>(Whole(file, value, field, 0));
 }
 
@@ -59,8 +58,12 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 Font ParseFont(std::string_view file, std::string_view bytes) {
-  const json doc = json::parse(bytes, nullptr, false);
-  if (doc.is_discarded()) throw ResourceError(std::string(file) + ": not valid JSON");
+  Json doc;
+  try {
+    doc = ReadJson(bytes, kResourceJsonLimits);
+  } catch (const JsonError& error) {
+    throw ResourceError(std::string(file) + ": not valid JSON: " + error.Describe());
+  }
   if (!doc.is_object()) throw ResourceError(std::string(file) + ": expected an object");
   Font font;
   font.size = NumberAt(file, doc, "", "size");
@@ -72,11 +75,11 @@ Font ParseFont(std::string_view file, std::string_view bytes) {
   font.atlasWidth = WholeAt(file, doc, "", "atlasWidth", 1);
   font.atlasHeight = WholeAt(file, doc, "", "atlasHeight", 1);
 
-  const json& glyphs = Member(file, doc, "", "glyphs");
+  const Json& glyphs = Member(file, doc, "", "glyphs");
   if (!glyphs.is_array()) Fail(file, "glyphs", "expected an array");
   for (std::size_t i = 0; i < glyphs.size(); ++i) {
     const std::string where = "glyphs[" + std::to_string(i) + "]";
-    const json& entry = glyphs[i];
+    const Json& entry = glyphs[i];
     const char32_t code = Code(file, Member(file, entry, where, "code"), where + ".code");
     Glyph glyph;
     glyph.advance = NumberAt(file, entry, where, "advance");
@@ -92,11 +95,11 @@ Font ParseFont(std::string_view file, std::string_view bytes) {
     if (!font.glyphs.emplace(code, glyph).second) Fail(file, where + ".code", "given twice");
   }
 
-  const json& kerning = Member(file, doc, "", "kerning");
+  const Json& kerning = Member(file, doc, "", "kerning");
   if (!kerning.is_array()) Fail(file, "kerning", "expected an array");
   for (std::size_t i = 0; i < kerning.size(); ++i) {
     const std::string where = "kerning[" + std::to_string(i) + "]";
-    const json& pair = kerning[i];
+    const Json& pair = kerning[i];
     if (!pair.is_array() || pair.size() != 3) Fail(file, where, "expected [left, right, adjustment]");
     font.kerning[{Code(file, pair[0], where + "[0]"), Code(file, pair[1], where + "[1]")}] =
         Number(file, pair[2], where + "[2]");

@@ -38,9 +38,9 @@ FrameView BuildFrameView(Engine& engine) {
   if (camera == nullptr) camera = engine.FindObjectOfType<Camera>();
   if (camera == nullptr) return frame;
 
-  const Screen& screen = engine.GetScreen();
+  const ScreenBox column = GameColumn(engine.GetScreen());
   const float halfHeight = camera->orthographicSize;
-  const float halfWidth = halfHeight * static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  const float halfWidth = halfHeight * column.Width() / column.Height();
   const Transform& eye = camera->transform();
   const Matrix4 view = Matrix4::View(eye.Position(), eye.Rotation());
   frame.hasCamera = true;

@@ -1,16 +1,17 @@
 #include "platform/render/mesh_cup.h"
 
 #include <cassert>
-#include <cmath>
+
+#include "platform/core/trig.h"
 
 namespace pellora {
 namespace {
 
-// Computed in double and rounded, so hosts whose maths libraries differ in the last bit of a
-// double still make the same mesh.
+// Our own sine and cosine, so every host makes the same mesh and a dropped ball comes to rest
+// in the same place.
 Vector3 OnCircle(int index, int segments, float radius, float y) {
   const double angle = 2.0 * 3.14159265358979323846 * index / segments;
-  return {static_cast<float>(std::cos(angle) * radius), y, static_cast<float>(std::sin(angle) * radius)};
+  return {static_cast<float>(Cos(angle) * radius), y, static_cast<float>(Sin(angle) * radius)};
 }
 
 }  // namespace

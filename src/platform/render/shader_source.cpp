@@ -1,5 +1,7 @@
 #include "platform/render/shader_source.h"
 
+#include "platform/render/ui_batches.h"
+
 namespace pellora {
 namespace {
 
@@ -52,29 +54,52 @@ void main() {
 constexpr const char* UiVertexBody = R"(
 layout(location = 0) in vec2 aPixel;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aBox;
+layout(location = 4) in vec4 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
+out vec4 vColor;
+out vec4 vBox;
+out vec4 vShape;
 void main() {
   vUv = aUv;
+  vColor = aColor;
+  vBox = aBox;
+  vShape = aShape;
   gl_Position = vec4(aPixel / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// A font's atlas holds distances to the outline in alpha, 0.5 on it: the edge is smoothed over
-// about one screen pixel whatever the size.
+// Each vertex carries its quad's whole look, so quads of many colours and shapes share a draw:
+// vBox is the point's offset from the quad's centre and the quad's half size, in pixels along
+// its own sides; vShape is the corner radius and the edge's softness in pixels, whether the
+// texture holds a font's distances, and which texture unit to sample. A font's atlas holds
+// distances to the outline in alpha, 0.5 on it: the edge is smoothed over about one screen
+// pixel whatever the size. The gradients are taken before the unit is chosen, since
+// derivatives inside a branch that differs between pixels are undefined.
 constexpr const char* UiFragmentBody = R"(
 in vec2 vUv;
-uniform sampler2D uMainTex;
-uniform vec4 uColor;
-uniform float uDistanceField;
+in vec4 vColor;
+in vec4 vBox;
+in vec4 vShape;
+UNITS
 out vec4 fragColor;
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - halfSize + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
 void main() {
-  vec4 texel = texture(uMainTex, vUv);
-  if (uDistanceField > 0.5) {
-    float edge = max(fwidth(texel.a) * 0.75, 0.001);
-    texel = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - edge, 0.5 + edge, texel.a));
+  vec4 texel = Sample(vShape.w, vUv, dFdx(vUv), dFdy(vUv));
+  float edge = max(fwidth(texel.a) * 0.75, 0.001);
+  if (vShape.z > 0.5) texel = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - edge, 0.5 + edge, texel.a));
+  float coverage = 1.0;
+  if (vShape.x > 0.0 || vShape.y > 0.0) {
+    float radius = min(vShape.x, min(vBox.z, vBox.w));
+    float soft = max(vShape.y, 0.5);
+    coverage = 1.0 - smoothstep(-soft, soft, RoundedBox(vBox.xy, vBox.zw, radius));
   }
-  fragColor = texel * uColor;
+  fragColor = texel * vColor * vec4(1.0, 1.0, 1.0, coverage);
 }
 )";
 
@@ -88,6 +113,18 @@ std::string MeshFragmentShader(ShaderTarget target) { return VersionLine(target)
 namespace pellora {
 
 std::string UiVertexShader(ShaderTarget target) { return VersionLine(target) + UiVertexBody; }
-std::string UiFragmentShader(ShaderTarget target) { return VersionLine(target) + UiFragmentBody; }
+std::string UiFragmentShader(ShaderTarget target) {
+  std::string units;
+  std::string chain = "vec4 Sample(float unit, vec2 uv, vec2 dx, vec2 dy) {\n";
+  for (std::size_t unit = 0; unit < UiTextureUnits; ++unit) {
+    const std::string name = "uTex" + std::to_string(unit);
+    units += "uniform sampler2D " + name + ";\n";
+    const std::string sample = "return textureGrad(" + name + ", uv, dx, dy);\n";
+    chain += unit + 1 < UiTextureUnits ? "  if (unit < " + std::to_string(unit) + ".5) " + sample : "  " + sample;
+  }
+  std::string body = UiFragmentBody;
+  body.replace(body.find("UNITS"), 5, units + chain + "}");
+  return VersionLine(target) + body;
+}
 
 }  // namespace pellora

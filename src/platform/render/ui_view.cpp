@@ -1,6 +1,7 @@
 #include "platform/render/ui_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
@@ -24,18 +25,36 @@ struct Walk {
   const Font* font;
 };
 
-// A point of `object`'s local space on the screen.
-Vector3 ToScreen(const Walk& walk, const GameObject& object, Vector3 local) {
-  const GameObject& rootObject = walk.root.gameObject();
-  for (const GameObject* at = &object; at != &rootObject && at != nullptr; at = at->Parent()) {
-    local = LocalToParent(*at, local);
-  }
-  return walk.root.LocalToScreen(local);
+// Where an object's local space lies on the screen: screen = origin + x * xAxis + y * yAxis.
+// Carried down the tree, so each object is placed once from its parent's placement.
+struct Placement {
+  Vector3 origin;
+  Vector3 xAxis;
+  Vector3 yAxis;
+  // The object's own rectangle, which its children are anchored in.
+  Rect rect;
+
+  Vector3 ToScreen(Vector3 local) const { return origin + xAxis * local.x + yAxis * local.y; }
+};
+
+Placement RootPlacement(const UiRoot& root) {
+  const float scale = root.ScaleFactor();
+  return {root.LocalToScreen({}), {scale, 0.0f, 0.0f}, {0.0f, scale, 0.0f}, LocalRect(root.gameObject())};
 }
 
-std::array<Vector3, 4> Corners(const Walk& walk, const GameObject& object, const Rect& r) {
-  return {ToScreen(walk, object, {r.xMin, r.yMin, 0.0f}), ToScreen(walk, object, {r.xMax, r.yMin, 0.0f}),
-          ToScreen(walk, object, {r.xMax, r.yMax, 0.0f}), ToScreen(walk, object, {r.xMin, r.yMax, 0.0f})};
+Placement ChildPlacement(const Placement& parent, const GameObject& child) {
+  const Transform& t = child.transform();
+  const Vector3 scale = t.LocalScale();
+  const Vector3 x = t.LocalRotation() * Vector3{scale.x, 0.0f, 0.0f};
+  const Vector3 y = t.LocalRotation() * Vector3{0.0f, scale.y, 0.0f};
+  const Vector3 pivot = PivotInParentRect(child, parent.rect);
+  return {parent.ToScreen(pivot), parent.xAxis * x.x + parent.yAxis * x.y, parent.xAxis * y.x + parent.yAxis * y.y,
+          LocalRectIn(child, parent.rect)};
+}
+
+std::array<Vector3, 4> Corners(const Placement& at, const Rect& r) {
+  return {at.ToScreen({r.xMin, r.yMin, 0.0f}), at.ToScreen({r.xMax, r.yMin, 0.0f}),
+          at.ToScreen({r.xMax, r.yMax, 0.0f}), at.ToScreen({r.xMin, r.yMax, 0.0f})};
 }
 
 ScreenBox Bounds(const std::array<Vector3, 4>& corners) {
@@ -70,13 +89,20 @@ Color Shown(const GameObject& object, Color color) {
   return color;
 }
 
-void CollectImage(const Walk& walk, GameObject& object, const std::optional<ScreenBox>& clip) {
+void CollectImage(const Walk& walk, GameObject& object, const Placement& at, const std::optional<ScreenBox>& clip) {
   auto* image = object.GetComponent<Image>();
   if (image == nullptr || image->color.a <= 0.0f) return;
   UiQuad quad;
-  quad.corners = Corners(walk, object, LocalRect(object));
+  const Rect& rect = at.rect;
+  quad.corners = Corners(at, rect);
   quad.color = Shown(object, image->color);
   quad.clip = clip;
+  if (rect.Width() > 0.0f) {
+    const float pixelsPerUnit =
+        std::hypot(quad.corners[1].x - quad.corners[0].x, quad.corners[1].y - quad.corners[0].y) / rect.Width();
+    quad.cornerRadius = image->cornerRadius * pixelsPerUnit;
+    quad.softness = image->softness * pixelsPerUnit;
+  }
   try {
     quad.texture = image->Picture();
     walk.quads.push_back(std::move(quad));
@@ -85,27 +111,27 @@ void CollectImage(const Walk& walk, GameObject& object, const std::optional<Scre
   }
 }
 
-void CollectText(const Walk& walk, GameObject& object, const std::optional<ScreenBox>& clip) {
+void CollectText(const Walk& walk, GameObject& object, const Placement& at, const std::optional<ScreenBox>& clip) {
   const auto* text = object.GetComponent<Text>();
   if (text == nullptr || text->color.a <= 0.0f || text->text.empty() || walk.font == nullptr) return;
   const Color color = Shown(object, text->color);
   for (const PlacedGlyph& glyph : LayoutText(*walk.font, text->text, static_cast<float>(text->fontSize),
-                                             LocalRect(object), text->alignment)) {
-    walk.quads.push_back({Corners(walk, object, glyph.box), walk.font->atlas, color, glyph.uv, true, clip});
+                                             at.rect, text->alignment)) {
+    walk.quads.push_back({Corners(at, glyph.box), walk.font->atlas, color, glyph.uv, true, clip});
   }
 }
 
-void Collect(const Walk& walk, GameObject& object, std::optional<ScreenBox> clip) {
+void Collect(const Walk& walk, GameObject& object, const Placement& at, std::optional<ScreenBox> clip) {
   if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
   // A root further down draws in its own turn.
   if (&object != &walk.root.gameObject() && object.GetComponent<UiRoot>() != nullptr) return;
-  CollectImage(walk, object, clip);
-  CollectText(walk, object, clip);
+  CollectImage(walk, object, at, clip);
+  CollectText(walk, object, at, clip);
   if (object.GetComponent<ScrollView>() != nullptr) {
-    const ScreenBox window = Bounds(Corners(walk, object, LocalRect(object)));
+    const ScreenBox window = Bounds(Corners(at, at.rect));
     clip = clip ? Intersect(*clip, window) : window;
   }
-  for (const auto& child : object.Children()) Collect(walk, *child, clip);
+  for (const auto& child : object.Children()) Collect(walk, *child, ChildPlacement(at, *child), clip);
 }
 
 }  // namespace
@@ -129,7 +155,7 @@ std::vector<UiQuad> UiView::Build(Engine& engine) {
   std::vector<UiQuad> quads;
   for (UiRoot* root : roots) {
     const Walk walk{*root, quads, reported_, engine.GetLog(), font};
-    Collect(walk, root->gameObject(), std::nullopt);
+    Collect(walk, root->gameObject(), RootPlacement(*root), std::nullopt);
   }
   return quads;
 }

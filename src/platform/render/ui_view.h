@@ -11,20 +11,13 @@
 #include "platform/core/vector3.h"
 #include "platform/render/color.h"
 #include "platform/render/font.h"
+#include "platform/render/screen.h"
 #include "platform/resources/texture.h"
 #include "platform/ui/rect_transform.h"
 
 namespace pellora {
 
 class Engine;
-
-// A box on the screen in pixels, x to the right and y up from the bottom-left.
-struct ScreenBox {
-  float xMin = 0.0f;
-  float yMin = 0.0f;
-  float xMax = 0.0f;
-  float yMax = 0.0f;
-};
 
 // One picture (or plain rectangle) of the UI pass.
 struct UiQuad {
@@ -39,6 +32,10 @@ struct UiQuad {
   bool distanceField = false;
   // Only this part of the screen shows it: the window of the scroll view it lies in.
   std::optional<ScreenBox> clip;
+  // Screen pixels: the rounding of the rectangle's corners, and how far its edge fades out
+  // (a shadow's blur); zero keeps the plain rectangle.
+  float cornerRadius = 0.0f;
+  float softness = 0.0f;
 };
 
 // What the UI pass draws, over the 3D pass: every UI root in its sorting order (earlier roots

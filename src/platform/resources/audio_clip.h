@@ -24,8 +24,8 @@ struct AudioClip {
   }
 };
 
-// Reads a RIFF WAVE file of 8- or 16-bit PCM, mono or stereo, at any rate; throws
-// ResourceError naming `file`.
+// Reads a RIFF WAVE file of 8- or 16-bit PCM, mono or stereo, or of mono IMA ADPCM (which comes
+// back as 16-bit PCM), at any rate; throws ResourceError naming `file`.
 AudioClip DecodeWav(std::string_view file, std::string_view bytes);
 
 }  // namespace pellora

@@ -66,14 +66,22 @@ class MemberValue final : public FieldValue {
   T Owner::*member_;
 };
 
+// Refuses a decoded value the component could not work with: null when the value will do, else
+// what is wrong with it ("must be above 0").
+template <typename T>
+using FieldCheck = const char* (*)(const T& value);
+
 template <typename C, typename T, typename Owner>
 class MemberDecoder final : public FieldDecoder {
  public:
-  explicit MemberDecoder(T Owner::*member) : member_(member) {}
+  MemberDecoder(T Owner::*member, FieldCheck<T> check) : member_(member), check_(check) {}
 
   FieldSetter Decode(const Json& in, FieldReader& reader) const override {
     auto decoded = std::make_shared<MemberValue<C, T, Owner>>(member_);
     Codec<T>::Decode(in, reader, decoded->value);
+    if (check_ != nullptr) {
+      if (const char* fault = check_(decoded->value)) reader.Fail(fault);
+    }
     FieldSetter setter;
     if constexpr (ReferenceWalk<T>::kAny) {
       std::size_t slots = 0;
@@ -87,6 +95,7 @@ class MemberDecoder final : public FieldDecoder {
 
  private:
   T Owner::*member_;
+  FieldCheck<T> check_;
 };
 
 // A property set through its setter, for fields whose change must have an effect.
@@ -129,10 +138,11 @@ class ComponentTypeBuilder {
   explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
   // The field's type needs a codec (field_codec.h; enums and records through codec_traits.h).
+  // A template whose value `check` refuses is refused with the check's reason.
   template <typename T, typename Owner>
-  ComponentTypeBuilder& Field(std::string name, T Owner::*member) {
+  ComponentTypeBuilder& Field(std::string name, T Owner::*member, std::type_identity_t<FieldCheck<T>> check = nullptr) {
     static_assert(std::is_base_of_v<Owner, C>);
-    type_.AddField(std::move(name), std::make_unique<MemberDecoder<C, T, Owner>>(member));
+    type_.AddField(std::move(name), std::make_unique<MemberDecoder<C, T, Owner>>(member, check));
     return *this;
   }
 

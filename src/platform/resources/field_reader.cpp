@@ -1,18 +1,9 @@
 #include "platform/resources/field_reader.h"
 
-#include <algorithm>
-
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resource_path.h"
 
 namespace pellora {
-
-std::string LocationKey(std::string_view key) {
-  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  });
-  return plain ? std::string(key) : Quoted(key);
-}
 
 FieldReader::Scope FieldReader::Key(std::string_view key) {
   const std::size_t length = location_.size();

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/json_reader.h"
 
 namespace pellora {
 
 class Component;
 class ComponentRegistry;
 class Resources;
-
-// Templates keep their keys in file order, so the first fault reported is the first in the file.
-using Json = nlohmann::ordered_json;
 
 // Whether a component is of the kind a reference asks for.
 using ComponentProbe = bool (*)(const Component&);
@@ -86,9 +84,6 @@ class FieldReader {
   std::size_t numbered_ = 0;
 };
 
-// A key as a location shows it: keys come from the file and may hold anything, so any but a
-// plain name is quoted.
-std::string LocationKey(std::string_view key);
 // "an array", "a number", ...
 std::string_view KindName(const Json& value);
 // "a, b or c".

@@ -1,9 +1,8 @@
 #include "platform/resources/resource_path.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <utility>
 
+#include "platform/core/regular_file.h"
 #include "platform/resources/resource_error.h"
 
 namespace pellora {
@@ -33,31 +32,18 @@ std::string ReadResource(const std::filesystem::path& root, std::string_view pat
   CheckResourcePath(path);
   const std::string name = std::string(path) + std::string(extension);
   const std::filesystem::path file = root / name;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) {
-    throw ResourceError(name + ": no such file in " + root.string());
+  FileRead read = ReadRegularFile(file, kMaxResourceBytes);
+  switch (read.status) {
+    case FileRead::Status::Read:
+      return std::move(read.bytes);
+    case FileRead::Status::Missing:
+      throw ResourceError(name + ": no such file in " + root.string());
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::TooLarge:
+    case FileRead::Status::Failed:
+      break;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ResourceError(name + ": cannot open " + file.string());
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw ResourceError(name + ": cannot read " + file.string());
-  return bytes;
-}
-
-std::string Quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string quoted = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte >= 0x7f || c == '"' || c == '\\') {
-      quoted += "\\x";
-      quoted += kHex[byte >> 4];
-      quoted += kHex[byte & 0xf];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
+  throw ResourceError(name + ": " + file.string() + " " + read.Reason(kMaxResourceBytes));
 }
 
 }  // namespace pellora

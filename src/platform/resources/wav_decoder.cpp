@@ -1,8 +1,12 @@
 #include "platform/resources/audio_clip.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/resources/ima_adpcm.h"
+#include "platform/resources/mu_law.h"
 #include "platform/resources/resource_error.h"
 
 namespace pellora {
@@ -38,6 +42,8 @@ class WavReader {
     }
     bool haveFormat = false;
     Format format;
+    // A compressed clip's count of samples, which its last block may not fill.
+    std::optional<std::uint32_t> frames;
     // The RIFF size is often wrong in the wild; the chunks themselves are checked instead.
     for (std::size_t at = 12; bytes_.size() - at >= 8;) {
       const std::string_view id = bytes_.substr(at, 4);
@@ -47,8 +53,12 @@ class WavReader {
       if (id == "fmt ") {
         format = ReadFormat(bytes_.substr(body, size));
         haveFormat = true;
+      } else if (id == "fact" && size >= 4) {
+        frames = U32(bytes_, body);
       } else if (id == "data") {
         if (!haveFormat) Fail("sound data before the format chunk");
+        if (format.encoding == kWaveFormatImaAdpcm) return MakeAdpcmClip(format, bytes_.substr(body, size), frames);
+        if (format.encoding == kWaveFormatMuLaw) return MakeMuLawClip(format, bytes_.substr(body, size));
         return MakeClip(format, bytes_.substr(body, size));
       }
       // Chunks are padded to an even size; a missing pad byte at the very end is tolerated.
@@ -79,7 +89,12 @@ class WavReader {
       if (chunk.size() < 26) Fail("extensible format chunk too short");
       format.encoding = U16(chunk, 24);
     }
-    if (format.encoding != kFormatPcm) Fail("encoding " + std::to_string(format.encoding) + " is not PCM");
+    if (format.encoding == kWaveFormatImaAdpcm) return CheckAdpcm(format);
+    if (format.encoding == kWaveFormatMuLaw) {
+      if (format.bitsPerSample != 8) Fail(std::to_string(format.bitsPerSample) + "-bit mu-law (it has 8)");
+    } else if (format.encoding != kFormatPcm) {
+      Fail("encoding " + std::to_string(format.encoding) + " is not PCM, mu-law or IMA ADPCM");
+    }
     if (format.channels != 1 && format.channels != 2) {
       Fail(std::to_string(format.channels) + " channels (only mono and stereo are read)");
     }
@@ -92,6 +107,45 @@ class WavReader {
       Fail("block size " + std::to_string(format.blockAlign) + " does not match the channels and sample size");
     }
     return format;
+  }
+
+  Format CheckAdpcm(const Format& format) const {
+    if (format.channels != 1) Fail(std::to_string(format.channels) + " channels of IMA ADPCM (only mono is read)");
+    if (format.bitsPerSample != 4) Fail(std::to_string(format.bitsPerSample) + "-bit IMA ADPCM (it has 4)");
+    if (format.blockAlign < 5) Fail("IMA ADPCM block size " + std::to_string(format.blockAlign) + " is below 5");
+    if (format.sampleRate == 0 || format.sampleRate > 0x7fffffffu) {
+      Fail("bad sample rate " + std::to_string(format.sampleRate));
+    }
+    return format;
+  }
+
+  AudioClip MakeAdpcmClip(const Format& format, std::string_view data, std::optional<std::uint32_t> frames) const {
+    std::vector<std::int16_t> decoded;
+    if (!DecodeImaAdpcm(data, format.blockAlign, decoded)) Fail("sound data ends inside an IMA ADPCM block header");
+    if (frames && *frames < decoded.size()) decoded.resize(*frames);
+    return Pcm16Clip(format, decoded);
+  }
+
+  AudioClip MakeMuLawClip(const Format& format, std::string_view data) const {
+    if (data.size() % format.channels != 0) Fail("sound data ends inside a sample frame");
+    std::vector<std::int16_t> decoded;
+    decoded.reserve(data.size());
+    for (const char code : data) decoded.push_back(DecodeMuLaw(static_cast<std::uint8_t>(code)));
+    return Pcm16Clip(format, decoded);
+  }
+
+  // Compressed clips play as 16-bit PCM.
+  static AudioClip Pcm16Clip(const Format& format, const std::vector<std::int16_t>& decoded) {
+    AudioClip clip;
+    clip.channels = format.channels;
+    clip.sampleRate = static_cast<int>(format.sampleRate);
+    clip.samples.reserve(decoded.size() * 2);
+    for (const std::int16_t sample : decoded) {
+      const auto bits = static_cast<std::uint16_t>(sample);
+      clip.samples.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+      clip.samples.push_back(static_cast<std::uint8_t>(bits >> 8));
+    }
+    return clip;
   }
 
   AudioClip MakeClip(const Format& format, std::string_view data) const {

@@ -55,6 +55,16 @@ std::unique_ptr<GameObject> GameObject::Release(GameObject& child) {
   return released;
 }
 
+void GameObject::SetSiblingIndex(std::size_t index) {
+  if (parent_ == nullptr) return;
+  std::vector<std::unique_ptr<GameObject>>& siblings = parent_->children_;
+  const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  std::unique_ptr<GameObject> self = std::move(*found);
+  siblings.erase(found);
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
+  Invalidate();
+}
+
 void GameObject::SetParent(GameObject* parent) {
   if (parent == parent_) return;
   // A child of a detached tree cannot become a root: no scene would own it.

@@ -36,6 +36,9 @@ class GameObject : public Object {
   GameObject& AddChild(std::unique_ptr<GameObject> child);
   // Moves this object under `parent` (nullptr: a root of its scene), keeping its world pose.
   void SetParent(GameObject* parent);
+  // Puts this object at `index` among its parent's children (past the end: last), which is the
+  // order they are searched and drawn in. A root stays where it is.
+  void SetSiblingIndex(std::size_t index);
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;

@@ -75,7 +75,7 @@ void AdNetwork::Show(PlacementState& state, AdKind kind, std::string_view report
 void AdNetwork::ShowInterstitial(std::string_view placement) {
   PlacementState* state = Find(placement);
   if (showing_ || state == nullptr || !IsInterstitialReady(placement)) {
-    Log("no interstitial to show for " + std::string(placement));
+    RefuseShow(std::string(placement), "no interstitial to show for ");
     return;
   }
   Show(*state, AdKind::Interstitial, placement);
@@ -83,9 +83,11 @@ void AdNetwork::ShowInterstitial(std::string_view placement) {
 
 void AdNetwork::ShowRewardedVideo(std::string_view customId) {
   const auto found = std::find_if(placements_.begin(), placements_.end(),
-                                  [](const PlacementState& s) { return s.placement.kind == AdKind::Rewarded && s.filled; });
+                                  [](const PlacementState& s) {
+                                    return s.placement.kind == AdKind::Rewarded && s.filled;
+                                  });
   if (showing_ || found == placements_.end()) {
-    Log("no rewarded video to show for " + std::string(customId));
+    RefuseShow(std::string(customId), "no rewarded video to show for ");
     return;
   }
   Show(*found, AdKind::Rewarded, customId);
@@ -158,7 +160,13 @@ bool AdNetwork::CloseAd() {
   return true;
 }
 
+void AdNetwork::RefuseShow(const std::string& placement, const std::string& why) {
+  Log(why + placement);
+  if (onShowFailed_) onShowFailed_(placement, showing_ ? "another ad is up" : "not ready");
+}
+
 void AdNetwork::ReportReward(const std::string& placement) {
+  ++rewardsReported_;
   if (onRewardGiven_) onRewardGiven_(placement, "watched");
 }
 

@@ -51,13 +51,16 @@ class AdNetwork {
   void SetRewardedVideoClosedHandler(PlacementHandler handler) { onRewardedClosed_ = std::move(handler); }
   void SetInterstitialClosedHandler(PlacementHandler handler) { onInterstitialClosed_ = std::move(handler); }
   void SetBannerRemovedHandler(PlacementHandler handler) { onBannerRemoved_ = std::move(handler); }
+  // Told, during the show call, that an interstitial or a rewarded video could not be shown.
+  void SetShowFailedHandler(PlacementHandler handler) { onShowFailed_ = std::move(handler); }
 
   // Starts the network; it reports the end, successful or not, after the init delay. Called
   // again once started, it reports the end once more.
   std::string Initialize(int zone);
   bool IsInterstitialReady(std::string_view placement) const;
   bool IsRewardedVideoReady() const;
-  // Nothing happens for a placement that is not ready or while another ad is up.
+  // A placement that is not ready, or any while another ad is up, is refused: the show-failed
+  // handler hears of it.
   void ShowInterstitial(std::string_view placement);
   void ShowRewardedVideo(std::string_view customId);
   void ShowBannerAtBottom(std::string_view placement);
@@ -86,6 +89,8 @@ class AdNetwork {
   // Up once the network has opened it, a frame after the show call.
   bool AdOnScreen() const { return showing_ && showing_->opened; }
   bool BannerShown() const;
+  // The rewards told to the game since the start, each for one watched video.
+  int RewardsReported() const { return rewardsReported_; }
   const std::string& BannerPlacement() const { return bannerPlacement_; }
 
  private:
@@ -107,6 +112,7 @@ class AdNetwork {
   double Now() const;
   void OnCloseClicked();
   void ReportReward(const std::string& placement);
+  void RefuseShow(const std::string& placement, const std::string& why);
   PlacementState* Find(std::string_view placement);
   const PlacementState* Find(std::string_view placement) const;
   void ScheduleFill(PlacementState& state);
@@ -126,6 +132,7 @@ class AdNetwork {
   std::optional<Showing> showing_;
   std::string bannerPlacement_;
   std::vector<std::string> removedBanners_;
+  int rewardsReported_ = 0;
   Ref<GameObject> adView_;
   Ref<Text> countdown_;
   Ref<GameObject> bannerView_;
@@ -135,6 +142,7 @@ class AdNetwork {
   PlacementHandler onRewardedClosed_;
   PlacementHandler onInterstitialClosed_;
   PlacementHandler onBannerRemoved_;
+  PlacementHandler onShowFailed_;
 };
 
 }  // namespace pellora

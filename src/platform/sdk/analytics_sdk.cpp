@@ -1,10 +1,32 @@
 #include "platform/sdk/analytics_sdk.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
 
 #include "platform/scene/engine.h"
 
 namespace pellora {
+namespace {
+
+bool AppendLine(const std::filesystem::path& file, std::string_view line) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool written = true;
+  while (!line.empty()) {
+    const ssize_t count = ::write(fd, line.data(), line.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      written = false;
+      break;
+    }
+    line.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return ::close(fd) == 0 && written;
+}
+
+}  // namespace
 
 void AnalyticsSdk::Init(std::function<void()> onComplete) { pending_.push_back(std::move(onComplete)); }
 
@@ -21,23 +43,20 @@ void AnalyticsSdk::Update() {
 void AnalyticsSdk::ActivateApp() { Record({{"type", "activateApp"}}); }
 
 void AnalyticsSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
-                               const nlohmann::json& parameters) {
-  nlohmann::json record{{"type", "appEvent"}, {"name", name}};
+                               const Json& parameters) {
+  Json record{{"type", "appEvent"}, {"name", name}};
   if (valueToSum) record["valueToSum"] = *valueToSum;
   if (parameters.is_object() && !parameters.empty()) record["parameters"] = parameters;
   Record(std::move(record));
 }
 
-void AnalyticsSdk::Record(nlohmann::json record) {
+void AnalyticsSdk::Record(Json record) {
   record["time"] = engine_.Time().FrameTime();
-  const std::string line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace);
   newLines_.push_back(line);
   const std::filesystem::path& folder = engine_.GetDevice().DataFolder();
   if (folder.empty()) return;
-  std::ofstream out(folder / FileName, std::ios::app);
-  out << line << '\n';
-  out.flush();
-  if (!out && !writeFailureLogged_) {
+  if (!AppendLine(folder / FileName, line + '\n') && !writeFailureLogged_) {
     writeFailureLogged_ = true;
     engine_.GetLog().Write("Analytics: cannot write " + (folder / FileName).string());
   }

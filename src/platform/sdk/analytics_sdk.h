@@ -2,11 +2,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/json.h"
 
 namespace pellora {
 
@@ -26,7 +27,7 @@ class AnalyticsSdk {
   void Init(std::function<void()> onComplete);
   void ActivateApp();
   // `parameters` is a JSON object, or null for none.
-  void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const nlohmann::json& parameters);
+  void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const Json& parameters);
 
   // The identifier with the analytics service comes from the SDK's configuration; it is never
   // written to a record or the log.
@@ -39,7 +40,7 @@ class AnalyticsSdk {
   std::vector<std::string> TakeNewLines();
 
  private:
-  void Record(nlohmann::json record);
+  void Record(Json record);
 
   Engine& engine_;
   std::string appId_;

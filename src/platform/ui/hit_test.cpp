@@ -1,6 +1,10 @@
 #include "platform/ui/hit_test.h"
 
+#include <algorithm>
+
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_view.h"
@@ -38,6 +42,33 @@ GameObject* HitTest(UiRoot& root, Vector3 screenPixels) {
   GameObject& object = root.gameObject();
   if (!object.ActiveInHierarchy() || object.MarkedForDestroy()) return nullptr;
   return HitIn(object, root.ScreenToLocal(screenPixels));
+}
+
+std::vector<Ref<UiRoot>> RootsTopFirst(const Engine& engine) {
+  const std::vector<UiRoot*> found = engine.FindObjectsOfType<UiRoot>();
+  std::vector<Ref<UiRoot>> roots(found.rbegin(), found.rend());
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Ref<UiRoot>& a, const Ref<UiRoot>& b) { return a->sortingOrder > b->sortingOrder; });
+  return roots;
+}
+
+GameObject* HitAtCentreOf(const Engine& engine, const GameObject& object) {
+  if (FindUiRoot(object) == nullptr) return nullptr;
+  return HitTestScreen(engine, ObjectLocalToScreen(object, LocalRect(object).At(0.5f, 0.5f)));
+}
+
+GameObject* ButtonAt(GameObject* hit) {
+  for (GameObject* at = hit; at != nullptr && at->GetComponent<UiRoot>() == nullptr; at = at->Parent()) {
+    if (at->GetComponent<Button>() != nullptr) return at;
+  }
+  return nullptr;
+}
+
+GameObject* HitTestScreen(const Engine& engine, Vector3 screenPixels) {
+  for (const Ref<UiRoot>& root : RootsTopFirst(engine)) {
+    if (GameObject* hit = root ? HitTest(*root, screenPixels) : nullptr) return hit;
+  }
+  return nullptr;
 }
 
 }  // namespace pellora

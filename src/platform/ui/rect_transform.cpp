@@ -6,9 +6,12 @@
 namespace pellora {
 namespace {
 
-Rect AnchorBox(const GameObject& object, const RectTransform& rect) {
+Rect ParentRect(const GameObject& object) {
   const GameObject* parent = object.Parent();
-  const Rect parentRect = parent != nullptr ? LocalRect(*parent) : Rect{};
+  return parent != nullptr ? LocalRect(*parent) : Rect{};
+}
+
+Rect AnchorBox(const Rect& parentRect, const RectTransform& rect) {
   const Vector3 min = parentRect.At(rect.anchorMin.x, rect.anchorMin.y);
   const Vector3 max = parentRect.At(rect.anchorMax.x, rect.anchorMax.y);
   return {min.x, min.y, max.x, max.y};
@@ -16,22 +19,26 @@ Rect AnchorBox(const GameObject& object, const RectTransform& rect) {
 
 }  // namespace
 
-Rect LocalRect(const GameObject& object) {
+Rect LocalRect(const GameObject& object) { return LocalRectIn(object, ParentRect(object)); }
+
+Rect LocalRectIn(const GameObject& object, const Rect& parentRect) {
   if (const UiRoot* root = object.GetComponent<UiRoot>()) return root->ScreenRect();
   const RectTransform* rect = object.GetComponent<RectTransform>();
   if (rect == nullptr) return {};
-  const Rect box = AnchorBox(object, *rect);
+  const Rect box = AnchorBox(parentRect, *rect);
   const float width = box.Width() + rect->sizeDelta.x;
   const float height = box.Height() + rect->sizeDelta.y;
   return {-rect->pivot.x * width, -rect->pivot.y * height, (1.0f - rect->pivot.x) * width,
           (1.0f - rect->pivot.y) * height};
 }
 
-Vector3 PivotInParent(const GameObject& object) {
+Vector3 PivotInParent(const GameObject& object) { return PivotInParentRect(object, ParentRect(object)); }
+
+Vector3 PivotInParentRect(const GameObject& object, const Rect& parentRect) {
   const Vector3 local = object.transform().LocalPosition();
   const RectTransform* rect = object.GetComponent<RectTransform>();
   if (rect == nullptr || object.GetComponent<UiRoot>() != nullptr) return local;
-  const Vector3 reference = AnchorBox(object, *rect).At(rect->pivot.x, rect->pivot.y);
+  const Vector3 reference = AnchorBox(parentRect, *rect).At(rect->pivot.x, rect->pivot.y);
   return reference + local;
 }
 

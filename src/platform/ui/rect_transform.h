@@ -43,6 +43,9 @@ class RectTransform : public Component {
 Rect LocalRect(const GameObject& object);
 // Where the object's local origin sits in its parent's local space.
 Vector3 PivotInParent(const GameObject& object);
+// The same two, given the parent's rectangle, for a walk down a tree that already knows it.
+Rect LocalRectIn(const GameObject& object, const Rect& parentRect);
+Vector3 PivotInParentRect(const GameObject& object, const Rect& parentRect);
 // A point of the object's local space in its parent's, and back: the pivot placement, then the
 // transform's rotation and scale.
 Vector3 LocalToParent(const GameObject& object, Vector3 local);

@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_root.h"
 
@@ -20,6 +21,7 @@ void Codec<Color>::Decode(const Json& in, FieldReader& reader, Color& out) {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<UiRoot>("UiRoot").Field("sortingOrder", &UiRoot::sortingOrder);
+  registry.Register<SafeArea>("SafeArea");
   registry.Register<RectTransform>("RectTransform")
       .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)
@@ -28,6 +30,8 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Image>("Image")
       .Field("sprite", &Image::sprite)
       .Field("color", &Image::color)
+      .Field("cornerRadius", &Image::cornerRadius)
+      .Field("softness", &Image::softness)
       .Field("raycastTarget", &Image::raycastTarget);
   registry.Register<Text>("Text")
       .Field("text", &Text::text)

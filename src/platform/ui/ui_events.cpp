@@ -43,15 +43,6 @@ void EachHandler(GameObject& object, Call call) {
   }
 }
 
-// Top-most first: the higher sorting order, and among equal orders the later root.
-std::vector<Ref<UiRoot>> RootsTopFirst(const Engine& engine) {
-  const std::vector<UiRoot*> found = engine.FindObjectsOfType<UiRoot>();
-  std::vector<Ref<UiRoot>> roots(found.rbegin(), found.rend());
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const Ref<UiRoot>& a, const Ref<UiRoot>& b) { return a->sortingOrder > b->sortingOrder; });
-  return roots;
-}
-
 }  // namespace
 
 void UiEvents::Dispatch(Engine& engine) {

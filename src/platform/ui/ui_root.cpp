@@ -9,31 +9,37 @@
 namespace pellora {
 
 float UiRoot::ScaleFactor() const {
-  const Screen& screen = engine().GetScreen();
-  return std::min(static_cast<float>(screen.width) / ReferenceWidth,
-                  static_cast<float>(screen.height) / ReferenceHeight);
+  const ScreenBox column = GameColumn(engine().GetScreen());
+  return std::min(column.Width() / ReferenceWidth, column.Height() / ReferenceHeight);
 }
 
 Rect UiRoot::ScreenRect() const {
-  const Screen& screen = engine().GetScreen();
+  const ScreenBox column = GameColumn(engine().GetScreen());
   const float scale = ScaleFactor();
-  const float halfWidth = static_cast<float>(screen.width) * 0.5f / scale;
-  const float halfHeight = static_cast<float>(screen.height) * 0.5f / scale;
+  const float halfWidth = column.Width() * 0.5f / scale;
+  const float halfHeight = column.Height() * 0.5f / scale;
   return {-halfWidth, -halfHeight, halfWidth, halfHeight};
 }
 
+Rect UiRoot::SafeRect() const {
+  const ScreenBox safe = SafeBox(engine().GetScreen());
+  const Vector3 min = ScreenToLocal({safe.xMin, safe.yMin, 0.0f});
+  const Vector3 max = ScreenToLocal({safe.xMax, safe.yMax, 0.0f});
+  return {min.x, min.y, max.x, max.y};
+}
+
 Vector3 UiRoot::ScreenToLocal(Vector3 screenPixels) const {
-  const Screen& screen = engine().GetScreen();
+  const ScreenBox column = GameColumn(engine().GetScreen());
   const float scale = ScaleFactor();
-  return {(screenPixels.x - static_cast<float>(screen.width) * 0.5f) / scale,
-          (screenPixels.y - static_cast<float>(screen.height) * 0.5f) / scale, 0.0f};
+  return {(screenPixels.x - (column.xMin + column.xMax) * 0.5f) / scale,
+          (screenPixels.y - (column.yMin + column.yMax) * 0.5f) / scale, 0.0f};
 }
 
 Vector3 UiRoot::LocalToScreen(Vector3 local) const {
-  const Screen& screen = engine().GetScreen();
+  const ScreenBox column = GameColumn(engine().GetScreen());
   const float scale = ScaleFactor();
-  return {local.x * scale + static_cast<float>(screen.width) * 0.5f,
-          local.y * scale + static_cast<float>(screen.height) * 0.5f, 0.0f};
+  return {local.x * scale + (column.xMin + column.xMax) * 0.5f, local.y * scale + (column.yMin + column.yMax) * 0.5f,
+          0.0f};
 }
 
 UiRoot* FindUiRoot(const GameObject& object) {
@@ -41,6 +47,14 @@ UiRoot* FindUiRoot(const GameObject& object) {
     if (UiRoot* root = at->GetComponent<UiRoot>()) return root;
   }
   return nullptr;
+}
+
+Vector3 ObjectLocalToScreen(const GameObject& object, Vector3 local) {
+  for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+    if (const UiRoot* root = at->GetComponent<UiRoot>()) return root->LocalToScreen(local);
+    local = LocalToParent(*at, local);
+  }
+  return {};
 }
 
 Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels) {
@@ -54,6 +68,26 @@ Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels) {
   Vector3 local = root->ScreenToLocal(screenPixels);
   for (auto at = chain.rbegin(); at != chain.rend(); ++at) local = ParentToLocal(**at, local);
   return local;
+}
+
+ScreenBox BoxOnScreen(const GameObject& object) {
+  const Rect rect = LocalRect(object);
+  Vector3 corners[4] = {{rect.xMin, rect.yMin, 0.0f}, {rect.xMax, rect.yMin, 0.0f}, {rect.xMax, rect.yMax, 0.0f},
+                        {rect.xMin, rect.yMax, 0.0f}};
+  for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+    if (const UiRoot* root = at->GetComponent<UiRoot>()) {
+      ScreenBox box{};
+      for (std::size_t k = 0; k < 4; ++k) {
+        const Vector3 p = root->LocalToScreen(corners[k]);
+        box = k == 0 ? ScreenBox{p.x, p.y, p.x, p.y}
+                     : ScreenBox{std::min(box.xMin, p.x), std::min(box.yMin, p.y), std::max(box.xMax, p.x),
+                                 std::max(box.yMax, p.y)};
+      }
+      return box;
+    }
+    for (Vector3& corner : corners) corner = LocalToParent(*at, corner);
+  }
+  return {};
 }
 
 }  // namespace pellora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/vector3.h"
+#include "platform/render/screen.h"
 #include "platform/scene/component.h"
 #include "platform/ui/rect_transform.h"
 
@@ -12,12 +13,14 @@ class ScrollView;
 // The root of a screen overlay (a canvas). Its direct children are the panels; everything
 // under it is laid out in reference units of a 1080 x 1920 portrait screen.
 //
-// The mapping to the screen: one reference unit is ScaleFactor() pixels, the smaller of
-// width / 1080 and height / 1920, so the whole reference screen always fits; the root's local
-// origin is the centre of the screen, x to the right and y up; the root's rectangle covers the
-// whole screen, so on a screen of another shape it is larger than 1080 x 1920 in one direction.
-// A screen position p in pixels (origin bottom-left) is at local ((p - size / 2) / ScaleFactor())
-// in the root. On a 1080 x 1920 screen local units are pixels from the centre.
+// The mapping to the screen: the root covers the game's column of the screen (GameColumn: the
+// whole of a portrait screen, a centred column of a wider one). One reference unit is
+// ScaleFactor() pixels, the smaller of the column's width / 1080 and height / 1920, so the whole
+// reference screen always fits; the root's local origin is the centre of the column, x to the
+// right and y up; on a column of another shape the root is larger than 1080 x 1920 in one
+// direction. A screen position p in pixels (origin bottom-left) is at local
+// ((p - column centre) / ScaleFactor()) in the root. On a 1080 x 1920 screen local units are
+// pixels from the centre.
 //
 // Press state lives here so that every root tracks its own pointer.
 class UiRoot : public Component {
@@ -26,8 +29,10 @@ class UiRoot : public Component {
   static constexpr float ReferenceHeight = 1920.0f;
 
   float ScaleFactor() const;
-  // The screen in the root's local units, centred on its origin.
+  // The game's column in the root's local units, centred on its origin.
   Rect ScreenRect() const;
+  // The part of it that the system's strips (a notch, a home bar) leave free.
+  Rect SafeRect() const;
   Vector3 ScreenToLocal(Vector3 screenPixels) const;
   Vector3 LocalToScreen(Vector3 local) const;
 
@@ -46,5 +51,10 @@ class UiRoot : public Component {
 UiRoot* FindUiRoot(const GameObject& object);
 // A screen position in pixels in `object`'s local space; the object must be under a UI root.
 Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels);
+// A point in `object`'s local space in screen pixels; the object must be under a UI root.
+Vector3 ObjectLocalToScreen(const GameObject& object, Vector3 local);
+// The box on the screen, in pixels, that `object`'s rectangle covers; empty when it is under
+// no UI root.
+ScreenBox BoxOnScreen(const GameObject& object);
 
 }  // namespace pellora

@@ -63,7 +63,7 @@ TEST(AudioPlayerTest, AClipTheDeviceRefusesIsLoggedAndNotCountedAsPlayed) {
   AudioPlayer player(log, [] { return std::make_unique<RefusingBackend>(); });
   player.PlayOneShot(Tone(10), "BallHit", 1.0f);
   EXPECT_TRUE(player.TakePlayed().empty());
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Audio: could not play BallHit"}));
+  EXPECT_EQ(log.TakeNewLines(), (std::vector<std::string>{"Audio: could not play BallHit"}));
 }
 
 TEST(AudioPlayerTest, ABackendSetByTheHostIsUsedWithoutOpeningTheDevice) {

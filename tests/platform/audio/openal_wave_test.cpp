@@ -1,6 +1,7 @@
 // OpenAL Soft's wave writer stands in for a sound card: everything mixed goes to a WAV file,
 // so these tests hear what really came out. OpenAL reads its configuration once per process,
-// before the first device opens; ctest runs every test in a process of its own.
+// before the first device opens, so each test records in a process of its own: the test binary
+// started again to run that test alone, whether ctest or a person runs the whole binary.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "platform/audio/openal_backend.h"
 #include "platform/resources/audio_clip.h"
 #include "platform/resources/resource_path.h"
+#include "tests/e2e/pellora_process.h"
 #include "tests/platform/prefs/temp_folder.h"
 
 namespace pellora {
@@ -78,6 +80,21 @@ double SoundedSeconds(const std::vector<std::int16_t>& mono) {
 
 class OpenAlWaveTest : public ::testing::Test {
  protected:
+  static constexpr const char* ChildVariable = "PELLORA_OPENAL_WAVE_CHILD";
+
+  // True in the process that is to record. Elsewhere it runs this test in a new process, whose
+  // result becomes this test's, and is false.
+  static bool InOwnProcess() {
+    if (std::getenv(ChildVariable) != nullptr) return true;
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const testing::ProcessResult run =
+        testing::RunProgram(std::filesystem::read_symlink("/proc/self/exe"),
+                            {std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()}, "",
+                            {{ChildVariable, "1"}});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    return false;
+  }
+
   OpenAlWaveTest() {
     std::ofstream(folder_.Path() / "alsoft.conf") << "[general]\ndrivers = wave\nchannels = mono\n"
                                                      "sample-type = int16\nfrequency = 44100\n"
@@ -114,6 +131,7 @@ class OpenAlWaveTest : public ::testing::Test {
 };
 
 TEST_F(OpenAlWaveTest, TheBakedBallHitReallySounds) {
+  if (!InOwnProcess()) return;
   const AudioClip clip = DecodeWav("BallHit.wav", ReadResource(PELLORA_RESOURCE_DIR, "AudioClips/BallHit", ".wav"));
   const std::vector<std::int16_t> written =
       Record(0.4, [&](OpenAlBackend& backend) { EXPECT_TRUE(backend.PlayOneShot(clip, "BallHit", 1.0f)); });
@@ -124,6 +142,7 @@ TEST_F(OpenAlWaveTest, TheBakedBallHitReallySounds) {
 }
 
 TEST_F(OpenAlWaveTest, AShortClipStartedOverALongOneDoesNotCutItOff) {
+  if (!InOwnProcess()) return;
   const AudioClip longClip = Sine(0.5, 330.0, 0.4);
   const AudioClip shortClip = Sine(0.1, 660.0, 0.4);
   std::size_t voices = 0;
@@ -138,6 +157,7 @@ TEST_F(OpenAlWaveTest, AShortClipStartedOverALongOneDoesNotCutItOff) {
 }
 
 TEST_F(OpenAlWaveTest, AFinishedClipsVoiceIsReclaimedByTheNextPlay) {
+  if (!InOwnProcess()) return;
   const AudioClip blip = Sine(0.05, 440.0, 0.2);
   std::size_t voices = 0;
   Record(0.0, [&](OpenAlBackend& backend) {

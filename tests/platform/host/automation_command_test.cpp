@@ -112,5 +112,42 @@ TEST(AutomationCommandTest, RefusesWrongArgumentsNamingTheCommandAndField) {
   }
 }
 
+// Lines no script would send, made here at any size: each is refused with a short message, and
+// none may crash, hang or take another line's meaning.
+TEST(AutomationCommandTest, RefusesHostileLinesWithAShortMessage) {
+  using namespace std::string_literals;
+  const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+  const std::string wide = [] {
+    std::string line = "{\"cmd\":\"state\"";
+    for (int i = 0; i < 3000; ++i) line += ",\"k" + std::to_string(i) + "\":0";
+    return line + "}";
+  }();
+  const struct {
+    std::string line;
+    const char* error;
+  } cases[] = {
+      {deep, "not JSON: arrays and objects nested more than 8 deep"},
+      {R"({"cmd":"advance","frames":)" + deep + "}", "nested more than 8 deep"},
+      {R"({"cmd":"advance","frames":[[[[1]]]]})", R"("frames" must be a whole number from 0 to 1000000, got an array)"},
+      {"{\"cmd\":\"quit\"}\0{\"cmd\":\"state\"}"s, "not JSON: a NUL byte at line 1, column 15"},
+      {R"({"cmd":"state","cmd":"quit"})", "not JSON: cmd: duplicate key"},
+      {R"({"cmd":"ad-network","ready":{"Rewarded":true,"Rewarded":false}})", "ready.Rewarded: duplicate key"},
+      {R"({"cmd":")" + std::string(60000, 'x') + R"("})", "unknown command \"xxxx"},
+      {wide, "state: unknown field \"k0\""},
+      {std::string(MaxLineBytes + 1, ' '), "a line may hold at most 65536 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    try {
+      ParseCommand(c.line);
+      ADD_FAILURE() << "accepted";
+    } catch (const CommandError& error) {
+      const std::string said = error.what();
+      EXPECT_NE(said.find(c.error), std::string::npos) << said;
+      EXPECT_LT(said.size(), 400u) << said.substr(0, 400);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pellora

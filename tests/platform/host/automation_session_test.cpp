@@ -13,6 +13,9 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_root.h"
 
 namespace pellora {
 namespace {
@@ -52,18 +55,31 @@ class AutomationSessionTest : public ::testing::Test {
   AutomationSessionTest() {
     engine_.Scenes().Register(0, [this](Scene& scene) {
       probe_ = &scene.CreateObject("Probe").AddComponent<InputProbe>();
-      AddButton(scene.CreateObject("btn_Live"));
-      AddButton(scene.CreateObject("btn_Off")).interactable = false;
-      GameObject& hidden = scene.CreateObject("btn_Hidden");
+      GameObject& root = scene.CreateObject("Root");
+      root.AddComponent<UiRoot>();
+      AddButton(UiChild(root, "btn_Live", {-300, 0, 0}));
+      AddButton(UiChild(root, "btn_Off", {-150, 0, 0})).interactable = false;
+      GameObject& hidden = UiChild(root, "btn_Hidden", {0, 0, 0});
       AddButton(hidden);
       hidden.SetActive(false);
-      GameObject& panel = scene.CreateObject("Panel");
-      GameObject& inside = panel.AddChild(std::make_unique<GameObject>("btn_InHiddenPanel"));
-      AddButton(inside);
+      GameObject& panel = UiChild(root, "Panel", {0, 300, 0});
+      AddButton(UiChild(panel, "btn_InHiddenPanel", {0, 0, 0}));
       panel.SetActive(false);
-      scene.CreateObject("text_NoButton");
+      UiChild(root, "text_NoButton", {150, 0, 0});
+      // A modal panel's backdrop over the button beneath it.
+      AddButton(UiChild(root, "btn_Covered", {0, -300, 0}));
+      UiChild(root, "Modal", {0, -300, 0}).GetComponent<RectTransform>()->sizeDelta = {400, 400, 0};
     });
     engine_.Scenes().LoadSceneNow(0);
+  }
+
+  // A child laid out at `position` with a graphic that takes taps.
+  static GameObject& UiChild(GameObject& parent, const std::string& name, Vector3 position) {
+    GameObject& child = parent.AddChild(std::make_unique<GameObject>(name));
+    child.AddComponent<RectTransform>();
+    child.AddComponent<Image>();
+    child.transform().SetLocalPosition(position);
+    return child;
   }
 
   Button& AddButton(GameObject& object) {
@@ -206,12 +222,14 @@ TEST_F(AutomationSessionTest, ClickReachesOnlyAShownButtonOfThatName) {
   };
   for (const Case& c : {Case{"btn_Live", true, true}, Case{"btn_Off", true, false}, Case{"btn_Hidden", false, false},
                         Case{"btn_InHiddenPanel", false, false}, Case{"text_NoButton", false, false},
-                        Case{"btn_Nowhere", false, false}}) {
+                        Case{"btn_Nowhere", false, false}, Case{"btn_Covered", false, false}}) {
     const int before = counter_.clicks;
     const Json answer = Ask(std::string(R"({"cmd":"click","name":")") + c.name + "\"}");
     EXPECT_EQ(answer["ok"], c.ok) << c.name << " -> " << answer.dump();
     if (c.ok) {
       EXPECT_EQ(answer["clicked"], c.clicked) << c.name;
+    } else if (std::string(c.name) == "btn_Covered") {
+      EXPECT_EQ(answer["error"], "click: \"btn_Covered\" is covered: a tap at its centre reaches \"Modal\"");
     } else {
       EXPECT_EQ(answer["error"], std::string("click: no active object named \"") + c.name + "\" has a Button");
     }
@@ -275,6 +293,20 @@ TEST_F(AutomationSessionTest, RunAnswersEveryCommandLineAndStopsAtQuit) {
   }
   EXPECT_EQ(answers[5]["frame"], 3);
   EXPECT_EQ(engine_.Time().FrameCount(), 3);
+}
+
+TEST_F(AutomationSessionTest, ALineTooLongIsAnsweredWithoutBeingKeptAndTheNextLineRuns) {
+  // A quit buried in a line too long to read must not end the session.
+  std::istringstream in(std::string(MaxLineBytes * 4, ' ') +
+                        "{\"cmd\":\"quit\"}\n{\"cmd\":\"advance\",\"frames\":1}\n");
+  std::ostringstream out;
+  EXPECT_EQ(session_.Run(in, out), 0);
+  std::istringstream lines(out.str());
+  std::vector<Json> answers;
+  for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+  ASSERT_EQ(answers.size(), 2u) << out.str().substr(0, 400);
+  EXPECT_EQ(answers[0]["error"], "a line may hold at most 65536 bytes");
+  EXPECT_EQ(answers[1]["frame"], 1);
 }
 
 TEST_F(AutomationSessionTest, RunEndsAtTheEndOfInputWithoutQuit) {

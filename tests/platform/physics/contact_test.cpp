@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/physics/physics_fixture.h"
@@ -64,6 +65,20 @@ TEST_F(Contacts, EveryComponentOfBothObjectsHearsItInOrder) {
   b.AddComponent<ContactLog>(log, "B1");
   Steps(3);
   EXPECT_EQ(log, (std::vector<std::string>{"A1:B", "A2:B", "B1:A"}));
+}
+
+// The pairs are tested body by body, so B1's touch with B3 is found before B2's with S0; the
+// calls still come in the order of the pairs' first entries, whatever the order of the tests.
+TEST_F(Contacts, ReportsComeInTheSearchOrderOfThePairs) {
+  std::vector<std::string> log;
+  GameObject& wall = Make("S0", {0, 0, 0});
+  wall.AddComponent<SphereCollider>().radius = 0.2f;
+  wall.AddComponent<ContactLog>(log, "S0");
+  for (const auto& [name, x] : {std::pair{"B1", 5.0f}, {"B2", 0.3f}, {"B3", 5.3f}}) {
+    Ball(name, {x, 0, 0}).AddComponent<ContactLog>(log, name);
+  }
+  Steps(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"S0:B2", "B2:S0", "B1:B3", "B3:B1"}));
 }
 
 TEST_F(Contacts, RestingInACupTouchesItOnce) {

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/settings_batch.h"
 #include "platform/prefs/settings_format.h"
@@ -29,7 +32,17 @@ class SettingsFileTest : public ::testing::Test {
   SettingsStore Open(const fs::path& folder) { return SettingsStore(std::make_unique<SettingsFile>(folder), log_); }
   SettingsStore Open() { return Open(data_.Path()); }
   fs::path FilePath() const { return data_.Path() / SettingsFile::kFileName; }
-  fs::path AsidePath() const { return FilePath().string() + std::string(SettingsFile::kCorruptSuffix); }
+  // The contents of the corrupt copies moved aside, sorted.
+  std::vector<std::string> CopiesAside() const {
+    std::vector<std::string> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data_.Path())) {
+      if (entry.path().filename().string().starts_with(std::string(SettingsFile::kFileName) + ".corrupt-")) {
+        copies.push_back(ReadBytes(entry.path()));
+      }
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+  }
 
   TempFolder data_;
   Log log_;
@@ -69,41 +82,73 @@ TEST_F(SettingsFileTest, AMissingFileIsAFirstStartAndIsNotCreatedByReading) {
   EXPECT_TRUE(fs::is_empty(data_.Path()));
 }
 
-TEST_F(SettingsFileTest, ACorruptFileIsMovedAsideReportedOnceAndTheGameStartsFromDefaults) {
+TEST_F(SettingsFileTest, EveryCorruptFileIsMovedAsideReportedOnceAndTheGameStartsFromDefaults) {
   const std::string corrupt[] = {
       "{\"PLAYER_CURLEVEL\": 12, \"PLAYER_CO",  // cut short
       R"({"PLAYER_CURLEVEL": 12.5})",
       R"([12, 340])",
+      std::string(kMaxSettingsBytes + 1, '['),  // too large to read
   };
   for (const std::string& bytes : corrupt) {
     Log log;
     WriteBytes(FilePath(), bytes);
     {
       SettingsStore store(std::make_unique<SettingsFile>(data_.Path()), log);
-      EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL")) << bytes;
+      EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL")) << bytes.substr(0, 40);
       store.SetInt("PLAYER_COIN", 20);
     }
-    ASSERT_EQ(log.Lines().size(), 1u) << bytes;
+    ASSERT_EQ(log.Lines().size(), 1u) << bytes.substr(0, 40);
     EXPECT_NE(log.Lines()[0].find(FilePath().string()), std::string::npos) << log.Lines()[0];
-    EXPECT_NE(log.Lines()[0].find("moved aside to " + AsidePath().string()), std::string::npos) << log.Lines()[0];
-    EXPECT_EQ(ReadBytes(AsidePath()), bytes);
+    EXPECT_NE(log.Lines()[0].find("moved aside to " + FilePath().string() + ".corrupt-"), std::string::npos)
+        << log.Lines()[0];
 
     SettingsStore reopened(std::make_unique<SettingsFile>(data_.Path()), log);
-    EXPECT_EQ(reopened.GetInt("PLAYER_COIN"), 20) << bytes;
-    EXPECT_EQ(log.Lines().size(), 1u) << bytes;
+    EXPECT_EQ(reopened.GetInt("PLAYER_COIN"), 20) << bytes.substr(0, 40);
+    EXPECT_EQ(log.Lines().size(), 1u) << bytes.substr(0, 40);
   }
+  // A copy of each, none written over another: the first may be the one with the real progress.
+  std::vector<std::string> expected(std::begin(corrupt), std::end(corrupt));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(CopiesAside(), expected);
 }
 
-TEST_F(SettingsFileTest, AnUnreadableFileIsMovedAsideToo) {
-  fs::create_directory(FilePath());
-  {
-    SettingsStore store = Open();
-    store.SetInt("PLAYER_COIN", 20);
+// Not read is not corrupt: whatever is there may hold real progress, so it stays, and nothing is
+// saved over it while the game plays on from memory.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftInPlaceAndNeverSavedOver) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+      {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+      {"a file it may not read",
+       [](const fs::path& file) {
+         WriteBytes(file, R"({"PLAYER_COIN": 900})");
+         fs::permissions(file, fs::perms::none);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder data;
+    const fs::path file = data.Path() / SettingsFile::kFileName;
+    c.make(file);
+    const bool readable = ::access(file.c_str(), R_OK) == 0 && fs::is_regular_file(file);
+    if (readable) continue;  // root reads a file of mode 000
+    const fs::file_type type = fs::symlink_status(file).type();
+    Log log;
+    {
+      SettingsStore store(std::make_unique<SettingsFile>(data.Path()), log);
+      for (int coin = 20; coin <= 60; coin += 20) store.SetInt("PLAYER_COIN", coin);
+      EXPECT_EQ(store.GetInt("PLAYER_COIN"), 60);
+    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("left as it was"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data.Path()), fs::directory_iterator()), 1);
   }
-  ASSERT_EQ(log_.Lines().size(), 1u);
-  EXPECT_NE(log_.Lines()[0].find("cannot be read"), std::string::npos) << log_.Lines()[0];
-  EXPECT_TRUE(fs::is_directory(AsidePath()));
-  EXPECT_EQ(Open().GetInt("PLAYER_COIN"), 20);
 }
 
 // The game stays playable on what it holds in memory, and the log gets one line, not one per write.

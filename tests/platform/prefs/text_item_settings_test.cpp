@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/prefs/settings_store.h"
 
@@ -37,7 +38,7 @@ class FakeItems final : public TextItems {
 };
 
 const std::string kItem(TextItemSettings::kItemName);
-const std::string kAside = kItem + std::string(TextItemSettings::kCorruptSuffix);
+const std::string kAsidePrefix = kItem + ".corrupt-";
 
 class TextItemSettingsTest : public ::testing::Test {
  protected:
@@ -45,6 +46,14 @@ class TextItemSettingsTest : public ::testing::Test {
   int LinesContaining(const std::string& part) const {
     return static_cast<int>(std::count_if(log_.Lines().begin(), log_.Lines().end(),
                                           [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+  }
+  // The texts of the corrupt copies kept aside.
+  std::vector<std::string> CopiesAside() const {
+    std::vector<std::string> copies;
+    for (const auto& [name, text] : items_.items) {
+      if (name.starts_with(kAsidePrefix)) copies.push_back(text);
+    }
+    return copies;
   }
 
   FakeItems items_;
@@ -69,33 +78,47 @@ TEST_F(TextItemSettingsTest, ProgressSurvivesAReloadAsOneItem) {
   EXPECT_TRUE(log_.Lines().empty());
 }
 
-TEST_F(TextItemSettingsTest, ACorruptItemIsKeptAsideAndTheGameStartsFromDefaults) {
-  for (const std::string corrupt : {"", "{\"PLAYER_CURLEVEL\": 2", "[2]", "{\"PLAYER_CURLEVEL\": 2.5}", "\xFF"}) {
-    SCOPED_TRACE(corrupt);
-    items_.items = {{kItem, corrupt}};
+TEST_F(TextItemSettingsTest, EveryCorruptItemIsKeptAsideAndTheGameStartsFromDefaults) {
+  using namespace std::string_literals;
+  const std::string corrupt[] = {"", "{\"PLAYER_CURLEVEL\": 2", "[2]", "{\"PLAYER_CURLEVEL\": 2.5}", "\xFF",
+                                 "{\"PLAYER_CURLEVEL\": 2}\0{\"PLAYER_CURLEVEL\": 3}"s};
+  for (const std::string& bytes : corrupt) {
+    SCOPED_TRACE(bytes);
+    items_.items[kItem] = bytes;
     log_ = Log();
 
     SettingsStore store = Open();
     EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL"));
-    EXPECT_EQ(items_.items[kAside], corrupt);
     ASSERT_EQ(log_.Lines().size(), 1u);
     EXPECT_NE(log_.Lines()[0].find(kItem + " is corrupt"), std::string::npos) << log_.Lines()[0];
-    EXPECT_NE(log_.Lines()[0].find("kept as " + kAside), std::string::npos) << log_.Lines()[0];
+    EXPECT_NE(log_.Lines()[0].find("kept as " + kAsidePrefix), std::string::npos) << log_.Lines()[0];
 
     store.SetInt("PLAYER_CURLEVEL", 3);
     EXPECT_EQ(Open().GetInt("PLAYER_CURLEVEL"), 3);
   }
+  // One copy for each, none written over another.
+  std::vector<std::string> copies = CopiesAside();
+  std::sort(copies.begin(), copies.end());
+  std::vector<std::string> expected(std::begin(corrupt), std::end(corrupt));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(copies, expected);
 }
 
-TEST_F(TextItemSettingsTest, StorageThatCannotBeReadStartsFromDefaultsAndSaysWhy) {
+TEST_F(TextItemSettingsTest, StorageThatCannotBeReadIsNeverSavedOverAndSaysWhy) {
   items_.items = {{kItem, "{\"PLAYER_CURLEVEL\": 7}"}};
   items_.readFailure = "The operation is insecure.";
 
   SettingsStore store = Open();
   EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL", 1), 1);
   EXPECT_EQ(LinesContaining(kItem + " cannot be read: The operation is insecure."), 1);
-  // Nothing was read, so nothing was judged corrupt or moved.
-  EXPECT_EQ(items_.items.count(kAside), 0u);
+  // Nothing was read, so nothing was judged corrupt or copied, and nothing is saved over the item.
+  store.SetInt("PLAYER_CURLEVEL", 2);
+  EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL"), 2);
+  EXPECT_EQ(items_.writes, 0);
+  EXPECT_EQ(log_.Lines().size(), 1u);
+  items_.readFailure.reset();
+  EXPECT_TRUE(CopiesAside().empty());
+  EXPECT_EQ(Open().GetInt("PLAYER_CURLEVEL"), 7);
 }
 
 TEST_F(TextItemSettingsTest, AFullStoreKeepsTheGamePlayableAndIsLoggedOnce) {
@@ -118,13 +141,19 @@ TEST_F(TextItemSettingsTest, AFullStoreKeepsTheGamePlayableAndIsLoggedOnce) {
   EXPECT_EQ(reloaded.GetInt("PLAYER_COIN"), 40);
 }
 
-TEST_F(TextItemSettingsTest, ACorruptItemThatCannotBeKeptAsideSaysSo) {
+TEST_F(TextItemSettingsTest, ACorruptItemThatCannotBeCopiedAsideIsKeptWhereItIs) {
   items_.items = {{kItem, "not settings"}};
   items_.writeFailure = "QuotaExceededError";
 
   SettingsStore store = Open();
   EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL"));
-  EXPECT_EQ(LinesContaining("could not be kept as " + kAside + ": QuotaExceededError"), 1);
+  EXPECT_EQ(LinesContaining("could not be copied aside: QuotaExceededError"), 1);
+  // Space freed later in the run: the bad item is still the only copy, so it is not replaced.
+  items_.writeFailure.reset();
+  store.SetInt("PLAYER_CURLEVEL", 2);
+  EXPECT_EQ(store.GetInt("PLAYER_CURLEVEL"), 2);
+  EXPECT_EQ(items_.items.at(kItem), "not settings");
+  EXPECT_EQ(log_.Lines().size(), 1u);
 }
 
 }  // namespace

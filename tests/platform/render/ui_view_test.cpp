@@ -69,6 +69,23 @@ TEST_F(UiViewTest, ImagesAreDrawnWhereTheLayoutPutsThemChildrenOverParents) {
   }
 }
 
+TEST_F(UiViewTest, RoundedCornersAndSoftEdgesScaleWithTheirObject) {
+  GameObject& card = Box(*root_, "Card", {}, {400, 300, 0});
+  card.transform().SetLocalScale({3, 3, 1});
+  Image& image = *card.GetComponent<Image>();
+  image.cornerRadius = 20.0f;
+  image.softness = 4.0f;
+  Box(*root_, "Plain", {}, {10, 10, 0});
+
+  const std::vector<UiQuad> quads = Quads();
+  ASSERT_EQ(quads.size(), 2u);
+  // Half a pixel a unit, three times over.
+  EXPECT_FLOAT_EQ(quads[0].cornerRadius, 30.0f);
+  EXPECT_FLOAT_EQ(quads[0].softness, 6.0f);
+  EXPECT_EQ(quads[1].cornerRadius, 0.0f);
+  EXPECT_EQ(quads[1].softness, 0.0f);
+}
+
 TEST_F(UiViewTest, HiddenAndInvisibleImagesDrawNothingAndLaterRootsDrawOnTop) {
   Box(*root_, "Hidden", {}, {10, 10, 0}).SetActive(false);
   Box(*root_, "Clear", {}, {10, 10, 0}).GetComponent<Image>()->color.a = 0.0f;

@@ -8,6 +8,7 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/texture.h"
 #include "tests/platform/resources/resource_fixture.h"
+#include "tests/platform/resources/wav_bytes.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -16,27 +17,18 @@
 namespace pellora {
 namespace {
 
+using testing::Chunk;
+using testing::Format;
+using testing::Riff;
+using testing::U16;
+using testing::U32;
+
 std::string Png(int width, int height, int channels, const std::vector<std::uint8_t>& pixels) {
   std::string out;
   stbi_write_png_to_func([](void* context, void* data,
                             int size) { static_cast<std::string*>(context)->append(static_cast<char*>(data), size); },
                          &out, width, height, channels, pixels.data(), width * channels);
   return out;
-}
-
-std::string U16(unsigned value) { return {static_cast<char>(value & 0xff), static_cast<char>(value >> 8 & 0xff)}; }
-std::string U32(unsigned value) { return U16(value & 0xffff) + U16(value >> 16); }
-std::string Chunk(std::string_view id, std::string_view body) {
-  std::string chunk = std::string(id) + U32(static_cast<unsigned>(body.size())) + std::string(body);
-  if (body.size() % 2 == 1) chunk += '\0';
-  return chunk;
-}
-std::string Format(unsigned encoding, unsigned channels, unsigned rate, unsigned bits) {
-  const unsigned block = channels * bits / 8;
-  return U16(encoding) + U16(channels) + U32(rate) + U32(rate * block) + U16(block) + U16(bits);
-}
-std::string Riff(std::string_view chunks) {
-  return "RIFF" + U32(static_cast<unsigned>(chunks.size() + 4)) + "WAVE" + std::string(chunks);
 }
 
 class MediaTest : public ::testing::Test {

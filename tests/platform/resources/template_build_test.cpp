@@ -318,7 +318,8 @@ TEST_F(TemplateBuildTest, PathsOutsideTheRuleAreRefusedAndNamed) {
 TEST_F(TemplateBuildTest, AMissingFileIsNamedWithTheRoot) {
   std::filesystem::create_directories(root.Path() / "Levels" / "Folder.json");
   EXPECT_EQ(ErrorOf("Levels/Level_99"), "Levels/Level_99.json: no such file in " + root.Path().string());
-  EXPECT_EQ(ErrorOf("Levels/Folder"), "Levels/Folder.json: no such file in " + root.Path().string());
+  EXPECT_EQ(ErrorOf("Levels/Folder"),
+            "Levels/Folder.json: " + (root.Path() / "Levels" / "Folder.json").string() + " is not a regular file");
 }
 
 TEST_F(TemplateBuildTest, ThePlatformsCameraIsRegistered) {

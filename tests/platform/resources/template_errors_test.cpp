@@ -105,7 +105,8 @@ TEST_F(TemplateErrorsTest, EveryFaultNamesTheFileAndTheField) {
        "Levels/Level_3.json: children[0].template: cannot include Board/Ball here"},
       {Nested(64), ""},
       {Nested(65), "Levels/Level_3.json: children[0].children[0]"},
-      {Nested(100000), "objects nested more than 64 deep"},
+      {Nested(200), "Levels/Level_3.json: malformed JSON: arrays and objects nested more than 256 deep"},
+      {Nested(100000), "Levels/Level_3.json: malformed JSON: 1600002 bytes, more than the 1048576 a document may hold"},
   };
   for (const Case& c : cases) {
     const std::string message = ErrorOf(c.bytes);

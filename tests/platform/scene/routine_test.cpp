@@ -164,6 +164,31 @@ TEST_F(RoutineTest, WaitResumesInTheFirstFrameWhoseTimeHasPassedItsEnd) {
   EXPECT_EQ(got, expected);
 }
 
+// The frame clock is a sum of float frame lengths that fall short of their decimal values: 50
+// frames of 0.01 s end 1.1e-8 s before 0.5 s. A wait of whole frames still ends with its last
+// frame, not one frame later.
+TEST(Routine, AWaitOfWholeFramesEndsWithItsLastFrameAtAnyFrameRate) {
+  const struct {
+    float frame;
+    float seconds;
+    int resumesIn;
+  } cases[] = {
+      {0.01f, 0.5f, 50},
+      {0.01f, 1.5f, 150},
+      {0.02f, 0.2f, 10},
+      {0.02f, 1.0f, 50},
+  };
+  for (const auto& c : cases) {
+    Engine engine("/nonexistent");
+    Journal journal;
+    Runner& runner = engine.Scenes().ActiveScene().CreateObject("Runner").AddComponent<Runner>(journal);
+    runner.StartRoutine(runner.WaitOnce(c.seconds, "done"));
+    for (int i = 0; i < c.resumesIn + 1; ++i) engine.RunFrame(c.frame);
+    EXPECT_EQ(journal, Journal{"done@" + std::to_string(c.resumesIn)})
+        << c.seconds << " s in frames of " << c.frame << " s";
+  }
+}
+
 TEST_F(RoutineTest, ARoutineReadsLikeItsSteps) {
   Runner& runner = MakeRunner();
   runner.StartRoutine(runner.Sequence());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_root.h"
 #include "tests/platform/ui/ui_fixture.h"
@@ -40,8 +41,56 @@ INSTANTIATE_TEST_SUITE_P(Screens, UiRootMapping,
                                            ScreenCase{540, 960, 0.5f, 540, 960},
                                            // A taller phone: reference width, more height.
                                            ScreenCase{1080, 2400, 1.0f, 540, 1200},
-                                           // A wider one: reference height, more width.
-                                           ScreenCase{1920, 1920, 1.0f, 960, 960}));
+                                           // A wider one, up to 3:4: reference height, more width.
+                                           ScreenCase{1440, 1920, 1.0f, 720, 960}));
+
+TEST_F(UiFixture, AScreenWiderThanThreeToFourShowsACentredPortraitColumn) {
+  const struct {
+    int width;
+    int height;
+    ScreenBox column;
+  } cases[] = {
+      {1280, 720, {370, 0, 910, 720}},
+      {1920, 1920, {240, 0, 1680, 1920}},
+      {1536, 2048, {0, 0, 1536, 2048}},
+      {390, 844, {0, 0, 390, 844}},
+  };
+  const UiRoot& root = *root_->GetComponent<UiRoot>();
+  for (const auto& c : cases) {
+    engine_.GetScreen() = {c.width, c.height};
+    const ScreenBox column = GameColumn(engine_.GetScreen());
+    EXPECT_FLOAT_EQ(column.xMin, c.column.xMin) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(column.xMax, c.column.xMax) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(column.yMax, c.column.yMax) << c.width << "x" << c.height;
+    // The root spans the column, its origin at the column's centre.
+    const Rect rect = root.ScreenRect();
+    const Vector3 low = root.LocalToScreen({rect.xMin, rect.yMin, 0});
+    const Vector3 high = root.LocalToScreen({rect.xMax, rect.yMax, 0});
+    EXPECT_NEAR(low.x, c.column.xMin, 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(low.y, 0.0f, 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(high.x, c.column.xMax, 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(high.y, c.column.yMax, 1e-3) << c.width << "x" << c.height;
+  }
+}
+
+TEST_F(UiFixture, TheSafeRectLeavesTheSystemsStripsOutOfTheColumn) {
+  // A phone with a notch and a home bar, then a landscape window whose side strips lie
+  // outside the column anyway.
+  engine_.GetScreen() = {1170, 2532, SafeInsets{0, 141, 0, 102}};
+  const UiRoot& root = *root_->GetComponent<UiRoot>();
+  Rect safe = root.SafeRect();
+  Rect whole = root.ScreenRect();
+  EXPECT_FLOAT_EQ(safe.xMin, whole.xMin);
+  EXPECT_FLOAT_EQ(safe.yMax, whole.yMax - 141 / root.ScaleFactor());
+  EXPECT_FLOAT_EQ(safe.yMin, whole.yMin + 102 / root.ScaleFactor());
+
+  engine_.GetScreen() = {2532, 1170, SafeInsets{141, 0, 141, 63}};
+  safe = root.SafeRect();
+  whole = root.ScreenRect();
+  EXPECT_FLOAT_EQ(safe.xMin, whole.xMin);
+  EXPECT_FLOAT_EQ(safe.xMax, whole.xMax);
+  EXPECT_FLOAT_EQ(safe.yMin, whole.yMin + 63 / root.ScaleFactor());
+}
 
 TEST_F(UiFixture, AnchorsPivotAndSizeDeltaPlaceARectangleInItsParent) {
   GameObject& stretch = root_->AddChild(std::make_unique<GameObject>("Stretch"));

@@ -16,8 +16,9 @@ struct PageText {
 using PageString = std::unique_ptr<char, PageText>;
 
 // 1 with the item's text, 0 when there is none, -1 with the reason it cannot be read. Reading
-// localStorage itself throws where the browser forbids storage.
-EM_JS(int, PelloraGetItem, (const char* name, std::size_t nameLength, char** out), {
+// localStorage itself throws where the browser forbids storage. The length comes too: the text
+// may hold a NUL, which must reach the reader to be refused rather than end the text early.
+EM_JS(int, PelloraGetItem, (const char* name, std::size_t nameLength, char** out, std::size_t* outLength), {
   var text = null;
   var status = 1;
   try {
@@ -31,6 +32,7 @@ EM_JS(int, PelloraGetItem, (const char* name, std::size_t nameLength, char** out
   var copy = _malloc(size);
   stringToUTF8(text, copy, size);
   HEAPU32[out >> 2] = copy;
+  HEAPU32[outLength >> 2] = size - 1;
   return status;
 });
 
@@ -52,11 +54,12 @@ EM_JS(char*, PelloraSetItem, (const char* name, std::size_t nameLength, const ch
 
 TextItems::Read LocalStorage::Get(std::string_view name) {
   char* out = nullptr;
-  const int status = PelloraGetItem(name.data(), name.size(), &out);
+  std::size_t length = 0;
+  const int status = PelloraGetItem(name.data(), name.size(), &out, &length);
   const PageString text(out);
   if (status == 0) return {};
-  if (status < 0) return {std::nullopt, std::string(text.get())};
-  return {std::string(text.get()), std::nullopt};
+  if (status < 0) return {std::nullopt, std::string(text.get(), length)};
+  return {std::string(text.get(), length), std::nullopt};
 }
 
 std::optional<std::string> LocalStorage::Set(std::string_view name, std::string_view text) {

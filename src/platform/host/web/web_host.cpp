@@ -53,6 +53,32 @@ EM_JS(void, PelloraListenForInput, (const char* selector, void* host), {
   });
 });
 
+// How far the system's strips (a notch, a home bar) reach into the canvas, in canvas pixels,
+// written left, top, right, bottom to `out`. The page's CSS gives them for the viewport
+// (env(safe-area-inset-*), which viewport-fit=cover makes non-zero); a probe element reads them.
+EM_JS(void, PelloraSafeInsets, (const char* selector, int* out), {
+  var probe = document.getElementById('safe-area-probe');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'safe-area-probe';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  var style = getComputedStyle(probe);
+  var canvas = document.querySelector(UTF8ToString(selector));
+  var box = canvas.getBoundingClientRect();
+  var reach = [
+    parseFloat(style.paddingLeft) - box.left, parseFloat(style.paddingTop) - box.top,
+    box.right - (window.innerWidth - parseFloat(style.paddingRight)),
+    box.bottom - (window.innerHeight - parseFloat(style.paddingBottom))
+  ];
+  for (var side = 0; side < 4; ++side) {
+    var scale = side % 2 == 0 ? canvas.width / Math.max(box.width, 1) : canvas.height / Math.max(box.height, 1);
+    HEAP32[(out >> 2) + side] = Math.max(0, Math.round((reach[side] || 0) * scale));
+  }
+});
+
 EM_JS(void, PelloraConsoleLog, (const char* line, std::size_t length), { console.log(UTF8ToString(line, length)); });
 
 // For the page and its tests: when the first frame was drawn, against navigation start.
@@ -147,7 +173,9 @@ void WebHost::FitCanvas() {
   int currentHeight = 0;
   emscripten_get_canvas_element_size(options_.canvas, &current, &currentHeight);
   if (current != width || currentHeight != height) emscripten_set_canvas_element_size(options_.canvas, width, height);
-  engine_.GetScreen() = {width, height};
+  int insets[4] = {0, 0, 0, 0};
+  PelloraSafeInsets(options_.canvas, insets);
+  engine_.GetScreen() = {width, height, SafeInsets{insets[0], insets[1], insets[2], insets[3]}};
 }
 
 void WebHost::Frame() {

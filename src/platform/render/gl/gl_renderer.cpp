@@ -1,5 +1,6 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/render/frame_view.h"
@@ -13,6 +14,8 @@ const Vector3 LightDirection = Vector3{-0.35f, 1.0f, 0.45f}.Normalized();
 
 // A faint highlight: enough to round a ball, not so much that tiles look wet.
 constexpr float Specular = 0.08f;
+
+constexpr Color Margin{0.05f, 0.06f, 0.09f, 1.0f};
 
 }  // namespace
 
@@ -35,9 +38,19 @@ void GlRenderer::Render(Engine& engine) {
 
   target_.Bind(screen.width, screen.height);
   glViewport(0, 0, screen.width, screen.height);
-  glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+  // Beside the game's column, a dark margin; the column takes the camera's background.
+  glClearColor(Margin.r, Margin.g, Margin.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const ScreenBox column = GameColumn(screen);
+  const auto columnX = static_cast<GLint>(std::lround(column.xMin));
+  const auto columnWidth = static_cast<GLsizei>(std::lround(column.xMax)) - columnX;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(columnX, 0, columnWidth, screen.height);
+  glClearColor(frame.background.r, frame.background.g, frame.background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(columnX, 0, columnWidth, screen.height);
   if (frame.hasCamera) {
     glUseProgram(program_.Id());
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, frame.viewProjection.m.data());
@@ -58,6 +71,7 @@ void GlRenderer::Render(Engine& engine) {
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
   }
+  glViewport(0, 0, screen.width, screen.height);
   ui_.Draw(uiView_.Build(engine), screen.width, screen.height, textures_);
   target_.BlitToWindow();
   meshes_.DropUnused();
@@ -74,7 +88,7 @@ void GlRenderer::DrawItems(const FrameView& frame, bool transparent) {
     glUniform4f(color_, material.color.r, material.color.g, material.color.b, material.color.a);
     glUniform1f(lit_, transparent ? 0.0f : 1.0f);
     glUniform1f(specular_, Specular);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex")));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex"), TextureSampling::Mipmapped));
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }

@@ -2,11 +2,16 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/render/gl/gl_api.h"
 #include "platform/resources/texture.h"
 
 namespace pellora {
+
+// How a texture is sampled. Pictures drawn at about their own size (the UI, the font) need no
+// mip chain; textures on the board are seen smaller and at an angle, and do.
+enum class TextureSampling { Plain, Mipmapped };
 
 // Textures uploaded once and kept while their owners still hold them; a material without a
 // texture samples plain white, so its colour shows unchanged.
@@ -17,7 +22,7 @@ class GlTextureCache {
   GlTextureCache(const GlTextureCache&) = delete;
   GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-  GLuint Get(const std::shared_ptr<const Texture>& texture);
+  GLuint Get(const std::shared_ptr<const Texture>& texture, TextureSampling sampling = TextureSampling::Plain);
   void DropUnused();
 
  private:
@@ -27,7 +32,7 @@ class GlTextureCache {
   };
 
   GLuint white_ = 0;
-  std::map<const Texture*, Entry> entries_;
+  std::map<std::pair<const Texture*, TextureSampling>, Entry> entries_;
 };
 
 }  // namespace pellora

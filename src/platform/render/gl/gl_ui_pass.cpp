@@ -1,37 +1,52 @@
 #include "platform/render/gl/gl_ui_pass.h"
 
 #include <cmath>
-#include <optional>
+#include <string>
 
 namespace pellora {
 namespace {
-constexpr int FloatsPerVertex = 4;
+
+// Pixel 2, texture coordinates 2, colour 4, box 4, shape 4 (see the UI shader).
+constexpr int FloatsPerVertex = 16;
 constexpr int VerticesPerQuad = 6;
 
-bool SameClip(const std::optional<ScreenBox>& a, const std::optional<ScreenBox>& b) {
-  if (!a || !b) return !a && !b;
-  return a->xMin == b->xMin && a->yMin == b->yMin && a->xMax == b->xMax && a->yMax == b->yMax;
+float Distance(Vector3 a, Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+void Scissor(const std::optional<ScreenBox>& clip) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  const auto x = static_cast<GLint>(std::floor(clip->xMin));
+  const auto y = static_cast<GLint>(std::floor(clip->yMin));
+  glScissor(x, y, static_cast<GLsizei>(std::ceil(clip->xMax)) - x, static_cast<GLsizei>(std::ceil(clip->yMax)) - y);
 }
 
-bool DrawAlike(const UiQuad& a, const UiQuad& b) {
-  return a.texture == b.texture && a.color == b.color && a.distanceField == b.distanceField && SameClip(a.clip, b.clip);
-}
+bool Empty(const std::optional<ScreenBox>& clip) { return clip && (clip->xMax <= clip->xMin || clip->yMax <= clip->yMin); }
+
 }  // namespace
 
 GlUiPass::GlUiPass(ShaderTarget target) : program_(UiVertexShader(target), UiFragmentShader(target)) {
   screen_ = program_.Uniform("uScreen");
-  mainTex_ = program_.Uniform("uMainTex");
-  color_ = program_.Uniform("uColor");
-  distanceField_ = program_.Uniform("uDistanceField");
+  for (std::size_t unit = 0; unit < units_.size(); ++unit) {
+    units_[unit] = program_.Uniform(("uTex" + std::to_string(unit)).c_str());
+  }
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   constexpr GLsizei stride = FloatsPerVertex * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+  const struct {
+    GLuint location;
+    GLint size;
+    std::size_t offset;
+  } attributes[] = {{0, 2, 0}, {1, 2, 2}, {2, 4, 4}, {3, 4, 8}, {4, 4, 12}};
+  for (const auto& a : attributes) {
+    glEnableVertexAttribArray(a.location);
+    glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(a.offset * sizeof(float)));
+  }
   glBindVertexArray(0);
 }
 
@@ -40,23 +55,39 @@ GlUiPass::~GlUiPass() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlUiPass::Draw(const std::vector<UiQuad>& quads, int width, int height, GlTextureCache& textures) {
-  if (quads.empty()) return;
+void GlUiPass::Fill(const std::vector<UiQuad>& quads, const std::vector<UiBatch>& batches) {
   // Two triangles a quad, corners counter-clockwise from the bottom-left.
   static constexpr int order[VerticesPerQuad] = {0, 1, 2, 0, 2, 3};
+  static constexpr float side[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   vertices_.clear();
-  for (const UiQuad& quad : quads) {
-    const Rect& t = quad.uv;
-    const float uv[4][2] = {{t.xMin, t.yMin}, {t.xMax, t.yMin}, {t.xMax, t.yMax}, {t.xMin, t.yMax}};
-    for (int k : order) {
-      vertices_.insert(vertices_.end(), {quad.corners[static_cast<std::size_t>(k)].x,
-                                         quad.corners[static_cast<std::size_t>(k)].y, uv[k][0], uv[k][1]});
+  vertices_.reserve(quads.size() * VerticesPerQuad * FloatsPerVertex);
+  for (const UiBatch& batch : batches) {
+    for (std::size_t q = batch.first; q < batch.first + batch.count; ++q) {
+      const UiQuad& quad = quads[q];
+      const Rect& t = quad.uv;
+      const float uv[4][2] = {{t.xMin, t.yMin}, {t.xMax, t.yMin}, {t.xMax, t.yMax}, {t.xMin, t.yMax}};
+      const float halfWidth = Distance(quad.corners[0], quad.corners[1]) * 0.5f;
+      const float halfHeight = Distance(quad.corners[1], quad.corners[2]) * 0.5f;
+      const auto unit = static_cast<float>(UnitOf(batch, quad.texture));
+      const Color& c = quad.color;
+      for (int k : order) {
+        const Vector3& p = quad.corners[static_cast<std::size_t>(k)];
+        vertices_.insert(vertices_.end(),
+                         {p.x, p.y, uv[k][0], uv[k][1], c.r, c.g, c.b, c.a, side[k][0] * halfWidth,
+                          side[k][1] * halfHeight, halfWidth, halfHeight, quad.cornerRadius, quad.softness,
+                          quad.distanceField ? 1.0f : 0.0f, unit});
+      }
     }
   }
+}
+
+void GlUiPass::Draw(const std::vector<UiQuad>& quads, int width, int height, GlTextureCache& textures) {
+  if (quads.empty()) return;
+  const std::vector<UiBatch> batches = PlanUiBatches(quads);
+  Fill(quads, batches);
   glUseProgram(program_.Id());
   glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(mainTex_, 0);
-  glActiveTexture(GL_TEXTURE0);
+  for (std::size_t unit = 0; unit < units_.size(); ++unit) glUniform1i(units_[unit], static_cast<GLint>(unit));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -65,29 +96,18 @@ void GlUiPass::Draw(const std::vector<UiQuad>& quads, int width, int height, GlT
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                GL_STREAM_DRAW);
-  // Neighbours that draw alike (the glyphs of one text) go in one call.
-  for (std::size_t i = 0; i < quads.size();) {
-    const UiQuad& quad = quads[i];
-    std::size_t end = i + 1;
-    while (end < quads.size() && DrawAlike(quad, quads[end])) ++end;
-    const std::size_t first = i;
-    i = end;
-    if (quad.clip) {
-      const ScreenBox& c = *quad.clip;
-      if (c.xMax <= c.xMin || c.yMax <= c.yMin) continue;
-      glEnable(GL_SCISSOR_TEST);
-      const auto x = static_cast<GLint>(std::floor(c.xMin));
-      const auto y = static_cast<GLint>(std::floor(c.yMin));
-      glScissor(x, y, static_cast<GLsizei>(std::ceil(c.xMax)) - x, static_cast<GLsizei>(std::ceil(c.yMax)) - y);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
+  for (const UiBatch& batch : batches) {
+    if (Empty(batch.clip)) continue;
+    Scissor(batch.clip);
+    for (std::size_t unit = 0; unit < units_.size(); ++unit) {
+      glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+      // Units this run leaves unused still need a texture to sample from.
+      glBindTexture(GL_TEXTURE_2D, textures.Get(unit < batch.textures.size() ? batch.textures[unit] : nullptr));
     }
-    glUniform4f(color_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-    glUniform1f(distanceField_, quad.distanceField ? 1.0f : 0.0f);
-    glBindTexture(GL_TEXTURE_2D, textures.Get(quad.texture));
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * VerticesPerQuad),
-                 static_cast<GLsizei>((end - first) * VerticesPerQuad));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first * VerticesPerQuad),
+                 static_cast<GLsizei>(batch.count * VerticesPerQuad));
   }
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }

@@ -1,0 +1,140 @@
+// Exec to first frame presented: the game in its window at a given level against a bare
+// window with the same GL context, started in turn so that both see the same machine load.
+// Each program counts as presented when its first line reaches standard output: the bare
+// window prints one after its swap, the game answers the script's first frame after its swap.
+//
+//   xvfb-run -a build/release/bench/pellora_cold_start [--runs N] [--level L]
+//                                                      [--game PATH] [--resources DIR]
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+  int runs = 9;
+  int level = 50;
+  std::string game = PELLORA_GAME_PATH;
+  std::string resources = PELLORA_RESOURCE_DIR;
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const std::string value = argv[i + 1];
+    if (name == "--runs") {
+      options.runs = std::max(1, std::atoi(value.c_str()));
+    } else if (name == "--level") {
+      options.level = std::max(1, std::atoi(value.c_str()));
+    } else if (name == "--game") {
+      options.game = value;
+    } else if (name == "--resources") {
+      options.resources = value;
+    } else {
+      throw std::invalid_argument("unknown option " + name);
+    }
+  }
+  if (argc % 2 == 0) throw std::invalid_argument(std::string("missing value after ") + argv[argc - 1]);
+  return options;
+}
+
+// Seconds from fork to the first line on the child's standard output; the child runs to its end.
+double SecondsToFirstLine(const std::vector<std::string>& command) {
+  int out[2] = {-1, -1};
+  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDERR_FILENO);
+    close(out[0]);
+    std::vector<char*> arguments;
+    for (const std::string& part : command) arguments.push_back(const_cast<char*>(part.c_str()));
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+  }
+  close(out[1]);
+  char byte = 0;
+  bool seen = false;
+  while (!seen && read(out[0], &byte, 1) == 1) seen = byte == '\n';
+  const auto presented = std::chrono::steady_clock::now();
+  while (read(out[0], &byte, 1) == 1) {
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!seen || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error(command[0] + " did not present a frame (is DISPLAY set? run under xvfb-run)");
+  }
+  return std::chrono::duration<double>(presented - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void Report(const char* name, const std::vector<double>& seconds) {
+  const auto [low, high] = std::minmax_element(seconds.begin(), seconds.end());
+  std::printf("%-12s median %7.1f ms   min %7.1f ms   max %7.1f ms\n", name, Median(seconds) * 1000.0, *low * 1000.0,
+              *high * 1000.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseOptions(argc, argv);
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "pellora-cold-start";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch / "data");
+    std::ofstream(scratch / "data" / "settings.json") << "{\"PLAYER_CURLEVEL\":" << options.level << "}\n";
+    std::ofstream(scratch / "script.jsonl") << "{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"quit\"}\n";
+
+    const std::vector<std::string> bare = {PELLORA_BARE_WINDOW_PATH};
+    const std::vector<std::string> game = {options.game,
+                                           "--scene",
+                                           "1",
+                                           "--resources",
+                                           options.resources,
+                                           "--data-dir",
+                                           (scratch / "data").string(),
+                                           "--script",
+                                           (scratch / "script.jsonl").string()};
+    // One of each first, unmeasured, so the files and libraries are in the page cache for both.
+    SecondsToFirstLine(bare);
+    SecondsToFirstLine(game);
+    std::vector<double> bareSeconds;
+    std::vector<double> gameSeconds;
+    for (int run = 0; run < options.runs; ++run) {
+      bareSeconds.push_back(SecondsToFirstLine(bare));
+      gameSeconds.push_back(SecondsToFirstLine(game));
+    }
+    std::filesystem::remove_all(scratch);
+
+    std::printf("exec to first frame presented, %d interleaved runs each\n", options.runs);
+    Report("bare window", bareSeconds);
+    Report("game", gameSeconds);
+    std::printf("ratio        %.2fx (level %d)\n", Median(gameSeconds) / Median(bareSeconds), options.level);
+  } catch (const std::exception& error) {
+    std::cerr << "pellora_cold_start: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+#include "level/board_framing.h"
+
+#include "level/game_manager.h"
+#include "platform/scene/engine.h"
+
+namespace pellora {
+
+void BoardFraming::OnStart() { engine().BeforeDraw().Subscribe(this, &BoardFraming::BeforeDraw); }
+
+void BoardFraming::OnDestroyed() { engine().BeforeDraw().Unsubscribe(this, &BoardFraming::BeforeDraw); }
+
+void BoardFraming::BeforeDraw() {
+  GameManager* game = GameManager::Instance();
+  if (game == nullptr || !game->levelManager) return;
+  LevelManager& levels = *game->levelManager;
+  const Screen& screen = engine().GetScreen();
+  const Framed now{screen.width, screen.height, screen.safeInsets, engine().Ads().BannerShown(),
+                   levels.curLevel.Get()};
+  if (now == framed_) return;
+  framed_ = now;
+  levels.FrameCamera();
+}
+
+}  // namespace pellora

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/ball.h"
+#include "board/tile.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_root.h"
+#include "tests/ui/ui_scene_fixture.h"
+
+namespace pellora {
+namespace {
+
+using testing::UiSceneFixture;
+
+// How far a ball's ring reaches from its centre, in board units.
+constexpr float RingRadius = 0.36f;
+
+struct Shape {
+  const char* name;
+  int width;
+  int height;
+  SafeInsets insets;
+  bool banner;
+};
+
+struct Placed {
+  std::string name;
+  ScreenBox box;
+};
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+bool Inside(const ScreenBox& inner, const ScreenBox& outer) {
+  constexpr float Slack = 0.5f;
+  return inner.xMin >= outer.xMin - Slack && inner.yMin >= outer.yMin - Slack && inner.xMax <= outer.xMax + Slack &&
+         inner.yMax <= outer.yMax + Slack;
+}
+
+void CollectGraphics(const GameObject& object, std::vector<Placed>& out) {
+  if (!object.ActiveSelf()) return;
+  if (const auto* graphic = object.GetComponent<Graphic>(); graphic != nullptr && graphic->color.a > 0.0f) {
+    out.push_back({object.Name(), BoxOnScreen(object)});
+  }
+  for (const auto& child : object.Children()) CollectGraphics(*child, out);
+}
+
+class ScreenLayoutTest : public UiSceneFixture, public ::testing::WithParamInterface<Shape> {
+ protected:
+  // What the player sees of the board: every tile and every ball with its ring.
+  std::vector<Placed> Board() {
+    const Camera& camera = *levels()._camera;
+    const auto square = [&](Vector3 centre, float half) {
+      const Vector3 low = camera.WorldToScreenPoint(centre - Vector3(half, 0, half));
+      const Vector3 high = camera.WorldToScreenPoint(centre + Vector3(half, 0, half));
+      return ScreenBox{low.x, low.y, high.x, high.y};
+    };
+    std::vector<Placed> board;
+    for (const Tile* tile : engine().FindObjectsOfType<Tile>()) {
+      board.push_back({tile->gameObject().Name(), square(tile->transform().Position(), 0.5f)});
+    }
+    for (const Ball* ball : engine().FindObjectsOfType<Ball>()) {
+      board.push_back({ball->gameObject().Name(), square(ball->transform().Position(), RingRadius)});
+    }
+    return board;
+  }
+
+  // The controls over the level: the in-level panel's and the coin counter's pictures and
+  // texts, and the banner when it shows.
+  std::vector<Placed> Controls() {
+    std::vector<Placed> controls;
+    for (const char* panel : {"MainPanel", "GlobalPanel"}) CollectGraphics(*engine().Find(panel), controls);
+    if (const GameObject* banner = engine().Find("SampleBannerBar")) controls.push_back({"banner", BoxOnScreen(*banner)});
+    return controls;
+  }
+};
+
+TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeArea) {
+  const Shape shape = GetParam();
+  // The first level and the largest board.
+  for (const int level : {1, 50}) {
+    Boot(level, shape.width, shape.height, shape.insets);
+    if (shape.banner) {
+      engine().Ads().SetPlacementReady("Banner", true);
+      engine().Ads().ShowBannerAtBottom("Banner");
+    }
+    RunFrames(2);
+    ASSERT_EQ(engine().Ads().BannerShown(), shape.banner);
+    const ScreenBox safe = SafeBox(engine().GetScreen());
+    const std::vector<Placed> controls = Controls();
+    ASSERT_GT(controls.size(), 10u);
+    const std::vector<Placed> board = Board();
+    ASSERT_GT(board.size(), 3u);
+    for (const Placed& control : controls) {
+      EXPECT_TRUE(Inside(control.box, safe)) << control.name << " at level " << level;
+      for (const Placed& piece : board) {
+        EXPECT_FALSE(Overlap(piece.box, control.box)) << piece.name << " under " << control.name << " at level " << level;
+      }
+    }
+    for (const Placed& piece : board) EXPECT_TRUE(Inside(piece.box, safe)) << piece.name << " at level " << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phones, ScreenLayoutTest,
+    ::testing::Values(Shape{"phone390x844", 390, 844, {0, 47, 0, 34}, false},
+                      Shape{"phone1080x1920", 1080, 1920, {}, false},
+                      Shape{"phone1080x1920banner", 1080, 1920, {}, true},
+                      Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true},
+                      Shape{"tablet1536x2048", 1536, 2048, {}, false},
+                      Shape{"window1280x720banner", 1280, 720, {}, true}),
+    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pellora
