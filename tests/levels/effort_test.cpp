@@ -1,3 +1,5 @@
+#include "tools/levels/model/effort.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "tests/levels/edge_boards.h"
-#include "tools/levels/model/effort.h"
 #include "tools/levels/model/idle_balls.h"
 #include "tools/levels/model/state_graph.h"
 

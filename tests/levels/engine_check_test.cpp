@@ -1,3 +1,5 @@
+#include "tools/levels/engine_check.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 
 #include "tests/levels/edge_boards.h"
 #include "tests/levels/scratch_levels.h"
-#include "tools/levels/engine_check.h"
 #include "tools/levels/level_reader.h"
 
 namespace pellora {
@@ -46,7 +47,9 @@ TEST_P(EdgeBoardCheck, TheModelPlaysEveryBoardAsTheEngineDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandMade, EdgeBoardCheck, ::testing::ValuesIn(testing::EdgeBoards()),
-                         [](const ::testing::TestParamInfo<testing::EdgeBoard>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<testing::EdgeBoard>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A model that prefers turns at a junction: the check names the level, the swipe, and what each
 // side saw.
@@ -57,7 +60,8 @@ TEST(EngineCheckTest, AModelWithARuleBrokenOnPurposeFails) {
   ASSERT_TRUE(check.matched) << check.error;
   ASSERT_GT(check.disagreementCount, 0);
   const std::string text = levels::DisagreementText("Level_8", check.disagreements.front());
-  EXPECT_EQ(text.rfind("Level_8: after [] the swipe Up: model: rest: balls (2.5, 1), holes 0; engine: won", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("Level_8: after [] the swipe Up: model: rest: balls (2.5, 1), holes 0; engine: won", 0), 0u)
+      << text;
 }
 
 class ShippedLevelCheck : public ::testing::TestWithParam<int> {};
@@ -78,7 +82,9 @@ TEST_P(ShippedLevelCheck, TheModelPlaysEveryBoardWithinReachAsTheEngineDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelCheck, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace pellora

@@ -1,3 +1,5 @@
+#include "tools/levels/level_rig.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "tests/levels/edge_boards.h"
 #include "tests/levels/scratch_levels.h"
-#include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
 
 namespace pellora {
@@ -17,7 +18,9 @@ using testing::LevelOf;
 // Restoring a board puts back what a move changed, so a move played twice gives the same board.
 TEST(LevelRigTest, ARestoredBoardPlaysLikeTheFirstTime) {
   std::string tiles;
-  for (int z = 0; z < 4; ++z) tiles += R"({"template": "Board/Tile_Straight", "position": [0, 0, )" + std::to_string(z) + "]},";
+  for (int z = 0; z < 4; ++z) {
+    tiles += R"({"template": "Board/Tile_Straight", "position": [0, 0, )" + std::to_string(z) + "]},";
+  }
   const testing::ScratchLevels resources;
   resources.Write(1, LevelOf(tiles + R"({"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
                                         {"template": "Board/Ball", "position": [0, 0, 0.5]},

@@ -49,8 +49,8 @@ TEST(ModelTest, SearchesCountTheBoardsAndTrapsTheEngineFound) {
   const levels::Solution roll = levels::Solve(ModelOf({column(3), {{0, -1}}, {{0, 4}}, {}, ""}));
   EXPECT_EQ(roll.swipes, std::vector<Direction>{Direction::Up});
   EXPECT_EQ(roll.states, 1);
-  EXPECT_EQ(FirstOutcomes(roll),
-            (std::vector<MoveOutcome>{MoveOutcome::Won, MoveOutcome::Refused, MoveOutcome::Refused, MoveOutcome::Refused}));
+  EXPECT_EQ(FirstOutcomes(roll), (std::vector<MoveOutcome>{MoveOutcome::Won, MoveOutcome::Refused, MoveOutcome::Refused,
+                                                           MoveOutcome::Refused}));
 
   const levels::Solution push = levels::Solve(ModelOf({column(4), {{0, -1}, {0, 1}}, {{0, 4}, {0, 6}}, {}, ""}));
   EXPECT_EQ(push.swipes, (std::vector<Direction>{Direction::Up, Direction::Up}));
@@ -94,12 +94,22 @@ TEST(ModelTest, ABoardOutsideTheModelNamesThePieceAndTheFault) {
     LevelSpec level;
     const char* message;
   } cases[] = {
-      {"two tiles on one place", {{{0, 0, V}, {0, 0, V}}, {{0, -1}}, {}, {}, ""}, "tiles[1] at (0, 0): lies on the same place as tiles[0]"},
-      {"a ball between the ends", {column, {{0, -1}, {0, 0}}, {}, {}, ""}, "balls[1] at (0, 0): is not on a segment end"},
-      {"two balls on one point", {column, {{0, -1}, {0, -1}}, {}, {}, ""}, "balls[1] at (0, -0.5): rests on the same point as balls[0]"},
+      {"two tiles on one place",
+       {{{0, 0, V}, {0, 0, V}}, {{0, -1}}, {}, {}, ""},
+       "tiles[1] at (0, 0): lies on the same place as tiles[0]"},
+      {"a ball between the ends",
+       {column, {{0, -1}, {0, 0}}, {}, {}, ""},
+       "balls[1] at (0, 0): is not on a segment end"},
+      {"two balls on one point",
+       {column, {{0, -1}, {0, -1}}, {}, {}, ""},
+       "balls[1] at (0, -0.5): rests on the same point as balls[0]"},
       {"no ball", {column, {}, {}, {}, ""}, "balls: 0 balls"},
-      {"a hole off a centre", {column, {{0, -1}}, {{0, 1}}, {}, ""}, "holes[0] at (0, 0.5): is not at the centre of a tile"},
-      {"a hole on a turn", {{{0, 0, turn}}, {{0, -1}}, {{0, 0}}, {}, ""}, "holes[0] at (0, 0): sits on a tile with a turn"},
+      {"a hole off a centre",
+       {column, {{0, -1}}, {{0, 1}}, {}, ""},
+       "holes[0] at (0, 0.5): is not at the centre of a tile"},
+      {"a hole on a turn",
+       {{{0, 0, turn}}, {{0, -1}}, {{0, 0}}, {}, ""},
+       "holes[0] at (0, 0): sits on a tile with a turn"},
   };
   for (const auto& c : cases) {
     std::string error;

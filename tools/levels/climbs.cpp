@@ -6,9 +6,9 @@
 #include <cmath>
 #include <mutex>
 #include <ostream>
-#include <unordered_set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "tools/levels/model/assessment.h"
 #include "tools/levels/model/effort.h"
@@ -17,9 +17,9 @@
 namespace pellora::levels {
 namespace {
 
-// A climb walks on past boards this much lower than the one it stands on: the way up is often
-// through them. When it has found nothing higher for a while it goes back to the highest.
-constexpr double Slack = 0.97;
+// A climb takes a change that leaves the board at least as high. When it has found nothing
+// higher for a while it goes back to the highest and shakes it by a few changes, whatever they
+// do to its height: walking on past lower boards instead was tried, and climbed less far.
 constexpr int Patience = 500;
 constexpr int Kicks = 4;
 // Of the boards past the aim that are no higher than the climb's best, one in this many is kept:
@@ -36,9 +36,10 @@ bool Meets(const Candidate& c, const Floor& aim) { return c.Swipes() >= aim.swip
 // player ball, is worth a little.
 double Height(const Candidate& c, const Floor& aim) {
   const double swipes = static_cast<double>(c.Swipes()) / static_cast<double>(aim.swipes);
-  const double boards = std::log(static_cast<double>(std::max(c.boards, 1))) / std::log(static_cast<double>(std::max(aim.boards, 2)));
-  return 2.0 * std::min(swipes, 1.0) + 2.0 * std::min(boards, 1.0) + 0.2 * (std::min(swipes, 2.0) + std::min(boards, 2.0)) +
-         (PushesEnough(c) ? 0.3 : 0.0);
+  const double boards =
+      std::log(static_cast<double>(std::max(c.boards, 1))) / std::log(static_cast<double>(std::max(aim.boards, 2)));
+  return 2.0 * std::min(swipes, 1.0) + 2.0 * std::min(boards, 1.0) +
+         0.2 * (std::min(swipes, 2.0) + std::min(boards, 2.0)) + (PushesEnough(c) ? 0.3 : 0.0);
 }
 
 double EffortOf(const LevelSpec& level, int maxStates) {
@@ -97,7 +98,9 @@ ClimbResult RunClimb(const std::optional<LevelSpec>& from, int number, const Cli
       current = best;
       for (int kick = 0; kick < Kicks; ++kick) {
         LevelSpec shaken = generator.Vary(current.board, plan.shape);
-        if (std::optional<Candidate> rated = Rate(shaken, plan.maxStates)) current = {std::move(shaken), std::move(*rated)};
+        if (std::optional<Candidate> rated = Rate(shaken, plan.maxStates)) {
+          current = {std::move(shaken), std::move(*rated)};
+        }
       }
       current.rated.climb = number;
       sinceBest = 0;
@@ -105,7 +108,7 @@ ClimbResult RunClimb(const std::optional<LevelSpec>& from, int number, const Cli
     LevelSpec varied = generator.Vary(current.board, plan.shape);
     if (!seen.insert(CanonicalForm(varied)).second) continue;
     std::optional<Candidate> rated = Rate(varied, plan.maxStates);
-    if (!rated || Height(*rated, plan.aim) < Height(current.rated, plan.aim) * Slack) continue;
+    if (!rated || Height(*rated, plan.aim) < Height(current.rated, plan.aim)) continue;
     current = {std::move(varied), std::move(*rated)};
     current.rated.climb = number;
     const bool higher = Height(current.rated, plan.aim) > Height(best.rated, plan.aim);
@@ -122,8 +125,8 @@ ClimbResult RunClimb(const std::optional<LevelSpec>& from, int number, const Cli
   return result;
 }
 
-std::vector<ClimbResult> RunClimbs(const std::vector<std::optional<LevelSpec>>& starts, int firstClimb, const ClimbPlan& plan,
-                                   std::uint64_t seed, std::ostream& progress) {
+std::vector<ClimbResult> RunClimbs(const std::vector<std::optional<LevelSpec>>& starts, int firstClimb,
+                                   const ClimbPlan& plan, std::uint64_t seed, std::ostream& progress) {
   std::vector<ClimbResult> results(starts.size());
   std::atomic<std::size_t> next{0};
   std::mutex printing;
@@ -133,8 +136,8 @@ std::vector<ClimbResult> RunClimbs(const std::vector<std::optional<LevelSpec>>& 
       const std::lock_guard<std::mutex> lock(printing);
       progress << "climb " << firstClimb + static_cast<int>(c) << ": " << results[c].kept.size() << " boards kept";
       if (results[c].best) {
-        progress << ", the highest " << results[c].best->rated.Swipes() << " swipes and " << results[c].best->rated.boards
-                 << " boards";
+        progress << ", the highest " << results[c].best->rated.Swipes() << " swipes and "
+                 << results[c].best->rated.boards << " boards";
       }
       progress << std::endl;
     }
@@ -146,28 +149,36 @@ std::vector<ClimbResult> RunClimbs(const std::vector<std::optional<LevelSpec>>& 
   return results;
 }
 
-// Round after round: the first from the starts given, each later one from the highest boards
-// of the round before, each climbed on in several climbs of its own.
-std::vector<Candidate> RunRounds(std::vector<std::optional<LevelSpec>> starts, int firstClimb, const ClimbPlan& plan,
-                                 std::uint64_t seed, std::ostream& progress) {
-  std::vector<Candidate> all;
-  const std::size_t width = starts.size();
+// Round after round: the first from the starts given, each later one from the highest board of
+// each lineage so far. Climb c belongs to lineage c % leaders for good, so that the lineages stay
+// apart: climbing on from one best board alone soon stalls where the others would have gone on.
+Climbed RunRounds(std::vector<std::optional<LevelSpec>> starts, int firstClimb, const ClimbPlan& plan,
+                  std::uint64_t seed, std::ostream& progress) {
+  Climbed climbed;
+  const std::size_t lineages = static_cast<std::size_t>(std::max(plan.leaders, 1));
+  std::vector<std::optional<Standing>> highest(lineages);
   for (int round = 0; round < std::max(plan.rounds, 1); ++round) {
-    std::vector<ClimbResult> results = RunClimbs(starts, firstClimb + round * 1000, plan, seed + static_cast<std::uint64_t>(round), progress);
-    std::vector<Standing> leaders;
-    for (ClimbResult& r : results) {
-      all.insert(all.end(), r.kept.begin(), r.kept.end());
-      if (r.best) leaders.push_back(std::move(*r.best));
+    std::vector<ClimbResult> results =
+        RunClimbs(starts, firstClimb + round * 1000, plan, seed + static_cast<std::uint64_t>(round), progress);
+    for (std::size_t c = 0; c < results.size(); ++c) {
+      ClimbResult& r = results[c];
+      climbed.kept.insert(climbed.kept.end(), r.kept.begin(), r.kept.end());
+      std::optional<Standing>& lineage = highest[c % lineages];
+      if (r.best && (!lineage || Height(r.best->rated, plan.aim) > Height(lineage->rated, plan.aim))) {
+        lineage = std::move(r.best);
+      }
     }
-    std::stable_sort(leaders.begin(), leaders.end(), [&](const Standing& a, const Standing& b) {
-      return Height(a.rated, plan.aim) > Height(b.rated, plan.aim);
-    });
-    leaders.resize(std::min(leaders.size(), static_cast<std::size_t>(std::max(plan.leaders, 1))));
-    if (leaders.empty()) break;
-    starts.clear();
-    for (std::size_t c = 0; c < width; ++c) starts.push_back(leaders[c % leaders.size()].board);
+    if (plan.enough > 0 && static_cast<int>(climbed.kept.size()) >= plan.enough) break;
+    for (std::size_t c = 0; c < starts.size(); ++c) {
+      if (highest[c % lineages]) starts[c] = highest[c % lineages]->board;
+    }
   }
-  return all;
+  for (const std::optional<Standing>& lineage : highest) {
+    if (lineage) climbed.highest.push_back(lineage->rated);
+  }
+  std::stable_sort(climbed.highest.begin(), climbed.highest.end(),
+                   [&](const Candidate& a, const Candidate& b) { return Height(a, plan.aim) > Height(b, plan.aim); });
+  return climbed;
 }
 
 }  // namespace
@@ -184,8 +195,8 @@ std::optional<Candidate> Rate(const LevelSpec& level, int maxStates) {
   limits.stopAtEndless = true;
   const StateGraph graph = Explore(*model, limits);
   if (!graph.complete) return std::nullopt;
-  const Solution solution = Summarise(graph);
-  if (!solution.solvable || solution.swipes.size() > MaxSwipes) return std::nullopt;
+  const std::vector<Direction> shortest = ShortestWin(graph);
+  if (shortest.empty() || shortest.size() > MaxSwipes) return std::nullopt;
   Candidate candidate;
   candidate.level = level;
   // Tiles no ball ever reaches take no part in any move, nor do balls on them alone: the board
@@ -195,9 +206,9 @@ std::optional<Candidate> Rate(const LevelSpec& level, int maxStates) {
     if (!trimmed) return std::nullopt;
     candidate.level = std::move(*trimmed);
   }
-  candidate.level.hints = solution.swipes;
-  candidate.boards = solution.states;
-  candidate.pushes = Pushes(*model, solution.swipes);
+  candidate.level.hints = shortest;
+  candidate.boards = static_cast<int>(graph.nodes.size());
+  candidate.pushes = Pushes(*model, shortest);
   return candidate;
 }
 
@@ -212,12 +223,12 @@ ClimbPlan PlanFor(int number, int jobs) {
     int rounds;
     int leaders;
   };
-  static constexpr Group Groups[] = {{5, 6, 3, 1000, 24, 20000, 2, 4},
-                                     {5, 7, 5, 4000, 24, 30000, 2, 4},
-                                     {6, 9, 8, 10000, 24, 40000, 3, 4},
-                                     {6, 9, 10, 30000, 32, 50000, 4, 4}};
-  // The last level's floor is reached only by climbing on and on from the highest few.
-  static constexpr Group Last{6, 9, 10, 100000, 32, 50000, 14, 2};
+  static constexpr Group Groups[] = {{5, 6, 3, 1000, 24, 20000, 2, 8},
+                                     {6, 8, 6, 4000, 24, 30000, 2, 8},
+                                     {6, 9, 10, 10000, 24, 30000, 3, 8},
+                                     {6, 9, 10, 30000, 32, 30000, 4, 8}};
+  // The last level's floor is reached only by climbing on and on, round after round.
+  static constexpr Group Last{6, 9, 10, 100000, 32, 30000, 16, 8};
   const Group& g = number == LevelCount ? Last : Groups[std::clamp((number - 1) / GroupSize - 1, 0, 3)];
   ClimbPlan plan;
   plan.shape.columns = g.columns;
@@ -233,17 +244,20 @@ ClimbPlan PlanFor(int number, int jobs) {
   plan.steps = g.steps;
   plan.rounds = g.rounds;
   plan.leaders = g.leaders;
+  plan.enough = number == LevelCount ? 4 : 0;
   plan.jobs = jobs;
   return plan;
 }
 
-std::vector<Candidate> Climb(const ClimbPlan& plan, std::uint64_t seed, std::ostream& progress) {
-  return RunRounds(std::vector<std::optional<LevelSpec>>(static_cast<std::size_t>(plan.climbs)), 0, plan, seed, progress);
+Climbed Climb(const ClimbPlan& plan, std::uint64_t seed, std::ostream& progress) {
+  return RunRounds(std::vector<std::optional<LevelSpec>>(static_cast<std::size_t>(plan.climbs)), 0, plan, seed,
+                   progress);
 }
 
-std::vector<Candidate> ClimbFrom(const std::vector<LevelSpec>& starts, int firstClimb, const ClimbPlan& plan,
-                                 std::uint64_t seed, std::ostream& progress) {
-  return RunRounds(std::vector<std::optional<LevelSpec>>(starts.begin(), starts.end()), firstClimb, plan, seed, progress);
+Climbed ClimbFrom(const std::vector<LevelSpec>& starts, int firstClimb, const ClimbPlan& plan, std::uint64_t seed,
+                  std::ostream& progress) {
+  return RunRounds(std::vector<std::optional<LevelSpec>>(starts.begin(), starts.end()), firstClimb, plan, seed,
+                   progress);
 }
 
 }  // namespace pellora::levels

@@ -24,11 +24,13 @@ struct ClimbPlan {
   int steps = 2000;
   // Boards with larger searches are passed by.
   int maxStates = 20000;
-  // Climbs of each round, and how many run at once. Each round after the first climbs on from
-  // the highest boards of the one before, `leaders` of them.
+  // Climbs of each round, and how many run at once. The climbs form `leaders` lineages, and each
+  // round after the first climbs on from the highest board of each lineage so far.
   int climbs = 8;
   int rounds = 1;
   int leaders = 4;
+  // Rounds end early once this many boards take the aim; 0 runs them all.
+  int enough = 0;
   int jobs = 2;
 };
 
@@ -42,10 +44,16 @@ ClimbPlan PlanFor(int number, int jobs);
 // one it stands on. Boards it meets that take the aim, and push a ball on enough of their swipes,
 // are kept with their effort (the higher ones all, the others a sample), round by round and climb
 // by climb; the boards depend on `seed` alone, not on `jobs`.
-std::vector<Candidate> Climb(const ClimbPlan& plan, std::uint64_t seed, std::ostream& progress);
+struct Climbed {
+  std::vector<Candidate> kept;
+  // The highest board of each lineage, the highest first, whether it takes the aim or not; effort
+  // left at 0.
+  std::vector<Candidate> highest;
+};
+Climbed Climb(const ClimbPlan& plan, std::uint64_t seed, std::ostream& progress);
 
 // The same from boards given, one climb each in the first round, numbered from `firstClimb`.
-std::vector<Candidate> ClimbFrom(const std::vector<LevelSpec>& starts, int firstClimb, const ClimbPlan& plan,
-                                 std::uint64_t seed, std::ostream& progress);
+Climbed ClimbFrom(const std::vector<LevelSpec>& starts, int firstClimb, const ClimbPlan& plan, std::uint64_t seed,
+                  std::ostream& progress);
 
 }  // namespace pellora::levels

@@ -53,10 +53,12 @@ std::vector<std::string> LevelFaults(const CurveLevel& c) {
   const int balls = static_cast<int>(level.balls.size());
   if (holes > MaxHoles) fault(std::to_string(holes) + " holes, more than " + std::to_string(MaxHoles));
   if (balls - 1 - holes > MaxSpareBalls) {
-    fault(std::to_string(balls - 1) + " balls besides the player's for " + std::to_string(holes) + " holes, more than " +
-          std::to_string(MaxSpareBalls) + " beyond them");
+    fault(std::to_string(balls - 1) + " balls besides the player's for " + std::to_string(holes) +
+          " holes, more than " + std::to_string(MaxSpareBalls) + " beyond them");
   }
-  if (s.swipes.size() > MaxSwipes) fault(std::to_string(s.swipes.size()) + " swipes, more than " + std::to_string(MaxSwipes));
+  if (s.swipes.size() > MaxSwipes) {
+    fault(std::to_string(s.swipes.size()) + " swipes, more than " + std::to_string(MaxSwipes));
+  }
   if (c.number <= LessonCount) return faults;
   const Floor floor = FloorFor(c.number);
   if (s.swipes.size() < floor.swipes || s.states < floor.boards) {
@@ -87,14 +89,18 @@ std::vector<std::string> CurveFaults(const std::vector<CurveLevel>& levels) {
   std::map<std::string, int> tracks;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const CurveLevel& c = levels[i];
-    if (c.number != static_cast<int>(i) + 1) faults.push_back(Name(c.number) + ": out of place " + std::to_string(i + 1));
+    if (c.number != static_cast<int>(i) + 1) {
+      faults.push_back(Name(c.number) + ": out of place " + std::to_string(i + 1));
+    }
     const std::vector<std::string> own = LevelFaults(c);
     faults.insert(faults.end(), own.begin(), own.end());
     const auto [form, fresh] = forms.emplace(CanonicalForm(c.level), c.number);
     if (!fresh) faults.push_back(Name(c.number) + ": the same board as " + Name(form->second) + ", turned or mirrored");
     if (c.number <= LessonCount) continue;
     const auto [track, freshTrack] = tracks.emplace(TrackForm(c.level), c.number);
-    if (!freshTrack) faults.push_back(Name(c.number) + ": the same tracks as " + Name(track->second) + ", turned or mirrored");
+    if (!freshTrack) {
+      faults.push_back(Name(c.number) + ": the same tracks as " + Name(track->second) + ", turned or mirrored");
+    }
   }
   const std::vector<double> medians = GroupMedians(levels);
   for (std::size_t g = 1; g < medians.size(); ++g) {

@@ -50,9 +50,11 @@ class Mapping {
   bool Match(LevelRig& rig, const BoardModel& model, std::string& error) {
     const BoardState start = rig.Capture();
     const LevelManager& levels = rig.Levels();
-    if (start.balls.size() != static_cast<std::size_t>(model.Balls()) || start.holes.size() != static_cast<std::size_t>(model.HoleCount())) {
-      error = "the engine holds " + std::to_string(start.balls.size()) + " balls and " + std::to_string(start.holes.size()) +
-              " holes, the model " + std::to_string(model.Balls()) + " and " + std::to_string(model.HoleCount());
+    if (start.balls.size() != static_cast<std::size_t>(model.Balls()) ||
+        start.holes.size() != static_cast<std::size_t>(model.HoleCount())) {
+      error = "the engine holds " + std::to_string(start.balls.size()) + " balls and " +
+              std::to_string(start.holes.size()) + " holes, the model " + std::to_string(model.Balls()) + " and " +
+              std::to_string(model.HoleCount());
       return false;
     }
     for (const BallData& ball : start.balls) {
@@ -189,8 +191,8 @@ std::string DisagreementText(const std::string& level, const Disagreement& disag
   std::vector<Direction> before = disagreement.swipes;
   const Direction last = before.back();
   before.pop_back();
-  return level + ": after [" + SwipesText(before) + "] the swipe " + DirectionName(last) + ": model: " + disagreement.model +
-         "; engine: " + disagreement.engine;
+  return level + ": after [" + SwipesText(before) + "] the swipe " + DirectionName(last) +
+         ": model: " + disagreement.model + "; engine: " + disagreement.engine;
 }
 
 }  // namespace pellora::levels

@@ -26,15 +26,19 @@ class Shipping {
     return forms_.count(CanonicalForm(level)) == 0 && tracks_.count(TrackForm(level)) == 0;
   }
 
-  // Joins the board as level `number` if it meets every rule of its place and plays in the
-  // engine as the model plays it.
-  bool Add(int number, const LevelSpec& level) {
+  // Joins the board as level `number` if it meets every rule of its place (all but its floor,
+  // when `belowFloor`) and plays in the engine as the model plays it.
+  bool Add(int number, const LevelSpec& level, bool belowFloor = false) {
     if (!Unlike(level)) return false;
     std::string error;
     std::optional<Assessment> assessment = Assess(level, error);
     if (!assessment) return false;
     CurveLevel c{number, level, std::move(*assessment)};
-    if (!LevelFaults(c).empty()) return false;
+    const std::vector<std::string> faults = LevelFaults(c);
+    const auto floorOnly = [&] {
+      return faults.size() == 1 && faults.front().find("below its floor") != std::string::npos;
+    };
+    if (!faults.empty() && !(belowFloor && floorOnly())) return false;
     if (!Playable(scratch_, level, error)) {
       progress_ << "passed by for the engine: " << error << std::endl;
       return false;
@@ -75,7 +79,9 @@ bool ChooseGroup(int first, std::vector<Candidate> pool, double above, double ce
   for (int i = 0; i < count; ++i) {
     const double at = count > 1 ? 0.7 * static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
     std::size_t index = std::max(next, static_cast<std::size_t>(at * static_cast<double>(fit.size())));
-    while (index < fit.size() && (climbs.count(fit[index].climb) != 0 || !shipping.Add(first + i, fit[index].level))) ++index;
+    while (index < fit.size() && (climbs.count(fit[index].climb) != 0 || !shipping.Add(first + i, fit[index].level))) {
+      ++index;
+    }
     if (index >= fit.size()) {
       progress << "only " << i << " boards fit levels " << first << "-" << first + count - 1 << '\n';
       return false;
@@ -114,39 +120,42 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
     }
   }
 
-  // The last level first: the hardest board of its climbs, which every level before stays under.
-  const std::vector<Candidate> lastPool = Climb(PlanFor(LevelCount, jobs), seed * 10 + 5, progress);
-  std::vector<const Candidate*> hardest;
-  for (const Candidate& c : lastPool) hardest.push_back(&c);
-  std::stable_sort(hardest.begin(), hardest.end(), [](const Candidate* a, const Candidate* b) { return a->effort > b->effort; });
-  std::vector<Candidate> groupPools[4];
+  std::vector<Candidate> pools[4];
   for (int group = 1; group <= 4; ++group) {
-    groupPools[group - 1] = Climb(PlanFor(group * GroupSize + 1, jobs), seed * 10 + static_cast<std::uint64_t>(group), progress);
+    pools[group - 1] =
+        Climb(PlanFor(group * GroupSize + 1, jobs), seed * 10 + static_cast<std::uint64_t>(group), progress).kept;
   }
+  const Climbed last = Climb(PlanFor(LevelCount, jobs), seed * 10 + 5, progress);
+  // Easiest first: the last level is the easiest board of its climbs that is still harder than
+  // every level before it, and those of its group stay under the hardest.
+  std::vector<const Candidate*> lastBoards;
+  for (const Candidate& c : last.kept) lastBoards.push_back(&c);
+  std::stable_sort(lastBoards.begin(), lastBoards.end(),
+                   [](const Candidate* a, const Candidate* b) { return a->effort < b->effort; });
 
   for (int group = 1; group <= 4; ++group) {
     const bool lastGroup = group == 4;
-    const double above = LastMedian(shipping.Levels());
-    const double ceiling = lastGroup && !hardest.empty() ? hardest.front()->effort : 1e300;
-    if (!ChooseGroup(group * GroupSize + 1, groupPools[group - 1], above, ceiling, lastGroup ? GroupSize - 1 : GroupSize,
-                     shipping, progress)) {
+    const double ceiling = lastGroup && !lastBoards.empty() ? lastBoards.back()->effort : 1e300;
+    if (!ChooseGroup(group * GroupSize + 1, pools[group - 1], LastMedian(shipping.Levels()), ceiling,
+                     lastGroup ? GroupSize - 1 : GroupSize, shipping, progress)) {
       return false;
     }
   }
-  bool last = false;
-  for (const Candidate* c : hardest) {
-    if (c->effort <= HighestEffort(shipping.Levels())) break;
-    if ((last = shipping.Add(LevelCount, c->level))) break;
+  bool made = false;
+  for (const Candidate* c : lastBoards) {
+    if (c->effort > HighestEffort(shipping.Levels()) && (made = shipping.Add(LevelCount, c->level))) break;
   }
-  if (!last) {
+  if (!made) {
+    // Written all the same, so that `harden 50` can climb on from it.
     progress << "no board for the last level takes " << FloorFor(LevelCount).swipes << " swipes and "
-             << FloorFor(LevelCount).boards << " boards and is the hardest\n";
-    return false;
+             << FloorFor(LevelCount).boards << " boards and is the hardest; it takes the highest found\n";
+    for (const Candidate& c : last.highest) {
+      if (shipping.Add(LevelCount, c.level, true)) break;
+    }
   }
 
   const std::vector<std::string> faults = CurveFaults(shipping.Levels());
   for (const std::string& fault : faults) progress << fault << '\n';
-  if (!faults.empty()) return false;
   std::filesystem::create_directories(out);
   for (const CurveLevel& c : shipping.Levels()) {
     const std::filesystem::path file = out / ("Level_" + std::to_string(c.number) + ".json");
@@ -157,7 +166,7 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
       return false;
     }
   }
-  return true;
+  return made && faults.empty() && shipping.Levels().size() == static_cast<std::size_t>(LevelCount);
 }
 
 }  // namespace pellora::levels

@@ -292,10 +292,14 @@ void Generator::VaryPieces(LevelSpec& level, const GeneratorShape& shape) {
       break;
     case 5:
       // A ball taken away, never the player's: a board is often as hard with fewer.
-      if (level.balls.size() > 1) level.balls.erase(level.balls.begin() + 1 + static_cast<std::ptrdiff_t>(Pick(level.balls.size() - 1)));
+      if (level.balls.size() > 1) {
+        level.balls.erase(level.balls.begin() + 1 + static_cast<std::ptrdiff_t>(Pick(level.balls.size() - 1)));
+      }
       break;
     default:
-      if (level.holes.size() > 1) level.holes.erase(level.holes.begin() + static_cast<std::ptrdiff_t>(Pick(level.holes.size())));
+      if (level.holes.size() > 1) {
+        level.holes.erase(level.holes.begin() + static_cast<std::ptrdiff_t>(Pick(level.holes.size())));
+      }
       break;
   }
 }

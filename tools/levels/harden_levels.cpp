@@ -44,13 +44,18 @@ bool HardenLevels(const std::filesystem::path& resources, const std::filesystem:
     CurveLevel& place = levels[static_cast<std::size_t>(n - 1)];
     ClimbPlan plan = PlanFor(n, jobs);
     plan.climbs = ClimbsPerLevel;
-    std::vector<Candidate> found =
-        ClimbFrom(std::vector<LevelSpec>(ClimbsPerLevel, place.level), n * 100, plan, seed + static_cast<std::uint64_t>(n), progress);
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.effort > b.effort; });
+    std::vector<Candidate> found = ClimbFrom(std::vector<LevelSpec>(ClimbsPerLevel, place.level), n * 100, plan,
+                                             seed + static_cast<std::uint64_t>(n), progress)
+                                       .kept;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.effort > b.effort; });
     const CurveLevel before = place;
+    // No harder than the level after it, so that the levels still rise one by one.
+    const double ceiling = n < LevelCount ? levels[static_cast<std::size_t>(n)].assessment.effort.mean : 1e300;
     bool hardened = false;
     for (const Candidate& c : found) {
       if (c.effort <= before.assessment.effort.mean) break;
+      if (c.effort > ceiling) continue;
       std::string error;
       std::optional<Assessment> assessment = Assess(c.level, error);
       if (!assessment) continue;

@@ -46,12 +46,13 @@ std::vector<LevelSpec> Lessons() {
                      {{0, 4}, {4, 6}},
                      {},
                      "a filled hole is rolled over"});
-  lessons.push_back({{At(1, 0, {Vertical}), At(1, 1, {Vertical, Horizontal}), At(1, 2, {{Edge::Down, Edge::Left}}),
-                      At(0, 2, {{Edge::Right, Edge::Down}}), At(0, 1, {{Edge::Up, Edge::Right}}), At(2, 1, {Horizontal})},
-                     {{2, -1}},
-                     {{4, 2}},
-                     {},
-                     "tracks cross: a ball rolls straight over the crossing, once up and once across"});
+  lessons.push_back(
+      {{At(1, 0, {Vertical}), At(1, 1, {Vertical, Horizontal}), At(1, 2, {{Edge::Down, Edge::Left}}),
+        At(0, 2, {{Edge::Right, Edge::Down}}), At(0, 1, {{Edge::Up, Edge::Right}}), At(2, 1, {Horizontal})},
+       {{2, -1}},
+       {{4, 2}},
+       {},
+       "tracks cross: a ball rolls straight over the crossing, once up and once across"});
   lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical, {Edge::Down, Edge::Right}}), At(0, 2, {Vertical}),
                       At(1, 1, {Horizontal}), At(2, 1, {Horizontal})},
                      {{5, 2}, {0, 1}},

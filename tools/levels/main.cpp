@@ -16,8 +16,8 @@
 #include "tools/levels/engine_check.h"
 #include "tools/levels/generate_levels.h"
 #include "tools/levels/harden_levels.h"
-#include "tools/levels/level_report.h"
 #include "tools/levels/level_reader.h"
+#include "tools/levels/level_report.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
 #include "tools/levels/replay_hash.h"
@@ -144,15 +144,17 @@ int SolveCommand(const Options& options) {
     } else {
       std::cout << "no solution";
     }
-    std::cout << ", " << s.states << " boards" << (s.complete ? "" : " (search cut short)") << ", effort " << a.effort.mean
-              << " (median " << a.effort.median << "), " << s.deadStates << " traps, " << s.losingCount << " losing moves, "
-              << a.pushes << " pushing swipes, " << seconds << " s\n  first swipes:";
+    std::cout << ", " << s.states << " boards" << (s.complete ? "" : " (search cut short)") << ", effort "
+              << a.effort.mean << " (median " << a.effort.median << "), " << s.deadStates << " traps, " << s.losingCount
+              << " losing moves, " << a.pushes << " pushing swipes, " << seconds << " s\n  first swipes:";
     for (const FirstMove& m : s.firstMoves) std::cout << ' ' << DirectionName(m.direction) << '=' << OutcomeName(m.outcome);
     std::cout << '\n';
     for (const LosingMove& m : s.losing) std::cout << "  loses: [" << SwipesText(m.swipes) << "] " << m.why << '\n';
     // The player would be left watching balls that never stop, with only undo to get out.
     for (const std::vector<Direction>& m : s.endless) std::cout << "  never comes to rest: [" << SwipesText(m) << "]\n";
-    for (const std::vector<Direction>& m : s.unmodelled) std::cout << "  the model cannot tell: [" << SwipesText(m) << "]\n";
+    for (const std::vector<Direction>& m : s.unmodelled) {
+      std::cout << "  the model cannot tell: [" << SwipesText(m) << "]\n";
+    }
     for (const int b : a.idleBalls) {
       const GridPoint p = r.level.balls[static_cast<std::size_t>(b)];
       std::cout << "  the ball at (" << p.x2 / 2.0 << ", " << p.z2 / 2.0 << ") does not matter\n";
@@ -160,7 +162,9 @@ int SolveCommand(const Options& options) {
     const bool faulty = s.endlessCount > 0 || s.unmodelledCount > 0 || !a.hintsShortest || !a.idleBalls.empty();
     if (s.endlessCount > 0) std::cout << "  " << s.endlessCount << " move(s) never come to rest\n";
     if (s.unmodelledCount > 0) std::cout << "  " << s.unmodelledCount << " move(s) the model cannot tell\n";
-    if (!a.hintsShortest) std::cout << "  hintDir [" << SwipesText(r.level.hints) << "] is not a shortest winning sequence\n";
+    if (!a.hintsShortest) {
+      std::cout << "  hintDir [" << SwipesText(r.level.hints) << "] is not a shortest winning sequence\n";
+    }
     failed += faulty ? 1 : 0;
   }
   return failed == 0 ? 0 : 1;
@@ -233,7 +237,9 @@ int CurveCommand(const Options& options) {
   for (const std::string& fault : faults) std::cout << fault << '\n';
   std::cout << "median effort of each ten:";
   for (const double median : GroupMedians(levels)) std::cout << ' ' << median;
-  std::cout << '\n' << (faults.empty() ? "the fifty levels climb the curve" : std::to_string(faults.size()) + " fault(s)") << '\n';
+  std::cout << '\n'
+            << (faults.empty() ? "the fifty levels climb the curve" : std::to_string(faults.size()) + " fault(s)")
+            << '\n';
   return faults.empty() ? 0 : 1;
 }
 

@@ -64,7 +64,8 @@ std::optional<BoardModel> BoardModel::Build(const LevelSpec& level, std::string&
     const TileSpec& tile = level.tiles[i];
     const GridPoint centre{2 * tile.x, 2 * tile.z};
     if (!tileAt.emplace(Cell{tile.x, tile.z}, i).second) {
-      error = At("tiles", i, centre) + ": lies on the same place as tiles[" + std::to_string(tileAt[{tile.x, tile.z}]) + "]";
+      error = At("tiles", i, centre) + ": lies on the same place as tiles[" + std::to_string(tileAt[{tile.x, tile.z}]) +
+              "]";
       return std::nullopt;
     }
     if (tile.segments.empty()) {
@@ -73,7 +74,8 @@ std::optional<BoardModel> BoardModel::Build(const LevelSpec& level, std::string&
     }
   }
   if (level.tiles.size() > static_cast<std::size_t>(MaxTiles)) {
-    error = "tiles: " + std::to_string(level.tiles.size()) + " tiles, more than the model's " + std::to_string(MaxTiles);
+    error =
+        "tiles: " + std::to_string(level.tiles.size()) + " tiles, more than the model's " + std::to_string(MaxTiles);
     return std::nullopt;
   }
   model.tiles_ = static_cast<int>(level.tiles.size());
@@ -95,7 +97,8 @@ std::optional<BoardModel> BoardModel::Build(const LevelSpec& level, std::string&
   }
 
   if (level.holes.size() > static_cast<std::size_t>(MaxHoles)) {
-    error = "holes: " + std::to_string(level.holes.size()) + " holes, more than the model's " + std::to_string(MaxHoles);
+    error =
+        "holes: " + std::to_string(level.holes.size()) + " holes, more than the model's " + std::to_string(MaxHoles);
     return std::nullopt;
   }
   std::map<Cell, std::int8_t> holeAt;
@@ -136,7 +139,8 @@ std::optional<BoardModel> BoardModel::Build(const LevelSpec& level, std::string&
         const SegmentSpec*& slot = IsStraight(s) ? straight : turn;
         if (slot == nullptr) slot = &s;
       }
-      const SegmentSpec* chosen = rule == JunctionRule::StraightFirst ? (straight ? straight : turn) : (turn ? turn : straight);
+      const SegmentSpec* chosen =
+          rule == JunctionRule::StraightFirst ? (straight ? straight : turn) : (turn ? turn : straight);
       if (chosen == nullptr) continue;
       const Edge exit = chosen->a == from ? chosen->b : chosen->a;
       ModelStep& step = model.steps_[p][static_cast<std::size_t>(d)];
@@ -148,7 +152,8 @@ std::optional<BoardModel> BoardModel::Build(const LevelSpec& level, std::string&
   }
 
   if (level.balls.empty() || level.balls.size() > ModelState::MaxBalls) {
-    error = "balls: " + std::to_string(level.balls.size()) + " balls; the model takes 1 to " + std::to_string(ModelState::MaxBalls);
+    error = "balls: " + std::to_string(level.balls.size()) + " balls; the model takes 1 to " +
+            std::to_string(ModelState::MaxBalls);
     return std::nullopt;
   }
   for (std::size_t i = 0; i < level.balls.size(); ++i) {

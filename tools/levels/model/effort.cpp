@@ -16,8 +16,9 @@ constexpr double WinWeight = 12.0;
 constexpr double FillWeight = 2.0;
 constexpr double FreshWeight = 3.0;
 constexpr double EarlyDropWeight = 0.5;
-// Swipes in a row that show nothing new before the player starts the level again.
-constexpr int Patience = 8;
+// Swipes in a row that show nothing new before the player starts the level again. Fewer keep it
+// from ever walking back through the boards it knows to the ones beyond them.
+constexpr int Patience = 30;
 
 // Splitmix64: the same numbers on every platform, which the standard distributions do not promise.
 class Random {
@@ -50,8 +51,10 @@ int Choose(const double (&weights)[4], double pick) {
 struct Player {
   const StateGraph& graph;
   std::vector<int> visits;
-  // Per board, the swipes found to lose from it.
+  // Per board, the swipes found to lose from it, and whether every swipe from it is known to
+  // lose or to lead only to such boards.
   std::vector<std::uint8_t> losing;
+  std::vector<std::uint8_t> hopeless;
 
   double Weight(int board, int direction) const {
     if ((losing[static_cast<std::size_t>(board)] >> direction) & 1) return 0.0;
@@ -63,7 +66,7 @@ struct Player {
       case MoveOutcome::Lost:
         return move.loss == Loss::DropsEarly ? EarlyDropWeight : 1.0;
       case MoveOutcome::Rest: {
-        if (move.child < 0) return 0.0;
+        if (move.child < 0 || hopeless[static_cast<std::size_t>(move.child)]) return 0.0;
         const GraphNode& next = graph.nodes[static_cast<std::size_t>(move.child)];
         const int filled = std::popcount(next.board.holes) - std::popcount(node.board.holes);
         const int seen = visits[static_cast<std::size_t>(move.child)];
@@ -81,18 +84,24 @@ struct Player {
   int Play(Random& random, int maxSwipes) {
     std::fill(visits.begin(), visits.end(), 0);
     std::fill(losing.begin(), losing.end(), std::uint8_t{0});
+    std::fill(hopeless.begin(), hopeless.end(), std::uint8_t{0});
     int board = 0;
     visits[0] = 1;
     int stale = 0;
+    const auto restart = [&] {
+      board = 0;
+      ++visits[0];
+      stale = 0;
+    };
     for (int swipes = 0; swipes < maxSwipes;) {
       double weights[4] = {};
       double total = 0.0;
       for (int d = 0; d < 4; ++d) total += weights[d] = Weight(board, d);
       if (total <= 0.0) {
-        // Every swipe from here is known to lose: nothing to learn on this board.
+        // Nothing to learn on this board any more: it is remembered as hopeless.
         if (board == 0) return -1;
-        board = 0;
-        stale = 0;
+        hopeless[static_cast<std::size_t>(board)] = 1;
+        restart();
         continue;
       }
       const int direction = Choose(weights, random.Uniform() * total);
@@ -106,11 +115,7 @@ struct Player {
       }
       board = move.child;
       stale = visits[static_cast<std::size_t>(board)]++ == 0 ? 0 : stale + 1;
-      if (stale >= Patience) {
-        board = 0;
-        ++visits[0];
-        stale = 0;
-      }
+      if (stale >= Patience) restart();
     }
     return -1;
   }
@@ -121,7 +126,8 @@ struct Player {
 Effort MeasureEffort(const StateGraph& graph, const EffortOptions& options) {
   Effort effort;
   if (graph.nodes.empty() || options.runs <= 0) return effort;
-  Player player{graph, std::vector<int>(graph.nodes.size()), std::vector<std::uint8_t>(graph.nodes.size())};
+  Player player{graph, std::vector<int>(graph.nodes.size()), std::vector<std::uint8_t>(graph.nodes.size()),
+                std::vector<std::uint8_t>(graph.nodes.size())};
   std::vector<int> swipes;
   for (int run = 0; run < options.runs; ++run) {
     Random random(options.seed * 0x100000001B3ull + static_cast<std::uint64_t>(run));

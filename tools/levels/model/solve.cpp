@@ -12,6 +12,18 @@ std::vector<Direction> Then(std::vector<Direction> swipes, Direction last) {
 
 }  // namespace
 
+std::vector<Direction> ShortestWin(const StateGraph& graph) {
+  for (std::size_t n = 0; n < graph.nodes.size(); ++n) {
+    for (const Direction direction : AllDirections) {
+      // Breadth first: the first win found is a shortest one.
+      if (graph.nodes[n].moves[static_cast<std::size_t>(direction)].outcome == MoveOutcome::Won) {
+        return Then(PathTo(graph, static_cast<int>(n)), direction);
+      }
+    }
+  }
+  return {};
+}
+
 Solution Summarise(const StateGraph& graph, const SolveLimits& limits) {
   Solution solution;
   solution.complete = graph.complete;
@@ -23,19 +35,20 @@ Solution Summarise(const StateGraph& graph, const SolveLimits& limits) {
       if (n == 0) solution.firstMoves.push_back({direction, move.outcome});
       switch (move.outcome) {
         case MoveOutcome::Won:
-          // Breadth first: the first win found is a shortest one.
-          if (!solution.solvable) solution.swipes = Then(PathTo(graph, static_cast<int>(n)), direction);
           solution.solvable = true;
           break;
         case MoveOutcome::Lost:
           ++solution.losingCount;
           if (solution.losing.size() < limits.keepLosing) {
-            solution.losing.push_back({Then(PathTo(graph, static_cast<int>(n)), direction), LossText(move.loss, move.lostBall)});
+            solution.losing.push_back(
+                {Then(PathTo(graph, static_cast<int>(n)), direction), LossText(move.loss, move.lostBall)});
           }
           break;
         case MoveOutcome::Endless:
           ++solution.endlessCount;
-          if (solution.endless.size() < limits.keepLosing) solution.endless.push_back(Then(PathTo(graph, static_cast<int>(n)), direction));
+          if (solution.endless.size() < limits.keepLosing) {
+            solution.endless.push_back(Then(PathTo(graph, static_cast<int>(n)), direction));
+          }
           break;
         case MoveOutcome::Unmodelled:
           ++solution.unmodelledCount;
@@ -49,6 +62,7 @@ Solution Summarise(const StateGraph& graph, const SolveLimits& limits) {
       }
     }
   }
+  solution.swipes = ShortestWin(graph);
   for (const int swipes : SwipesToWin(graph)) solution.deadStates += swipes < 0 ? 1 : 0;
   return solution;
 }

@@ -64,7 +64,8 @@ StateGraph Explore(const BoardModel& model, const ExploreLimits& limits) {
       const ModelMove played = model.Play(nodes[at].board, direction);
       GraphMove& move = nodes[at].moves[static_cast<std::size_t>(direction)];
       move = {played.outcome, played.loss, -1, played.lostBall, played.moved, played.tiles, played.strikes};
-      if (limits.stopAtEndless && (played.outcome == MoveOutcome::Endless || played.outcome == MoveOutcome::Unmodelled)) {
+      if (limits.stopAtEndless &&
+          (played.outcome == MoveOutcome::Endless || played.outcome == MoveOutcome::Unmodelled)) {
         graph.complete = false;
         return graph;
       }
@@ -92,7 +93,8 @@ StateGraph Explore(const BoardModel& model, const ExploreLimits& limits) {
 
 std::vector<Direction> PathTo(const StateGraph& graph, int node) {
   std::vector<Direction> path;
-  for (int at = node; graph.nodes[static_cast<std::size_t>(at)].parent >= 0; at = graph.nodes[static_cast<std::size_t>(at)].parent) {
+  for (int at = node; graph.nodes[static_cast<std::size_t>(at)].parent >= 0;
+       at = graph.nodes[static_cast<std::size_t>(at)].parent) {
     path.insert(path.begin(), graph.nodes[static_cast<std::size_t>(at)].via);
   }
   return path;
