@@ -7,9 +7,12 @@
 
 #include "level/game_manager.h"
 #include "platform/resources/component_registry.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora::bench {
 
@@ -28,6 +31,7 @@ class BenchGame {
     std::ofstream(root_ / "Levels" / "Level_1.json") << levelJson;
 
     engine_ = std::make_unique<Engine>(root_);
+    InstallGameServices(*engine_);
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().LoadSceneNow(SceneIndex::Game);

@@ -4,6 +4,7 @@
 
 #include "bench/bench_game.h"
 #include "board/ball.h"
+#include "platform/physics/physics_world.h"
 
 namespace pellora::bench {
 namespace {
@@ -22,7 +23,10 @@ void BM_HeadlessMove(benchmark::State& state) {
   std::string children;
   for (int z = 0; z < 10; ++z) children += R"({"template": "Board/Tile_Straight", "position": [0, 0, )" + std::to_string(z) + "]},";
   children += R"({"template": "Board/PlayerBall", "position": [0, 0, -0.5]},)";
-  children += R"({"template": "Board/Ball", "position": [0, 0, 3.5]})";
+  children += R"({"template": "Board/Ball", "position": [0, 0, 3.5]},)";
+  // Off the column, so the move never reaches it: a level must have a hole to be played.
+  children += R"({"template": "Board/Tile_Straight", "position": [3, 0, 0]},)";
+  children += R"({"template": "Board/Hole", "position": [3, 0, 0]})";
   BenchGame game(R"({"components": [{"type": "Level"}], "children": [)" + children + "]}");
   LevelManager& levels = game.levels();
   double simulated = 0.0;

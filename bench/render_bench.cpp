@@ -10,9 +10,13 @@
 // for them is counted. What llvmpipe does inside a draw call on this thread still is: it runs
 // the vertex stage and bins every triangle there, work a GPU would take off the CPU. So:
 //   BM_RenderFrame7x9                 everything on this thread, the driver's geometry included;
+//   BM_RenderFrame7x9Bursting         the same in the level, with a win's confetti and sparks flying;
 //   BM_RenderFrame7x9GeometryStubbed  the same frame, every GL call the same, but each mesh one
 //                                     triangle: our side and the driver's per-call cost;
 //   BM_RenderDrawListsOnly7x9         the draw lists alone, with no GL call.
+// everyPanel: 0 the level alone; 1 every panel at once, where the level list, which covers the
+// screen, hides the board, so neither it nor what lies beneath is drawn; 3 every panel that lets
+// the board show, over it: the worst frame that draws the board.
 
 #include <benchmark/benchmark.h>
 
@@ -24,25 +28,35 @@
 #include <vector>
 
 #include "bench/bench_game.h"
+#include "feedback/effect_manager.h"
 #include "level/game_manager.h"
 #include "platform/host/desktop/desktop_host.h"
 #include "platform/render/frame_view.h"
 #include "platform/render/gl/gl_api.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
 #include "platform/render/ui_batches.h"
 #include "platform/render/ui_view.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 #include "ui/ui_manager.h"
 
 namespace pellora::bench {
 namespace {
 
-enum class Shown { InLevel = 0, EveryPanel = 1 };
+// Every panel at once hides the board under the two that cover the screen (the skins, the
+// level list); the worst frame that still shows the board has every other panel over it.
+// Bursting: in the level, with a win's confetti and two drops' sparks in flight.
+enum class Shown { InLevel = 0, EveryPanel = 1, Bursting = 2, EveryPanelOverTheBoard = 3 };
+
+bool CoversTheScreen(const GameObject& panel) { return panel.Name() == "SkinPanel" || panel.Name() == "LevelSelectPanel"; }
 enum class Geometry { Real, Stubbed };
 
 // The game scene in a window, on every baked resource and a 7 x 9 board of crossings with 32
@@ -62,13 +76,16 @@ class WindowGame {
       error_ = error.what();
       return;
     }
+    InstallGameServices(*engine_);
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(1);
     engine_->Scenes().LoadSceneNow(SceneIndex::Game);
     engine_->RunFrame(1.0f / 60.0f);
-    if (shown == Shown::EveryPanel) {
-      for (const auto& panel : GameManager::Instance()->uiManager->gameObject().Children()) panel->SetActive(true);
+    if (shown == Shown::EveryPanel || shown == Shown::EveryPanelOverTheBoard) {
+      for (const auto& panel : GameManager::Instance()->uiManager->gameObject().Children()) {
+        panel->SetActive(shown == Shown::EveryPanel || !CoversTheScreen(*panel));
+      }
     }
     if (geometry == Geometry::Stubbed) {
       auto speck = std::make_shared<Mesh>();
@@ -80,6 +97,12 @@ class WindowGame {
     }
     // Meshes, textures and the font are uploaded in the first frames, not the measured ones.
     for (int frame = 0; frame < 30; ++frame) engine_->RunFrame(1.0f / 60.0f);
+    if (shown == Shown::Bursting) {
+      EffectManager::PlayWinBurst();
+      for (const Vector3& hole : {Vector3{-2, 0, -3}, Vector3{2, 0, 3}}) EffectManager::PlayDropSparks(hole);
+      // Spread out, as a player sees them.
+      for (int frame = 0; frame < 10; ++frame) engine_->RunFrame(1.0f / 60.0f);
+    }
     glFinish();
   }
   ~WindowGame() {
@@ -117,10 +140,16 @@ void RenderFrames(benchmark::State& state, Geometry geometry) {
 }
 
 void BM_RenderFrame7x9(benchmark::State& state) { RenderFrames(state, Geometry::Real); }
-BENCHMARK(BM_RenderFrame7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame7x9Bursting(benchmark::State& state) { RenderFrames(state, Geometry::Real); }
+BENCHMARK(BM_RenderFrame7x9Bursting)
+    ->ArgName("shown")
+    ->Arg(static_cast<int>(Shown::Bursting))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame7x9GeometryStubbed(benchmark::State& state) { RenderFrames(state, Geometry::Stubbed); }
-BENCHMARK(BM_RenderFrame7x9GeometryStubbed)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame7x9GeometryStubbed)->ArgName("everyPanel")->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_RenderDrawListsOnly7x9(benchmark::State& state) {
   WindowGame game(static_cast<Shown>(state.range(0)), Geometry::Real);
@@ -148,7 +177,7 @@ void BM_RenderDrawListsOnly7x9(benchmark::State& state) {
   state.counters["uiQuads"] = static_cast<double>(quads.size());
   state.counters["uiDraws"] = static_cast<double>(PlanUiBatches(quads).size());
 }
-BENCHMARK(BM_RenderDrawListsOnly7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderDrawListsOnly7x9)->ArgName("everyPanel")->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellora::bench

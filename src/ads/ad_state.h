@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "platform/core/enum_names.h"
+#include "platform/sdk/ad_type.h"
 
 namespace pellora {
 
@@ -15,15 +19,12 @@ enum class AdState : std::int32_t {
   Destory = 7,
 };
 
-enum class AdType : std::int32_t {
-  None = 0,
-  Banner = 1,
-  Interstitial = 2,
-  Rewarded = 3,
-  NativeSplash = 4,
+template <>
+struct EnumTraits<AdState> {
+  static constexpr std::array values{EnumName{"None", AdState::None},       EnumName{"Create", AdState::Create},
+                                     EnumName{"Loading", AdState::Loading}, EnumName{"Loaded", AdState::Loaded},
+                                     EnumName{"LoadFail", AdState::LoadFail}, EnumName{"Show", AdState::Show},
+                                     EnumName{"Hide", AdState::Hide},       EnumName{"Destory", AdState::Destory}};
 };
-
-const char* AdStateName(AdState state);
-const char* AdTypeName(AdType type);
 
 }  // namespace pellora

@@ -1,8 +1,11 @@
 #include "ads/ad_state_dump.h"
 
 #include "ads/sdk_net_ad.h"
+#include "platform/core/json.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_network.h"
+#include "platform/sdk/analytics_sdk.h"
 
 namespace pellora {
 namespace {
@@ -12,16 +15,14 @@ Json Elements() {
   const SdkNetAd* service = SdkNetAd::ins.Get();
   if (service == nullptr) return elements;
   for (const auto& [name, ad] : service->Elements()) {
-    elements.push_back({{"id", name}, {"type", AdTypeName(ad->AdType())}, {"state", AdStateName(ad->StoredAdState())}});
+    elements.push_back({{"id", name}, {"type", NameOf(ad->AdType())}, {"state", NameOf(ad->StoredAdState())}});
   }
   return elements;
 }
 
 Json Network(const AdNetwork& network) {
   Json ready = Json::object();
-  for (const AdPlacement& placement : network.Settings().placements) {
-    ready[placement.name] = network.PlacementReady(placement.name);
-  }
+  for (const std::string& name : network.PlacementNames()) ready[name] = network.PlacementReady(name);
   return {{"initialized", network.Initialized()},
           {"initFailed", network.InitFailed()},
           {"ready", ready},
@@ -31,7 +32,7 @@ Json Network(const AdNetwork& network) {
 Json SampleAd(const AdNetwork& network) {
   const auto ad = network.CurrentAd();
   if (!ad) return nullptr;
-  return {{"kind", AdKindName(ad->kind)},
+  return {{"kind", NameOf(ad->kind)},
           {"placement", ad->placement},
           {"onScreen", network.AdOnScreen()},
           {"secondsLeft", ad->secondsLeft},
@@ -43,18 +44,20 @@ Json SampleAd(const AdNetwork& network) {
 void WriteAdState(Engine& engine, Json& state) {
   const SdkNetAd* service = SdkNetAd::ins.Get();
   const GameObject* breakView = service != nullptr ? service->breakView.Get() : nullptr;
-  AdNetwork& network = engine.Ads();
+  const AdNetwork* network = engine.FindService<AdNetwork>();
   Json ads;
   ads["elements"] = Elements();
   ads["breakViewShown"] = breakView != nullptr && breakView->ActiveInHierarchy();
   ads["openSplashClosed"] = service != nullptr && service->openSplashClosed;
-  ads["bannerShown"] = network.BannerShown();
-  ads["sampleAd"] = SampleAd(network);
-  ads["network"] = Network(network);
+  ads["bannerShown"] = BannerShown(engine);
+  ads["sampleAd"] = network != nullptr ? SampleAd(*network) : Json(nullptr);
+  ads["network"] = network != nullptr ? Network(*network) : Json(nullptr);
   state["appPaused"] = engine.AppPaused();
   state["ads"] = std::move(ads);
   Json analytics = Json::array();
-  for (const std::string& line : engine.Analytics().TakeNewLines()) analytics.push_back(Json::parse(line));
+  if (AnalyticsSdk* sdk = engine.FindService<AnalyticsSdk>()) {
+    for (const std::string& line : sdk->TakeNewLines()) analytics.push_back(Json::parse(line));
+  }
   state["analytics"] = std::move(analytics);
 }
 

@@ -1,5 +1,6 @@
 #include "ads/mediation_test.h"
 
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/button.h"
@@ -24,10 +25,14 @@ void MediationTest::OnStart() {
 
 void MediationTest::Write(const std::string& line) { engine().GetLog().Write(line); }
 
+AdNetwork* MediationTest::Network() const { return engine().FindService<AdNetwork>(); }
+
 void MediationTest::SetCallback() {
+  AdNetwork* network = Network();
+  if (network == nullptr) return;
   // The SDK outlives this screen: a gone screen hears nothing.
   const Ref<MediationTest> self(this);
-  engine().Ads().SetInitFinishedHandler([self](bool success, const std::string& message) {
+  network->SetInitFinishedHandler([self](bool success, const std::string& message) {
     if (self) self->Write(std::string("===> InitFinished: ") + (success ? "True" : "False") + "," + message);
   });
 }
@@ -38,43 +43,47 @@ void MediationTest::ButtonGDPR_OnClick() {
 }
 
 void MediationTest::GDPRInit() {
+  AdNetwork* network = Network();
+  if (network == nullptr) return;
   const Ref<MediationTest> self(this);
-  engine().Ads().IsEuropeanUser([self](bool result, const std::string& msg) {
+  network->IsEuropeanUser([self](bool result, const std::string& msg) {
     if (self) self->isEuropeanUserCallback(result, msg);
   });
 }
 
 void MediationTest::isEuropeanUserCallback(bool result, const std::string& /*msg*/) {
+  AdNetwork* network = Network();
+  if (network == nullptr) return;
   if (!result) {
-    engine().Ads().Initialize(0);
+    network->Initialize(0);
     return;
   }
   const Ref<MediationTest> self(this);
-  engine().Ads().AccessPrivacyInformation([self](PrivacyInfoStatus status, const std::string& msg) {
+  network->AccessPrivacyInformation([self](PrivacyInfoStatus status, const std::string& msg) {
     if (self) self->accessPrivacyInforCallback(status, msg);
   });
 }
 
 void MediationTest::accessPrivacyInforCallback(PrivacyInfoStatus status, const std::string& msg) {
-  engine().Ads().Initialize(0);
-  Write(std::string("===> accessPrivacyInforCallback Event result: ") + PrivacyInfoStatusName(status) + "," + msg);
+  if (AdNetwork* network = Network()) network->Initialize(0);
+  Write(std::string("===> accessPrivacyInforCallback Event result: ") + NameOf(status) + "," + msg);
 }
 
 void MediationTest::ButtonInit_Click() {
   Write(">>Init");
-  engine().Ads().Initialize(0);
+  if (AdNetwork* network = Network()) network->Initialize(0);
 }
 
 void MediationTest::ButtonBanner_OnClick() { Write(">>Banner"); }
 
 void MediationTest::ButtonInterstitial_OnClick() {
   Write(">>Interstitial");
-  engine().Ads().ShowInterstitial("interstitial_click");
+  if (AdNetwork* network = Network()) network->ShowInterstitial(InterstitialPlacement);
 }
 
 void MediationTest::ButtonReward_OnClick() {
   Write(">>Reward");
-  engine().Ads().ShowInterstitial("reward_tip");
+  if (AdNetwork* network = Network()) network->ShowInterstitial(RewardPlacement);
 }
 
 }  // namespace pellora

@@ -1,18 +1,28 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
-#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
 
 class Button;
 
+class AdNetwork;
+// Declared whole in platform/sdk/ad_network_settings.h.
+enum class PrivacyInfoStatus;
+
 // A test screen that talks to the ad-mediation SDK directly, privacy queries included.
 class MediationTest : public Component {
  public:
+  // The interstitials its buttons show, set up with the network beside the game's own.
+  static constexpr std::string_view InterstitialPlacement = "interstitial_click";
+  static constexpr std::string_view RewardPlacement = "reward_tip";
+  static constexpr std::array<std::string_view, 2> Placements{InterstitialPlacement, RewardPlacement};
+
   void OnStart() override;
 
   void SetCallback();
@@ -33,6 +43,8 @@ class MediationTest : public Component {
 
  private:
   void Write(const std::string& line);
+  // Null where the app installed no ad network: the screen then only logs its buttons.
+  AdNetwork* Network() const;
 };
 
 }  // namespace pellora

@@ -6,6 +6,7 @@
 #include "ads/sdk_net_const.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_network.h"
 
 namespace pellora {
 
@@ -101,7 +102,11 @@ Routine SdkNetAd::ForgetUnpaidReward() {
 void SdkNetAd::OnCreated() {
   ins = this;
   adDic.clear();
-  adSdk = std::make_unique<MediationSdk>(engine().Ads(), engine().GetLog());
+  // Without an ad SDK the base adapter stands in: it never finishes starting, and its plain
+  // elements never load.
+  AdNetwork* network = engine().FindService<AdNetwork>();
+  adSdk = network != nullptr ? std::make_unique<MediationSdk>(*network, engine().GetLog())
+                             : std::make_unique<AdSdk>(engine().GetLog());
   adSdk->EventSdkInitFinished.Subscribe(this, &SdkNetAd::OnSdkInitFinished);
   adSdk->Init();
 }

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "platform/scene/engine.h"
+#include "platform/sdk/analytics_sdk.h"
 
 namespace pellora {
 
-std::string SdkNetConst::AnalyticsAppId() { return Engine::Current().Analytics().AppId(); }
+std::string SdkNetConst::AnalyticsAppId() {
+  const AnalyticsSdk* sdk = Engine::Current().FindService<AnalyticsSdk>();
+  return sdk != nullptr ? sdk->AppId() : std::string();
+}
 
 bool SdkNetConst::IsHasItem(std::span<const std::string_view> array, std::string_view item) {
   return std::find(array.begin(), array.end(), item) != array.end();

@@ -5,10 +5,10 @@
 
 namespace pellora {
 
-void EventLogTest::OnCreated() { SdkNetAn::Activate(engine().Analytics()); }
+void EventLogTest::OnCreated() { SdkNetAn::Activate(engine()); }
 
 void EventLogTest::OnAppPause(bool paused) {
-  if (!paused) SdkNetAn::Activate(engine().Analytics());
+  if (!paused) SdkNetAn::Activate(engine());
 }
 
 }  // namespace pellora

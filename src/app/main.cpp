@@ -18,6 +18,9 @@
 
 #include "app/command_line.h"
 #include "app/state_dump.h"
+#include "platform/audio/audio_player.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
 #include "platform/host/automation_session.h"
 #if PELLORA_DESKTOP
 #include "platform/host/desktop/desktop_host.h"
@@ -26,9 +29,13 @@
 #include "platform/host/headless_host.h"
 #include "platform/prefs/settings_file.h"
 #include "platform/prefs/settings_store.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora {
 namespace {
@@ -99,8 +106,7 @@ int Play(const CommandLine& options, const std::filesystem::path& dataDir, std::
   if (options.seed) engine.GetRandom().Seed(*options.seed);
   engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataDir), engine.GetLog()));
   engine.GetDevice().SetDataFolder(dataDir);
-  engine.Ads().SetSettings(options.adNetwork);
-  engine.Analytics().SetAppId(options.analyticsAppId);
+  InstallGameServices(engine, {options.adNetwork, options.analyticsAppId});
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), options.nativeSplash ? SplashKind::Native : SplashKind::Interstitial);
   engine.Scenes().LoadSceneNow(options.startScene);

@@ -8,7 +8,11 @@
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/player.h"
+#include "platform/audio/audio_player.h"
+#include "platform/core/json.h"
+#include "platform/device/device.h"
 #include "platform/device/os_call_json.h"
+#include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
@@ -18,32 +22,14 @@
 namespace pellora {
 namespace {
 
-const char* StateName(BallState state) {
-  switch (state) {
-    case BallState::Move:
-      return "Move";
-    case BallState::Idle:
-      return "Idle";
-    case BallState::SlowDown:
-      return "SlowDown";
-    case BallState::SlipAway:
-      return "SlipAway";
-    case BallState::WrongInput:
-      return "WrongInput";
-    case BallState::DropIn:
-      return "DropIn";
-  }
-  return "Unknown";
-}
-
 Json Balls(const LevelManager& levels) {
   Json balls = Json::array();
   for (const Ref<Ball>& ball : levels.balls) {
     if (!ball) continue;
     balls.push_back({{"name", ball->gameObject().Name()},
-                     {"mState", StateName(ball->State())},
+                     {"mState", NameOf(ball->State())},
                      {"position", JsonVector(ball->transform().Position())},
-                     {"moveDir", DirectionName(ball->moveDir)},
+                     {"moveDir", NameOf(ball->moveDir)},
                      {"hasIntoHole", ball->data.hasIntoHole},
                      {"isCurrent", levels.curBall == ball.Get()},
                      {"isPlayer", ball->gameObject().GetComponent<Player>() != nullptr}});
@@ -64,8 +50,8 @@ Json Holes(const LevelManager& levels) {
 
 Json LevelEndState(const LevelEnd* end) {
   if (end == nullptr) return nullptr;
-  return {{"outcome", LevelOutcomeName(end->outcome)},
-          {"reason", end->reason ? Json(LossReasonName(*end->reason)) : Json(nullptr)}};
+  return {{"outcome", NameOf(end->outcome)},
+          {"reason", end->reason ? Json(NameOf(*end->reason)) : Json(nullptr)}};
 }
 
 Json CameraState(const LevelManager& levels) {

@@ -9,6 +9,7 @@
 #include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -16,8 +17,6 @@
 namespace pellora {
 namespace {
 constexpr float Pi = 3.1415927f;
-
-const char* PathTypeName(PathType type) { return type == PathType::Turn ? "Turn" : "Straight"; }
 }  // namespace
 
 void Ball::Init(LevelManager& manager) {
@@ -204,7 +203,7 @@ void Ball::ResetNearByPaths() {
   }
   Log& log = engine().GetLog();
   log.Write(gameObject().Name() + ":" + std::to_string(nearByPaths.size()));
-  for (const BallPath* path : nearByPaths) log.Write(std::string(PathTypeName(path->type)) + ":" + DirectionName(path->dirRelative));
+  for (const BallPath* path : nearByPaths) log.Write(std::string(NameOf(path->type)) + ":" + NameOf(path->dirRelative));
 }
 
 Routine Ball::SetPosRoutine() {

@@ -5,8 +5,8 @@
 
 #include "board/ball_path.h"
 #include "board/ball_state.h"
-#include "board/direction.h"
 #include "board/tile.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"

@@ -4,12 +4,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
+#include "platform/core/enum_names.h"
 #include "platform/core/vector3.h"
 
 namespace pellora {
 
 enum class PathType : std::int32_t { Straight = 0, Turn = 1 };
+
+template <>
+struct EnumTraits<PathType> {
+  static constexpr std::array values{EnumName{"Straight", PathType::Straight}, EnumName{"Turn", PathType::Turn}};
+};
 
 // One segment of a tile: a straight run between its two ends, or a quarter turn.
 struct BallPath {

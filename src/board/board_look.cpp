@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "board/ball.h"
 #include "board/board_palette.h"
@@ -9,6 +10,7 @@
 #include "board/hole.h"
 #include "board/tile.h"
 #include "level/player.h"
+#include "platform/core/event.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_view.h"
 #include "platform/render/mesh_cup.h"
@@ -134,9 +136,14 @@ void BoardLook::DressTile(Tile& tile, const std::vector<Hole*>& holes) {
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].size() < 2) continue;
-    std::vector<std::vector<Vector3>> others = lines;
-    others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-    AddLook(object, GrooveLookName, MakeGrooveMesh(shape_, lines[i], openings, others), grooveMaterial_);
+    // The groove sees the tile's other tracks as the rest of `lines`: this one is set aside
+    // instead of a copy of all the others being made for each track.
+    std::swap(lines[i], lines.back());
+    std::vector<Vector3> line = std::move(lines.back());
+    lines.pop_back();
+    AddLook(object, GrooveLookName, MakeGrooveMesh(shape_, line, openings, lines), grooveMaterial_);
+    lines.push_back(std::move(line));
+    std::swap(lines[i], lines.back());
   }
 }
 

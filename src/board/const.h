@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/vector3.h"
 
 namespace pellora {
@@ -14,6 +14,10 @@ struct Const {
   static constexpr const char* PLAYER_CURSKIN = "PLAYER_CURSKIN";
   static constexpr const char* PLAYER_HIGHESTLEVEL = "PLAYER_HIGHESTLEVEL";
   static constexpr const char* PLAYER_SKIN_UNLOCKED = "PLAYER_SKIN_UNLOCKED_";
+  // 1 while shakes and bursts are off; absent until the player sets it.
+  static constexpr const char* PLAYER_REDUCED_MOTION = "PLAYER_REDUCED_MOTION";
+  // Followed by a level's number: 1 once the player has made a move in that lesson level.
+  static constexpr const char* PLAYER_LESSON_LEARNT = "PLAYER_LESSON_LEARNT_";
 
   // Screen-plane unit vectors (x right, y up), indexed by Direction.
   static constexpr std::array<Vector3, 4> Directions = {

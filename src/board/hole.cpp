@@ -2,6 +2,7 @@
 
 #include "board/ball.h"
 #include "feedback/audio_manager.h"
+#include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/player.h"
@@ -25,6 +26,7 @@ void Hole::OnTriggerEnter(Collider& other) {
   if (ball == nullptr || ball->data.hasIntoHole) return;
   AudioManager::PlayAudio("HoleGoal");
   VibrateManager::VibrateHard();
+  EffectManager::PlayDropSparks(transform().Position());
   hasBall = true;
   ball->data.hasIntoHole = true;
   ball->SetToDropIn();

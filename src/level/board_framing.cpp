@@ -2,6 +2,7 @@
 
 #include "level/game_manager.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/ad_network.h"
 
 namespace pellora {
 
@@ -14,7 +15,7 @@ void BoardFraming::BeforeDraw() {
   if (game == nullptr || !game->levelManager) return;
   LevelManager& levels = *game->levelManager;
   const Screen& screen = engine().GetScreen();
-  const Framed now{screen.width, screen.height, screen.safeInsets, engine().Ads().BannerShown(),
+  const Framed now{screen.width, screen.height, screen.safeInsets, BannerShown(engine()),
                    levels.curLevel.Get()};
   if (now == framed_) return;
   framed_ = now;

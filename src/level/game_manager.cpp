@@ -4,6 +4,7 @@
 
 #include "ads/ad_intergration.h"
 #include "feedback/audio_manager.h"
+#include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
@@ -58,7 +59,7 @@ void GameManager::LevelSuccess() { EndLevel({LevelOutcome::Won, std::nullopt}); 
 // failure panel over a win.
 void GameManager::EndLevel(LevelEnd end) {
   if (levelEnd_) {
-    engine().GetLog().Write(std::string("The level has already ended: ") + LevelOutcomeName(levelEnd_->outcome));
+    engine().GetLog().Write(std::string("The level has already ended: ") + NameOf(levelEnd_->outcome));
     return;
   }
   levelEnd_ = end;
@@ -86,6 +87,8 @@ void GameManager::OnLevelLoadFailed(int level) {
 
 Routine GameManager::LevelFailRoutine() {
   const int staged = endSerial_;
+  // Heard the moment the level is lost; the panel explains it once the board has shown why.
+  AudioManager::PlayAudio("Lose");
   co_await Wait(1.5f);
   if (endSerial_ != staged) co_return;
   if (uiManager) uiManager->ShowPanel(Panel::RestartPanel, true);
@@ -97,6 +100,7 @@ Routine GameManager::LevelSuccessRoutine() {
   if (endSerial_ != staged) co_return;
   AudioManager::PlayAudio("Win");
   VibrateManager::VibrateHard();
+  EffectManager::PlayWinBurst();
   PlayerData& player = PlayerData::GetInstance();
   if (player.CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
   co_await Wait(0.5f);

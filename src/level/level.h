@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/scene/transform.h"
 
 namespace pellora {
 
-// The root of every level template: its hint directions and the ball the player drives.
+// The root of every level template: its hint directions, whether it teaches something new
+// (its first swipe is then shown for free the first time), and the ball the player drives.
 class Level : public Component {
  public:
   void Init(bool hint);
@@ -17,6 +18,7 @@ class Level : public Component {
   void ShowHint();
 
   std::vector<Direction> hintDir;
+  bool lesson = false;
   bool isHint = false;
   int hintDirIndex = 0;
   Ref<Transform> player;

@@ -6,10 +6,10 @@
 
 #include "board/ball.h"
 #include "board/ball_state.h"
-#include "board/direction.h"
 #include "board/hole.h"
 #include "board/tile.h"
 #include "level/level.h"
+#include "platform/core/direction.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"

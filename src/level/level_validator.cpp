@@ -40,7 +40,14 @@ std::string Text(Vector3 v) {
 
 // A grid cell of the board: tile centres and edge midpoints, counted in half units.
 using Cell = std::pair<long, long>;
-Cell CellOf(Vector3 p) { return {std::lround(p.x * 2.0f), std::lround(p.z * 2.0f)}; }
+// Far beyond any board: a place past it is counted at its edge, so the cells around any place
+// can be counted without overflow.
+constexpr float MaxCoordinate = 1e9f;
+
+long HalfUnits(float v) {
+  return std::lround(std::isnan(v) ? 0.0f : std::clamp(v, -MaxCoordinate, MaxCoordinate) * 2.0f);
+}
+Cell CellOf(Vector3 p) { return {HalfUnits(p.x), HalfUnits(p.z)}; }
 
 // A ball's collider must leave it smaller than half a tile (a larger ball rolling across a tile
 // touches a ball waiting on a crossing track) and bigger than nothing (a ball of no size rolls

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "board/const.h"
+#include "feedback/audio_manager.h"
+#include "feedback/effect_manager.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/player_keys.h"
+#include "platform/core/log.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/resources/resource_error.h"
+#include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/resources/texture.h"
 #include "platform/scene/engine.h"
@@ -90,12 +94,15 @@ void Player::ReadPointer(GameManager& gm) {
 
   gm.isTap = false;
   endVec = input.PointerPosition() - startInputPos;
+  const bool couldMove = AwaitsASwipe();
+  bool moved = false;
   // Every direction within 45 degrees is tried in order; the ball refuses all but the first
   // that has a path, since by then it is rolling.
   for (int i = 0; i < 4; ++i) {
     if (Vector3::Angle(endVec, Const::Directions[static_cast<std::size_t>(i)]) > 45.0f) continue;
-    SwipeToward(static_cast<Direction>(i));
+    moved = SwipeToward(static_cast<Direction>(i)) || moved;
   }
+  if (couldMove && !moved) Refuse();
 }
 
 // The keys leave the pointer's gate alone: they never open it, so they have no business
@@ -106,21 +113,41 @@ void Player::ReadKeys(GameManager& gm) {
   const Input& input = engine().GetInput();
   const std::vector<Direction> directions = KeySwipes(input);
   if (!directions.empty() && KeysReachTheBoard(*ui, engine())) {
+    const bool couldMove = AwaitsASwipe();
+    bool moved = false;
     // Keys down together are tried like a diagonal swipe: the first with a path moves the ball.
-    for (Direction direction : directions) SwipeToward(direction);
+    for (Direction direction : directions) moved = SwipeToward(direction) || moved;
+    if (couldMove && !moved) Refuse();
   }
   if (input.KeyDownThisFrame(Key::Escape)) PressEscape(*ui, engine());
 }
 
-void Player::SwipeToward(Direction direction) {
-  // A decided end is final for this board: a ball that slipped away leaves nothing to play for.
-  if (const GameManager* gm = GameManager::Instance(); gm != nullptr && gm->DecidedEnd() != nullptr) return;
-  if (!mBall->TryFindPath(direction)) return;
+bool Player::SwipeToward(Direction direction) {
+  if (LevelDecided()) return false;
+  if (!mBall->TryFindPath(direction)) return false;
   levelManager->PushUndo(direction);
   mBall->SetToMove();
   levelManager->HideHint();
   levelManager->stepFinish = false;
   levelManager->hasShowHint = false;
+  return true;
+}
+
+// A decided end is final for this board: a ball that slipped away leaves nothing to play for.
+bool Player::LevelDecided() {
+  const GameManager* gm = GameManager::Instance();
+  return gm != nullptr && gm->DecidedEnd() != nullptr;
+}
+
+// A swipe while the ball rolls, after it has dropped in, or once the level is decided asks
+// nothing of the board; one the ball could have taken is answered.
+bool Player::AwaitsASwipe() const {
+  return !LevelDecided() && (mBall->State() == BallState::Idle || mBall->State() == BallState::SlowDown);
+}
+
+void Player::Refuse() {
+  AudioManager::PlayAudio("Refuse");
+  if (!gameObject().Children().empty()) EffectManager::ShakeRefused(*gameObject().Children().front());
 }
 
 }  // namespace pellora

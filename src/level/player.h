@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/ball.h"
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
@@ -31,8 +31,9 @@ class Player : public Component {
   void ChangeSkin(int id, SkinData::ModelType type);
 
   // A swipe once its direction is known, from the pointer or a key: when the ball takes the
-  // direction, the move starts a new step from an undo snapshot and puts the hint away.
-  void SwipeToward(Direction direction);
+  // direction, the move starts a new step from an undo snapshot and puts the hint away. False
+  // when the ball refused it.
+  bool SwipeToward(Direction direction);
 
   Ball* mBall = nullptr;
   // Outlives every level: the game manager owns it for the whole scene.
@@ -43,6 +44,10 @@ class Player : public Component {
  private:
   void ReadPointer(GameManager& gm);
   void ReadKeys(GameManager& gm);
+  static bool LevelDecided();
+  bool AwaitsASwipe() const;
+  // A swipe the ball could not take: a soft sound and a shake of the ball.
+  void Refuse();
 
   Ref<GameManager> skinSource_;
 };

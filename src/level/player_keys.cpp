@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/hit_test.h"
@@ -24,13 +25,13 @@ constexpr std::array<std::pair<Direction, std::array<Key, 2>>, 4> SwipeKeys{{
 
 template <typename T>
 T* ShownPanel(const UIManager& ui, Panel panel) {
-  GameObject* found = ui.ShownChild(PanelName(panel));
+  GameObject* found = ui.ShownChild(NameOf(panel));
   return found != nullptr ? found->GetComponent<T>() : nullptr;
 }
 
 std::vector<std::string_view> PanelsOverTheBoard(const UIManager& ui) {
   std::vector<std::string_view> shown = ui.ShownPanelNames();
-  std::erase(shown, PanelName(Panel::MainPanel));
+  std::erase(shown, NameOf(Panel::MainPanel));
   return shown;
 }
 
@@ -66,7 +67,7 @@ void PressEscape(UIManager& ui, const Engine& engine) {
   const std::vector<std::string_view> over = PanelsOverTheBoard(ui);
   if (over.empty()) {
     if (MainPanel* panel = ShownPanel<MainPanel>(ui, Panel::MainPanel)) panel->OnClickBtnPause();
-  } else if (over.size() == 1 && over.front() == PanelName(Panel::StartPanel)) {
+  } else if (over.size() == 1 && over.front() == NameOf(Panel::StartPanel)) {
     if (StartPanel* panel = ShownPanel<StartPanel>(ui, Panel::StartPanel)) panel->OnClickBtnTapToStart();
   }
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/input/input.h"
 
 namespace pellora {

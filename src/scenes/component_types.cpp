@@ -7,11 +7,15 @@
 #include "board/hole_cup.h"
 #include "board/tile.h"
 #include "feedback/screen_cut.h"
+#include "feedback/tap_sound.h"
 #include "level/board_framing.h"
+#include "level/first_run_lesson.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
 #include "platform/resources/component_registry.h"
+#include "progress/skin_resources.h"
+#include "ui/emoji_pictures.h"
 #include "ui/panel_component_types.h"
 #include "ui/select_component_types.h"
 #include "ui/ui_component_types.h"
@@ -32,6 +36,8 @@ const char* AboveZero(const float& value) { return value > 0.0f ? nullptr : "mus
 }  // namespace
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+  MakeSkinResources(registry);
+  MakeEmojiPictures(registry);
   registry.Register<Tile>("Tile").Field("paths", &Tile::paths, &FewEnoughPaths);
   registry.Register<Ball>("Ball");
   registry.Register<Hole>("Hole");
@@ -39,10 +45,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<HoleCup>("HoleCup")
       .Field("radius", &HoleCup::radius, &AboveZero)
       .Field("depth", &HoleCup::depth, &AboveZero);
-  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir);
+  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir).Field("lesson", &Level::lesson);
+  registry.Register<FirstRunLesson>("FirstRunLesson");
   registry.Register<Player>("Player");
   registry.Register<BoardFraming>("BoardFraming");
   registry.Register<ScreenCut>("ScreenCut");
+  registry.Register<TapSound>("TapSound");
   registry.Register<GameManager>("GameManager").Field("uiManager", &GameManager::uiManager);
   RegisterUiGameComponents(registry);
   RegisterPanelComponents(registry);

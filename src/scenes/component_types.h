@@ -1,26 +1,13 @@
 #pragma once
 
-#include <array>
 #include <tuple>
 
 #include "board/ball_path.h"
-#include "board/direction.h"
 #include "platform/resources/codec_traits.h"
 
 namespace pellora {
 
 class ComponentRegistry;
-
-template <>
-struct EnumTraits<Direction> {
-  static constexpr std::array values{EnumName{"Up", Direction::Up}, EnumName{"Down", Direction::Down},
-                                     EnumName{"Left", Direction::Left}, EnumName{"Right", Direction::Right}};
-};
-
-template <>
-struct EnumTraits<PathType> {
-  static constexpr std::array values{EnumName{"Straight", PathType::Straight}, EnumName{"Turn", PathType::Turn}};
-};
 
 // A template gives what the level lays out; the rest of a segment is built from it.
 template <>

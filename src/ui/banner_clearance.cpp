@@ -1,7 +1,9 @@
 #include "ui/banner_clearance.h"
 
+#include "platform/core/event.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/sdk/sample_ad_view.h"
 #include "platform/ui/rect_transform.h"
 
@@ -19,7 +21,7 @@ void BannerClearance::BeforeDraw() {
   GameObject& object = gameObject();
   const GameObject* parent = object.Parent();
   transform().SetLocalPosition(restingPosition_);
-  if (parent == nullptr || !engine().Ads().BannerShown()) return;
+  if (parent == nullptr || !BannerShown(engine())) return;
   const float bottom = PivotInParent(object).y + LocalRect(object).yMin;
   const float bannerTop = LocalRect(*parent).yMin + BannerHeight;
   const float lift = bannerTop + Gap - bottom;

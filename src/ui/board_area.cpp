@@ -5,9 +5,11 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/sdk/sample_ad_view.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
+#include "ui/panel.h"
 
 namespace pellora {
 namespace {
@@ -40,13 +42,13 @@ ScreenBox BoardArea(const GameObject& uiRoot) {
   const Screen& screen = root->engine().GetScreen();
   const ScreenBox safe = SafeBox(screen);
   Bands bands{(safe.yMin + safe.yMax) * 0.5f, safe.yMax, safe.yMin};
-  for (const std::string_view name : {"MainPanel", "GlobalPanel"}) {
+  for (const std::string_view name : {NameOf(Panel::MainPanel), "GlobalPanel"}) {
     for (const auto& child : uiRoot.Children()) {
       if (child->Name() == name) Fold(*child, bands);
     }
   }
   const float scale = root->ScaleFactor();
-  if (root->engine().Ads().BannerShown()) bands.bottom = std::max(bands.bottom, safe.yMin + BannerHeight * scale);
+  if (BannerShown(root->engine())) bands.bottom = std::max(bands.bottom, safe.yMin + BannerHeight * scale);
   const float margin = BoardMargin * scale;
   ScreenBox area{safe.xMin + margin, bands.bottom + margin, safe.xMax - margin, bands.top - margin};
   area.xMax = std::max(area.xMax, area.xMin);

@@ -2,10 +2,14 @@
 #include <vector>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
+#include "platform/ui/ui_root.h"
+#include "ui/global_panel.h"
 #include "ui/ui_manager.h"
 
 namespace pellora {
@@ -29,11 +33,19 @@ Routine UIManager::ShowCoinEffectRoutine(int num, Vector3 pos) {
     std::erase_if(coins_, [](const Ref<GameObject>& c) { return !c || c->MarkedForDestroy(); });
     coins_.push_back(flying);
     Engine& app = engine();
-    app.Tweens().Move(&coin.transform(), CoinTarget, CoinFlightSeconds).OnComplete([&app, flying] {
+    app.Tweens().Move(&coin.transform(), CoinTarget(), CoinFlightSeconds).OnComplete([&app, flying] {
       if (flying) app.Destroy(*flying);
     });
     co_await Wait(CoinSpacingSeconds);
   }
+}
+
+Vector3 UIManager::CoinTarget() const {
+  const GlobalPanel* counter = gameObject().GetComponentInChildren<GlobalPanel>();
+  const UiRoot* root = gameObject().GetComponent<UiRoot>();
+  if (counter == nullptr || !counter->image_Coin || root == nullptr) return FixedCoinTarget;
+  const ScreenBox box = BoxOnScreen(*counter->image_Coin);
+  return root->ScreenToLocal({(box.xMin + box.xMax) * 0.5f, (box.yMin + box.yMax) * 0.5f, 0.0f});
 }
 
 std::vector<GameObject*> UIManager::LiveCoins() const {

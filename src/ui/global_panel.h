@@ -9,6 +9,8 @@
 
 namespace pellora {
 
+class GameObject;
+
 // The coin counter, always shown: counts to the new total whenever the coins change, and has
 // the coins fly when the change says from where.
 class GlobalPanel : public Component {
@@ -22,6 +24,8 @@ class GlobalPanel : public Component {
   void AddCoin(int addValue, std::optional<Vector3> effectPos);
 
   Ref<Text> text_Coin;
+  // The coin beside the count, where flying coins land.
+  Ref<GameObject> image_Coin;
 };
 
 }  // namespace pellora

@@ -2,11 +2,13 @@
 #include <string>
 
 #include "board/const.h"
+#include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_root.h"
 #include "ui/ui_manager.h"
@@ -23,7 +25,7 @@ constexpr float kFadeOutSeconds = 0.3f;
 std::size_t GestureLayer(const GameObject& root) {
   const auto& children = root.Children();
   for (std::size_t i = 0; i < children.size(); ++i) {
-    if (children[i]->Name() == PanelName(Panel::MainPanel)) return i + 1;
+    if (children[i]->Name() == NameOf(Panel::MainPanel)) return i + 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
@@ -76,13 +77,15 @@ void LevelSelectPanel::OnShown() {
   SetSelect(levelUIItems[static_cast<std::size_t>(curLevel - 1)].Get());
 }
 
-// Levels reached since the list was made unlock too.
+// Levels reached since the list was made unlock too. Every level below the highest reached
+// has been won (or skipped, which counts as won).
 void LevelSelectPanel::UpdateItems() {
   const int highest = PlayerData::GetInstance().HighestLevel();
   for (const Ref<LevelUIItem>& item : levelUIItems) {
     if (!item) continue;
     item->hasUnlocked = item->levelId <= highest;
     item->UpdateLockedState();
+    item->SetFinished(item->levelId < highest);
   }
 }
 

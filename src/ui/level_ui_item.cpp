@@ -49,6 +49,12 @@ void LevelUIItem::SetSelected(bool selected) {
 
 bool LevelUIItem::Selected() const { return selectedImage && selectedImage->ActiveSelf(); }
 
+void LevelUIItem::SetFinished(bool finished) {
+  if (finishedImage) finishedImage->SetActive(finished);
+}
+
+bool LevelUIItem::Finished() const { return finishedImage && finishedImage->ActiveSelf(); }
+
 void LevelUIItem::OnClickBtn() { OnClickMBtn.Raise(this); }
 
 }  // namespace pellora

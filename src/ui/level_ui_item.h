@@ -29,12 +29,16 @@ class LevelUIItem : public Component, public PointerHandler {
   void UpdateLockedState();
   void SetSelected(bool selected);
   bool Selected() const;
+  // Marks a level the player has already won.
+  void SetFinished(bool finished);
+  bool Finished() const;
 
   int levelId = 0;
   bool hasUnlocked = false;
   Ref<Text> text_LevelId;
   Ref<GameObject> selectedImage;
   Ref<GameObject> lockedImage;
+  Ref<GameObject> finishedImage;
   Ref<Button> mBtn;
   Event<LevelUIItem*> OnClickMBtn;
 

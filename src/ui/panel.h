@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+
+#include "platform/core/enum_names.h"
 
 namespace pellora {
 
-// The full-screen panels; each is the UI root's direct child of the same name.
+// The full-screen panels; each is the UI root's direct child named as its value is (NameOf).
 enum class Panel : std::int32_t {
   MainPanel = 0,
   RestartPanel = 1,
@@ -16,25 +17,14 @@ enum class Panel : std::int32_t {
   AdNotLodedPanel = 5,
 };
 
-inline constexpr std::array<Panel, 6> AllPanels = {Panel::MainPanel,  Panel::RestartPanel, Panel::LevelFinishPanel,
-                                                   Panel::StartPanel, Panel::SkinPanel,    Panel::AdNotLodedPanel};
+template <>
+struct EnumTraits<Panel> {
+  static constexpr std::array values{
+      EnumName{"MainPanel", Panel::MainPanel},   EnumName{"RestartPanel", Panel::RestartPanel},
+      EnumName{"LevelFinishPanel", Panel::LevelFinishPanel}, EnumName{"StartPanel", Panel::StartPanel},
+      EnumName{"SkinPanel", Panel::SkinPanel},   EnumName{"AdNotLodedPanel", Panel::AdNotLodedPanel}};
+};
 
-constexpr std::string_view PanelName(Panel panel) {
-  switch (panel) {
-    case Panel::MainPanel:
-      return "MainPanel";
-    case Panel::RestartPanel:
-      return "RestartPanel";
-    case Panel::LevelFinishPanel:
-      return "LevelFinishPanel";
-    case Panel::StartPanel:
-      return "StartPanel";
-    case Panel::SkinPanel:
-      return "SkinPanel";
-    case Panel::AdNotLodedPanel:
-      return "AdNotLodedPanel";
-  }
-  return "";
-}
+inline constexpr auto AllPanels = AllValues<Panel>();
 
 }  // namespace pellora

@@ -5,6 +5,7 @@
 #include "ui/level_error_panel.h"
 #include "ui/level_finish_panel.h"
 #include "ui/main_panel.h"
+#include "ui/panel_transition.h"
 #include "ui/restart_panel.h"
 #include "ui/start_panel.h"
 
@@ -26,6 +27,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Field("btn_Sound", &StartPanel::btn_Sound)
       .Field("soundImage", &StartPanel::soundImage)
       .Field("notSoundImage", &StartPanel::notSoundImage)
+      .Field("btn_Motion", &StartPanel::btn_Motion)
+      .Field("motionImage", &StartPanel::motionImage)
+      .Field("notMotionImage", &StartPanel::notMotionImage)
       .Field("btn_TapToStart", &StartPanel::btn_TapToStart);
   registry.Register<LevelFinishPanel>("LevelFinishPanel")
       .Field("btn_NextLevel", &LevelFinishPanel::btn_NextLevel)
@@ -37,7 +41,9 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Field("btn_Restart", &RestartPanel::btn_Restart)
       .Field("image_Emoji", &RestartPanel::image_Emoji)
       .Field("text_Fail", &RestartPanel::text_Fail)
+      .Field("text_Reason", &RestartPanel::text_Reason)
       .Field("btn_WatchAd", &RestartPanel::btn_WatchAd);
+  registry.Register<PanelTransition>("PanelTransition").Field("card", &PanelTransition::card);
   registry.Register<AdNotLodedPanel>("AdNotLodedPanel")
       .Field("btn_Return", &AdNotLodedPanel::btn_Return)
       .Field("btn_OK", &AdNotLodedPanel::btn_OK);

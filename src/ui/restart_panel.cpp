@@ -10,6 +10,16 @@
 
 namespace pellora {
 
+std::string_view LossReasonText(LossReason reason) {
+  switch (reason) {
+    case LossReason::BallLeftBoard:
+      return "A ball rolled off the board";
+    case LossReason::HoleLeftEmpty:
+      return "A hole was still empty";
+  }
+  return "";
+}
+
 void RestartPanel::OnCreated() {
   if (btn_Restart) btn_Restart->onClick.Subscribe(this, &RestartPanel::OnClickBtnRestart);
   if (btn_WatchAd) btn_WatchAd->onClick.Subscribe(this, &RestartPanel::OnClickBtnWatchAd);
@@ -18,6 +28,7 @@ void RestartPanel::OnCreated() {
 void RestartPanel::OnShown() {
   SetRandomEmoji();
   SetRandomCongratulationsWords();
+  ShowLossReason();
   AdIntergration::AddReceiveRewardListener(this, &RestartPanel::GetReward);
 }
 
@@ -41,6 +52,13 @@ void RestartPanel::SetRandomEmoji() {
 void RestartPanel::SetRandomCongratulationsWords() {
   const std::string_view word = RandomWord(engine(), failedWords);
   if (text_Fail) text_Fail->text = word;
+}
+
+void RestartPanel::ShowLossReason() {
+  if (!text_Reason) return;
+  const GameManager* game = GameManager::Instance();
+  const LevelEnd* end = game != nullptr ? game->DecidedEnd() : nullptr;
+  text_Reason->text = end != nullptr && end->reason ? std::string(LossReasonText(*end->reason)) : std::string();
 }
 
 void RestartPanel::GetReward(AdElement& /*element*/) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "level/level_end.h"
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
@@ -13,8 +14,11 @@ namespace pellora {
 
 class AdElement;
 
-// The failure panel: a random picture and word of regret every time it opens, the button that
-// plays the level again, and a video that pays coins while the panel is open.
+// What the player is told about a loss.
+std::string_view LossReasonText(LossReason reason);
+
+// The failure panel: a random picture and word of regret every time it opens, why the level
+// was lost, the button that plays the level again, and a video that pays coins while it is open.
 class RestartPanel : public Component {
  public:
   static constexpr std::string_view EmojiPrefix = "Emojis/emoji_failed";
@@ -30,12 +34,15 @@ class RestartPanel : public Component {
   void OnClickBtnWatchAd();
   void SetRandomEmoji();
   void SetRandomCongratulationsWords();
+  // Empty when no loss has been decided (the panel opened by other means).
+  void ShowLossReason();
   // Pays only for a video that this panel asked for.
   void GetReward(AdElement& element);
 
   Ref<Button> btn_Restart;
   Ref<Image> image_Emoji;
   Ref<Text> text_Fail;
+  Ref<Text> text_Reason;
   Ref<Button> btn_WatchAd;
 };
 

@@ -17,6 +17,7 @@ void RegisterSelectComponents(ComponentRegistry& registry) {
       .Field("text_LevelId", &LevelUIItem::text_LevelId)
       .Field("selectedImage", &LevelUIItem::selectedImage)
       .Field("lockedImage", &LevelUIItem::lockedImage)
+      .Field("finishedImage", &LevelUIItem::finishedImage)
       .Field("mBtn", &LevelUIItem::mBtn);
   registry.Register<LevelSelectPanel>("LevelSelectPanel")
       .Field("levelUIItemPrefab", &LevelSelectPanel::levelUIItemPrefab)

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "ads/ad_intergration.h"
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
 #include "ui/grid_layout.h"
@@ -24,6 +26,7 @@ float SkinPanel::RowScrollTarget(int id, int itemCount) {
 
 void SkinPanel::OnCreated() {
   SkinDataManager::OnSkinUnlockEvent.Subscribe(this, &SkinPanel::OnSkinUnlocked);
+  PlayerData::GetInstance().OnCoinChangedEvent.Subscribe(this, &SkinPanel::OnCoinChanged);
   if (btn_UnlockRandom) btn_UnlockRandom->onClick.Subscribe(this, &SkinPanel::OnClickBtnUnlockRandom);
   if (btn_Return) btn_Return->onClick.Subscribe(this, &SkinPanel::OnClickBtnReturn);
   if (btn_WatchAd) btn_WatchAd->onClick.Subscribe(this, &SkinPanel::OnClickBtnWatchAd);
@@ -46,12 +49,16 @@ void SkinPanel::OnCreated() {
   if (GridLayout* grid = itemsParent->GetComponent<GridLayout>()) grid->Arrange();
 }
 
-void SkinPanel::OnDestroyed() { SkinDataManager::OnSkinUnlockEvent.Unsubscribe(this, &SkinPanel::OnSkinUnlocked); }
+void SkinPanel::OnDestroyed() {
+  SkinDataManager::OnSkinUnlockEvent.Unsubscribe(this, &SkinPanel::OnSkinUnlocked);
+  PlayerData::GetInstance().OnCoinChangedEvent.Unsubscribe(this, &SkinPanel::OnCoinChanged);
+}
 
 void SkinPanel::OnShown() {
   for (const Ref<SkinItem>& item : skinItems) {
     if (item) item->OnShow();
   }
+  UpdateUnlockButton();
   AdIntergration::AddReceiveRewardListener(this, &SkinPanel::GetReward);
 }
 
@@ -72,7 +79,16 @@ void SkinPanel::GetReward(AdElement& /*element*/) {
   PlayerData::GetInstance().AddCoin(RewardCoins, from);
 }
 
+void SkinPanel::UpdateUnlockButton() {
+  if (!btn_UnlockRandom) return;
+  btn_UnlockRandom->interactable =
+      PlayerData::GetInstance().Coin() >= SkinDataManager::UnlockPrice && !SkinDataManager::GetLockedSkins().empty();
+}
+
+void SkinPanel::OnCoinChanged(int /*addValue*/, std::optional<Vector3> /*effectPos*/) { UpdateUnlockButton(); }
+
 void SkinPanel::OnSkinUnlocked(int id) {
+  UpdateUnlockButton();
   if (id < 1 || id > static_cast<int>(skinItems.size())) return;
   if (const Ref<SkinItem>& item = skinItems[static_cast<std::size_t>(id - 1)]) item->OnUnlocked();
   if (!scrollRect) return;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
@@ -29,7 +31,7 @@ class SkinPanel : public Component {
   static float RowScrollTarget(int id, int itemCount);
 
   void OnCreated() override;
-  // The unlock event is class-wide and outlives the scene.
+  // The unlock event and the player data are class-wide and outlive the scene.
   void OnDestroyed() override;
   void OnShown() override;
   void OnHidden() override;
@@ -40,6 +42,8 @@ class SkinPanel : public Component {
   // Pays only for a video that this panel asked for.
   void GetReward(AdElement& element);
   void OnSkinUnlocked(int id);
+  // The unlock looks disabled, and takes no tap, while it could buy nothing.
+  void UpdateUnlockButton();
 
   const std::vector<Ref<SkinItem>>& SkinItems() const { return skinItems; }
 
@@ -50,6 +54,8 @@ class SkinPanel : public Component {
   Ref<Button> btn_Return;
 
  private:
+  void OnCoinChanged(int addValue, std::optional<Vector3> effectPos);
+
   std::vector<std::shared_ptr<SkinData>> skinDatas;
   std::vector<Ref<SkinItem>> skinItems;
 };

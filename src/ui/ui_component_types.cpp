@@ -13,7 +13,9 @@ namespace pellora {
 void RegisterUiGameComponents(ComponentRegistry& registry) {
   registry.Register<BannerClearance>("BannerClearance");
   registry.Register<UIManager>("UIManager");
-  registry.Register<GlobalPanel>("GlobalPanel").Field("text_Coin", &GlobalPanel::text_Coin);
+  registry.Register<GlobalPanel>("GlobalPanel")
+      .Field("text_Coin", &GlobalPanel::text_Coin)
+      .Field("image_Coin", &GlobalPanel::image_Coin);
   registry.Register<SelfScale>("SelfScale")
       .Field("scaleMultiple", &SelfScale::scaleMultiple)
       .Field("tweenTime", &SelfScale::tweenTime)

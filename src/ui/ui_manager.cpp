@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "ui/level_error_panel.h"
@@ -14,7 +15,7 @@ Ref<UIManager> UIManager::instance;
 void UIManager::OnCreated() { instance = this; }
 
 GameObject* UIManager::FindPanel(Panel panel) const {
-  const std::string_view name = PanelName(panel);
+  const std::string_view name = NameOf(panel);
   for (const auto& child : gameObject().Children()) {
     if (child->Name() == name && !child->MarkedForDestroy()) return child.get();
   }
@@ -24,7 +25,7 @@ GameObject* UIManager::FindPanel(Panel panel) const {
 void UIManager::ShowPanel(Panel panel, bool show) {
   GameObject* found = FindPanel(panel);
   if (found == nullptr) {
-    engine().GetLog().Write("No panel " + std::string(PanelName(panel)) + " under " + gameObject().Name());
+    engine().GetLog().Write("No panel " + std::string(NameOf(panel)) + " under " + gameObject().Name());
     return;
   }
   found->SetActive(show);
@@ -45,7 +46,7 @@ GameObject* UIManager::ShownChild(std::string_view name) const {
 std::vector<std::string_view> UIManager::ShownPanelNames() const {
   std::vector<std::string_view> shown;
   for (Panel panel : AllPanels) {
-    if (PanelShown(panel)) shown.push_back(PanelName(panel));
+    if (PanelShown(panel)) shown.push_back(NameOf(panel));
   }
   for (std::string_view unlisted : {LevelSelectOpener::PanelName, LevelErrorPanel::PanelName}) {
     if (ShownChild(unlisted) != nullptr) shown.push_back(unlisted);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
@@ -22,8 +22,8 @@ class UIManager : public Component {
  public:
   static constexpr const char* CoinTemplate = "UI/CoinUI";
   static constexpr const char* GestureTemplate = "HintGesture";
-  // Where the coins fly: toward the coin counter.
-  static constexpr Vector3 CoinTarget{313.0f, 964.0f, 0.0f};
+  // Where the coins fly when there is no coin counter to fly to.
+  static constexpr Vector3 FixedCoinTarget{313.0f, 964.0f, 0.0f};
   static constexpr float CoinFlightSeconds = 1.0f;
   static constexpr float CoinSpacingSeconds = 0.05f;
   static constexpr int CoinsPerImage = 5;
@@ -45,6 +45,9 @@ class UIManager : public Component {
 
   // Starts the coin flight from `pos` and returns at once.
   void ShowCoinGetEffect(int num, Vector3 pos);
+  // The coin counter's coin, in the root's local units, wherever the layout has put it: a
+  // fixed point would miss it on every screen but the reference one.
+  Vector3 CoinTarget() const;
   // The coin images in flight now.
   std::vector<GameObject*> LiveCoins() const;
 

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "board/direction.h"
-
 #include "level/game_manager.h"
+#include "platform/core/direction.h"
+#include "platform/core/json.h"
+#include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "ui/level_select_opener.h"
 #include "ui/level_select_panel.h"
@@ -35,7 +36,7 @@ void WriteUiState(Json& state) {
         {"selected", list->CurItem() != nullptr ? Json(list->CurItem()->levelId) : Json(nullptr)}};
   }
   const std::optional<Direction> dir = ui->GestureDirection();
-  state["gesture"] = {{"shown", ui->GestureShown()}, {"hintDir", dir ? Json(DirectionName(*dir)) : Json(nullptr)}};
+  state["gesture"] = {{"shown", ui->GestureShown()}, {"hintDir", dir ? Json(NameOf(*dir)) : Json(nullptr)}};
   for (const GameObject* coin : ui->LiveCoins()) {
     state["coinImages"].push_back({{"position", JsonVector(coin->transform().LocalPosition())}});
   }

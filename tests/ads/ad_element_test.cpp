@@ -111,8 +111,8 @@ TEST_F(AdElementTest, EachOperationMovesTheStateAndCallsWhatTheTableSays) {
     ad.SetAdState(c.from);
     ad.calls.clear();
     Apply(ad, c.op);
-    EXPECT_EQ(ad.StoredAdState(), c.to) << AdStateName(c.from) << " " << OpName(c.op);
-    EXPECT_EQ(ad.calls, c.calls) << AdStateName(c.from) << " " << OpName(c.op);
+    EXPECT_EQ(ad.StoredAdState(), c.to) << NameOf(c.from) << " " << OpName(c.op);
+    EXPECT_EQ(ad.calls, c.calls) << NameOf(c.from) << " " << OpName(c.op);
   }
 }
 

@@ -6,15 +6,22 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/ad_element.h"
 #include "ads/sdk_net_ad.h"
+#include "platform/core/log.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/ad_network.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora::testing {
 
@@ -34,11 +41,12 @@ class AdsFixture : public ::testing::Test {
     return settings;
   }
 
-  void Boot(AdNetworkSettings settings, SplashKind splash = SplashKind::Interstitial,
+  // Without settings the app installs no SDK at all.
+  void Boot(std::optional<AdNetworkSettings> settings, SplashKind splash = SplashKind::Interstitial,
             int scene = SceneIndex::First) {
     engine_.reset();
     engine_ = std::make_unique<Engine>(PELLORA_RESOURCE_DIR);
-    engine_->Ads().SetSettings(std::move(settings));
+    if (settings) InstallGameServices(*engine_, {std::move(*settings), {}});
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes(), splash);
     engine_->Scenes().Register(SceneIndex::Game, [](Scene& s) { s.CreateObject(GameMarker); });
@@ -62,6 +70,7 @@ class AdsFixture : public ::testing::Test {
   }
 
   Engine& engine() { return *engine_; }
+  AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }
   AdElement& Ad(const char* id) { return *SdkNetAd::GetAd(id); }
   bool Found(const char* name) const { return engine_->Find(name) != nullptr; }
   bool Logged(const std::string& line) const {

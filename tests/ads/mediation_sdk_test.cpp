@@ -35,15 +35,15 @@ TEST_F(MediationSdkTest, TheSdkIsAskedOnlyWhileAnElementIsLoading) {
   EXPECT_EQ(interstitial.AdState(), AdState::Loading);
   interstitial.Show();
   EXPECT_EQ(interstitial.StoredAdState(), AdState::Loading);
-  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_FALSE(Ads().CurrentAd().has_value());
 
   RunUntil(1.05);
   EXPECT_EQ(interstitial.AdState(), AdState::Loaded);
   // Once loaded, an empty network changes nothing: the element does not ask again.
-  engine().Ads().SetPlacementReady("Interstitial_end", false);
+  Ads().SetPlacementReady("Interstitial_end", false);
   EXPECT_EQ(interstitial.AdState(), AdState::Loaded);
   interstitial.SetAdState(AdState::Hide);
-  engine().Ads().SetPlacementReady("Interstitial_end", true);
+  Ads().SetPlacementReady("Interstitial_end", true);
   EXPECT_EQ(interstitial.AdState(), AdState::Hide);
 }
 
@@ -52,16 +52,16 @@ TEST_F(MediationSdkTest, TheBannerIsReadyAsSoonAsItLoadsAndShowsAtTheBottom) {
   AdElement& banner = Ad("Banner");
   EXPECT_EQ(banner.AdState(), AdState::Loaded) << "before the network has filled it";
   banner.Show();
-  EXPECT_EQ(engine().Ads().BannerPlacement(), "Banner");
-  EXPECT_FALSE(engine().Ads().BannerShown());
+  EXPECT_EQ(Ads().BannerPlacement(), "Banner");
+  EXPECT_FALSE(Ads().BannerShown());
   RunUntil(0.6);
-  EXPECT_TRUE(engine().Ads().BannerShown());
+  EXPECT_TRUE(Ads().BannerShown());
   EXPECT_TRUE(Found("SampleBanner"));
 
   // Hiding tells the network, which reports the removal a frame later: then it loads again.
   banner.Hide();
   EXPECT_EQ(banner.StoredAdState(), AdState::Hide);
-  EXPECT_FALSE(engine().Ads().BannerShown());
+  EXPECT_FALSE(Ads().BannerShown());
   RunFrames(1);
   EXPECT_EQ(banner.StoredAdState(), AdState::Destory);
   RunUntil(engine().Time().FrameTime() + 0.25);
@@ -76,8 +76,8 @@ TEST_F(MediationSdkTest, HidingAShownInterstitialTellsTheSdkNothingAndItsCloseSt
   RunFrames(1);
   rewarded.Hide();
   EXPECT_EQ(rewarded.StoredAdState(), AdState::Hide);
-  EXPECT_TRUE(engine().Ads().AdOnScreen());
-  engine().Ads().CloseAd();
+  EXPECT_TRUE(Ads().AdOnScreen());
+  Ads().CloseAd();
   EXPECT_EQ(rewarded.StoredAdState(), AdState::Destory);
 }
 
@@ -102,7 +102,7 @@ TEST_F(MediationSdkTest, TheNativeSplashElementNeverLoadsAndNeverShows) {
   EXPECT_EQ(splash.AdState(), AdState::Loading);
   splash.Show();
   EXPECT_EQ(splash.StoredAdState(), AdState::Loading);
-  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_FALSE(Ads().CurrentAd().has_value());
 }
 
 // A rewarded video watched to its end, or closed early, in both orders a network may report.
@@ -172,7 +172,7 @@ TEST_F(MediationSdkTest, AShowTheNetworkRefusesLoadsAgainAndNeverStaysShown) {
       ASSERT_EQ(Ad("Rewarded").AdState(), AdState::Loaded);
       Ad("Rewarded").Show();
     } else {
-      engine().Ads().SetPlacementReady("Interstitial_end", false);
+      Ads().SetPlacementReady("Interstitial_end", false);
     }
     interstitial.Show();
     EXPECT_EQ(interstitial.StoredAdState(), AdState::LoadFail) << c.name;
@@ -180,13 +180,13 @@ TEST_F(MediationSdkTest, AShowTheNetworkRefusesLoadsAgainAndNeverStaysShown) {
     const double refused = engine().Time().FrameTime();
     EXPECT_NEAR(TimeWhen([&] { return interstitial.StoredAdState() == AdState::Loading; }) - refused, 5.0, 0.05)
         << c.name;
-    engine().Ads().CloseAd();
-    engine().Ads().SetPlacementReady("Interstitial_end", true);
+    Ads().CloseAd();
+    Ads().SetPlacementReady("Interstitial_end", true);
     interstitial.Show();
     RunFrames(1);
     EXPECT_EQ(interstitial.StoredAdState(), AdState::Show) << c.name << ": it shows once ready again";
-    ASSERT_TRUE(engine().Ads().CurrentAd().has_value()) << c.name;
-    EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Interstitial) << c.name;
+    ASSERT_TRUE(Ads().CurrentAd().has_value()) << c.name;
+    EXPECT_EQ(Ads().CurrentAd()->kind, AdType::Interstitial) << c.name;
   }
 }
 
@@ -203,18 +203,18 @@ TEST_F(MediationSdkTest, AnInterstitialAskedForDuringAVideoWaitsForItsClose) {
     RunFrames(1);
     AdIntergration::ShowInterstitialAd();
     RunFrames(30);
-    EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Rewarded);
+    EXPECT_EQ(Ads().CurrentAd()->kind, AdType::Rewarded);
     EXPECT_FALSE(BreakViewShown()) << "never over the video";
     EXPECT_EQ(Ad("Interstitial_end").AdState(), AdState::Loaded) << "held, not refused";
 
-    engine().Ads().CloseAd();
+    Ads().CloseAd();
     EXPECT_TRUE(BreakViewShown()) << "the interstitial starts";
     RunFrames(1);
-    ASSERT_TRUE(engine().Ads().CurrentAd().has_value());
-    EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Interstitial);
-    engine().Ads().CloseAd();
+    ASSERT_TRUE(Ads().CurrentAd().has_value());
+    EXPECT_EQ(Ads().CurrentAd()->kind, AdType::Interstitial);
+    Ads().CloseAd();
     RunFrames(60);
-    EXPECT_FALSE(engine().Ads().CurrentAd().has_value()) << "shown once";
+    EXPECT_FALSE(Ads().CurrentAd().has_value()) << "shown once";
     EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Loading);
   }
 }

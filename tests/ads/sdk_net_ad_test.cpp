@@ -7,6 +7,9 @@
 #include "ads/ad_intergration.h"
 #include "ads/sdk_net.h"
 #include "ads/sdk_net_const.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -91,16 +94,16 @@ TEST_F(SdkNetAdTest, TheTestScreensButtonsDriveTheElements) {
   RunUntil(0.6);
   const auto click = [&](const char* name) { engine().Find(name)->GetComponent<Button>()->Click(); };
   click("buttonNativeSplash");
-  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_FALSE(Ads().CurrentAd().has_value());
   click("buttonShowBanner");
-  EXPECT_TRUE(engine().Ads().BannerShown());
+  EXPECT_TRUE(Ads().BannerShown());
   click("buttonHideBanner");
   EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Hide);
   click("buttonShowBanner");
-  EXPECT_FALSE(engine().Ads().BannerShown()) << "not until it has loaded again";
+  EXPECT_FALSE(Ads().BannerShown()) << "not until it has loaded again";
   click("buttonRewarded");
-  ASSERT_TRUE(engine().Ads().CurrentAd().has_value());
-  EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Rewarded);
+  ASSERT_TRUE(Ads().CurrentAd().has_value());
+  EXPECT_EQ(Ads().CurrentAd()->kind, AdType::Rewarded);
 }
 
 TEST_F(SdkNetAdTest, TheMediationScreensRewardButtonShowsAnInterstitial) {
@@ -110,9 +113,9 @@ TEST_F(SdkNetAdTest, TheMediationScreensRewardButtonShowsAnInterstitial) {
   RunUntil(0.6);
   EXPECT_TRUE(Logged("===> InitFinished: True,initialised"));
   engine().Find("buttonReward")->GetComponent<Button>()->Click();
-  ASSERT_TRUE(engine().Ads().CurrentAd().has_value());
-  EXPECT_EQ(engine().Ads().CurrentAd()->kind, AdKind::Interstitial);
-  EXPECT_EQ(engine().Ads().CurrentAd()->placement, "reward_tip");
+  ASSERT_TRUE(Ads().CurrentAd().has_value());
+  EXPECT_EQ(Ads().CurrentAd()->kind, AdType::Interstitial);
+  EXPECT_EQ(Ads().CurrentAd()->placement, "reward_tip");
 }
 
 TEST_F(SdkNetAdTest, TheGdprButtonAsksForThePrivacyStatusOfAnEuropeanUser) {
@@ -125,7 +128,7 @@ TEST_F(SdkNetAdTest, TheGdprButtonAsksForThePrivacyStatusOfAnEuropeanUser) {
   EXPECT_TRUE(Logged(">>GDPR"));
   EXPECT_TRUE(Logged("===> accessPrivacyInforCallback Event result: Defined,stand-in privacy status"));
   RunFrames(1);
-  EXPECT_TRUE(engine().Ads().Initialized());
+  EXPECT_TRUE(Ads().Initialized());
 }
 
 TEST_F(SdkNetAdTest, WithoutAnAdServiceTheFacadeDoesNothing) {
@@ -137,7 +140,7 @@ TEST_F(SdkNetAdTest, WithoutAnAdServiceTheFacadeDoesNothing) {
   const Object asker;
   AdIntergration::ShowRewardAd(asker);
   EXPECT_FALSE(AdIntergration::TakeReward(asker));
-  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_FALSE(Ads().CurrentAd().has_value());
 }
 
 }  // namespace

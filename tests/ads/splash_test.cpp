@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/ad_intergration.h"
 #include "ads/sdk_net.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -13,7 +14,7 @@ constexpr double ContinuationTime = 1.0 / 60.0;
 
 TEST_F(SplashTest, AnInterstitialReadyAtTheFirstCheckShowsAfterOneSecondThenTheBanner) {
   Boot(Network(0.5));
-  const double shown = TimeWhen([&] { return engine().Ads().CurrentAd().has_value(); });
+  const double shown = TimeWhen([&] { return Ads().CurrentAd().has_value(); });
   EXPECT_NEAR(shown, ContinuationTime + 1.0, 1.5 * FrameSeconds);
   EXPECT_TRUE(Found(GameMarker)) << "the game scene loads beneath the splash";
 
@@ -23,10 +24,10 @@ TEST_F(SplashTest, AnInterstitialReadyAtTheFirstCheckShowsAfterOneSecondThenTheB
   EXPECT_FALSE(Found("InterstitialSplash"));
   EXPECT_TRUE(SdkNetAd::ins->openSplashClosed);
   EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show);
-  EXPECT_TRUE(engine().Ads().BannerShown());
+  EXPECT_TRUE(Ads().BannerShown());
   EXPECT_EQ(Ad("Rewarded").StoredAdState(), AdState::Loading);
 
-  engine().Ads().CloseAd();
+  Ads().CloseAd();
   EXPECT_FALSE(engine().AppPaused());
   EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Destory);
   RunUntil(engine().Time().FrameTime() + 0.25);
@@ -45,7 +46,7 @@ TEST_F(SplashTest, WithoutAnInterstitialTheSplashClosesEightSecondsAfterTheConti
   RunUntil(ContinuationTime + 8.05);
   EXPECT_FALSE(Found("InterstitialSplash"));
   EXPECT_TRUE(SdkNetAd::ins->openSplashClosed);
-  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_FALSE(Ads().CurrentAd().has_value());
   EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show) << "the banner is asked for even with nothing to show";
   EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Loading);
   EXPECT_EQ(Ad("Rewarded").StoredAdState(), AdState::Loading);
@@ -53,7 +54,7 @@ TEST_F(SplashTest, WithoutAnInterstitialTheSplashClosesEightSecondsAfterTheConti
 
 TEST_F(SplashTest, AnInterstitialThatFillsLateIsShownAtALaterCheck) {
   Boot(Network(3.2));
-  const double shown = TimeWhen([&] { return engine().Ads().CurrentAd().has_value(); });
+  const double shown = TimeWhen([&] { return Ads().CurrentAd().has_value(); });
   EXPECT_NEAR(shown, ContinuationTime + 4.0, 1.5 * FrameSeconds);
 }
 
@@ -63,7 +64,7 @@ TEST_F(SplashTest, TheSplashWaitsForANetworkThatIsSlowToStart) {
   Boot(slow);
   RunUntil(4.9);
   EXPECT_FALSE(Found(GameMarker));
-  const double shown = TimeWhen([&] { return engine().Ads().CurrentAd().has_value(); });
+  const double shown = TimeWhen([&] { return Ads().CurrentAd().has_value(); });
   EXPECT_NEAR(shown, 4.0 + 1.0, 2.0 * FrameSeconds);
 }
 
@@ -74,7 +75,7 @@ TEST_F(SplashTest, AFailedNetworkStartStillEndsTheSplash) {
   RunUntil(ContinuationTime + 8.05);
   EXPECT_TRUE(Found(GameMarker));
   EXPECT_FALSE(Found("InterstitialSplash"));
-  EXPECT_FALSE(engine().Ads().BannerShown());
+  EXPECT_FALSE(Ads().BannerShown());
 }
 
 TEST_F(SplashTest, TheNativeSplashLetsTheGameInEightSecondsAfterItsFirstFrame) {
@@ -91,7 +92,7 @@ TEST_F(SplashTest, TheNativeSplashLetsTheGameInEightSecondsAfterItsFirstFrame) {
   for (const char* id : {"Banner", "Interstitial_end", "Rewarded"}) {
     EXPECT_EQ(Ad(id).StoredAdState(), AdState::Loading) << id;
   }
-  EXPECT_FALSE(engine().Ads().CurrentAd().has_value());
+  EXPECT_FALSE(Ads().CurrentAd().has_value());
 }
 
 TEST_F(SplashTest, ANativeAdThatFailsToLoadBeginsTheGameAtOnce) {
@@ -119,7 +120,7 @@ TEST_F(SplashTest, NoNetworkHoldsThePlayerOnTheSplashPastItsDeadline) {
     if (c.refuseShows) {
       // An ad of the network's own on the screen: the splash's show is refused under it.
       RunUntil(1.1);
-      engine().Ads().ShowRewardedVideo("Rewarded");
+      Ads().ShowRewardedVideo("Rewarded");
     }
     const double closed = TimeWhen([&] { return !Found("InterstitialSplash"); }, 30.0);
     EXPECT_GT(closed, 0.0) << c.name;
@@ -129,6 +130,20 @@ TEST_F(SplashTest, NoNetworkHoldsThePlayerOnTheSplashPastItsDeadline) {
     EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show) << c.name;
     EXPECT_EQ(Logged("The splash gives up on its interstitial"), c.gaveUp) << c.name;
   }
+}
+
+// An app that installs no ad SDK still reaches the game: the base adapter never finishes
+// starting, so the splash waits out its deadline, and no ad ever loads.
+TEST_F(SplashTest, WithoutAnAdSdkTheSplashGivesUpAndNoAdLoads) {
+  Boot(std::nullopt);
+  const double closed = TimeWhen([&] { return !Found("InterstitialSplash"); }, 30.0);
+  EXPECT_GT(closed, 0.0);
+  EXPECT_LE(closed, 10.0);
+  EXPECT_TRUE(Found(GameMarker));
+  EXPECT_TRUE(Logged("The splash gives up on its interstitial"));
+  RunUntil(closed + 5.0);
+  for (const char* id : {"Banner", "Interstitial_end", "Rewarded"}) EXPECT_EQ(Ad(id).AdState(), AdState::Loading) << id;
+  EXPECT_FALSE(AdIntergration::AdLoded());
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "analytics/sdk_net_an.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/analytics_sdk.h"
 #include "tests/platform/prefs/temp_folder.h"
 
 namespace pellora {
@@ -17,6 +21,7 @@ class SdkNetAnTest : public ::testing::Test {
  protected:
   SdkNetAnTest() {
     engine_.GetDevice().SetDataFolder(folder_.Path());
+    engine_.Install(std::make_unique<AnalyticsSdk>(engine_, "secret-app-id"));
     engine_.Scenes().ActiveScene().CreateObject("SdkNetAn").AddComponent<SdkNetAn>();
   }
   std::vector<nlohmann::json> Records() {
@@ -31,15 +36,17 @@ class SdkNetAnTest : public ::testing::Test {
     return count;
   }
 
+  AnalyticsSdk& sdk() { return *engine_.FindService<AnalyticsSdk>(); }
+
   testing::TempFolder folder_;
   Engine engine_{PELLORA_RESOURCE_DIR};
 };
 
 TEST_F(SdkNetAnTest, TheFirstStartInitialisesAndItsCompletionRecordsOneActivation) {
-  EXPECT_FALSE(engine_.Analytics().IsInitialized());
+  EXPECT_FALSE(sdk().IsInitialized());
   EXPECT_EQ(Activations(), 0);
   engine_.RunFrame(1.0f / 60.0f);
-  EXPECT_TRUE(engine_.Analytics().IsInitialized());
+  EXPECT_TRUE(sdk().IsInitialized());
   EXPECT_EQ(Activations(), 1);
 }
 
@@ -61,7 +68,6 @@ TEST_F(SdkNetAnTest, AResumeBeforeTheFirstInitialisationAsksAgainWithItsOwnCallb
 }
 
 TEST_F(SdkNetAnTest, LogEventPassesItsArgumentsAndTheAppIdStaysOutOfTheRecords) {
-  engine_.Analytics().SetAppId("secret-app-id");
   SdkNetAn::LogEvent("ad_reward_req");
   SdkNetAn::LogEvent("ad_reward_reward", 2.5f, {{"placement", "Rewarded"}});
   const std::vector<nlohmann::json> records = Records();
@@ -74,8 +80,8 @@ TEST_F(SdkNetAnTest, LogEventPassesItsArgumentsAndTheAppIdStaysOutOfTheRecords) 
   std::ifstream in(folder_.Path() / AnalyticsSdk::FileName);
   const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(all.find("secret-app-id"), std::string::npos);
-  EXPECT_EQ(engine_.Analytics().TakeNewLines().size(), 2u);
-  EXPECT_TRUE(engine_.Analytics().TakeNewLines().empty());
+  EXPECT_EQ(sdk().TakeNewLines().size(), 2u);
+  EXPECT_TRUE(sdk().TakeNewLines().empty());
 }
 
 }  // namespace

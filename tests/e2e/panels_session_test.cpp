@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -46,6 +48,9 @@ TEST(PanelsSessionTest, HintPauseAndAPaidSkipThroughTheButtons) {
   };
   std::string input;
   for (const std::string& line : script) input += line + "\n";
+  // A player who has played level 1 before, so its first-run lesson is not on the screen.
+  std::filesystem::create_directories(data.Path() / "Data");
+  std::ofstream(data.Path() / "Data" / "settings.json") << R"({"PLAYER_LESSON_LEARNT_1": 1})";
   const testing::ProcessResult run = testing::RunPellora(
       {"--headless", "--data-dir", (data.Path() / "Data").string(), "--ad-fill-rate", "0"}, input);
   ASSERT_EQ(run.exitCode, 0) << run.err;

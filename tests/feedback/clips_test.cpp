@@ -104,5 +104,29 @@ TEST_F(ClipsTest, WinRisesFromC5ToC6) {
   EXPECT_GT(PowerAt(s, C6, 0.35, 0.6), 4.0 * PowerAt(s, C5, 0.35, 0.6));
 }
 
+// The cues a player hears often or at a bad moment: quieter than the board's sounds, and short.
+TEST_F(ClipsTest, TheSoftCuesAreQuietShortAndEndInSilence) {
+  struct Case {
+    std::string name;
+    double maxSeconds;
+  };
+  for (const Case& c : std::vector<Case>{{"Tap", 0.08}, {"Refuse", 0.3}, {"Lose", 0.6}}) {
+    const std::vector<double> s = Load(c.name);
+    EXPECT_LE(static_cast<double>(s.size()) / Rate, c.maxSeconds) << c.name;
+    double peak = 0.0;
+    for (double v : s) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.3) << c.name;
+    EXPECT_LT(peak, 0.7) << c.name;
+    EXPECT_LT(std::fabs(s.back()), 0.002) << c.name << " ends on a step";
+  }
+}
+
+TEST_F(ClipsTest, RefuseAndLoseStepDown) {
+  const std::vector<double> refuse = Load("Refuse");
+  EXPECT_GT(CrossingRate(refuse, 0.005, 0.07), 1.1 * CrossingRate(refuse, 0.09, 0.16));
+  const std::vector<double> lose = Load("Lose");
+  EXPECT_GT(CrossingRate(lose, 0.005, 0.09), 1.3 * CrossingRate(lose, 0.22, 0.35));
+}
+
 }  // namespace
 }  // namespace pellora

@@ -9,11 +9,17 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "platform/resources/component_registry.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora::testing {
 
@@ -60,6 +66,7 @@ class GameSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Engine>(root_);
     engine_->GetRandom().Seed(7);
+    InstallGameServices(*engine_);
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(curLevel);
@@ -72,6 +79,7 @@ class GameSceneFixture : public ::testing::Test {
   }
 
   Engine& engine() { return *engine_; }
+  AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }
   LevelManager& levels() { return *GameManager::Instance()->levelManager; }
 
   // A level of one straight tile per entry of `tiles`, a player ball on the first tile's end,

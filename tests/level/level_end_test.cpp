@@ -6,6 +6,8 @@
 #include "board/ball.h"
 #include "level/game_manager.h"
 #include "ads/sdk_net_ad.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "scenes/game_scenes.h"
@@ -90,7 +92,7 @@ class LevelEndAdsTest : public LevelEndTest {
     AdNetworkSettings settings;
     settings.initDelay = 0.0;
     settings.fillDelayMin = settings.fillDelayMax = 0.0;
-    engine().Ads().SetSettings(std::move(settings));
+    Ads().SetSettings(std::move(settings));
     engine().Scenes().LoadSceneNow(SceneIndex::First);
     engine().Scenes().LoadSceneNow(SceneIndex::Game);
     SdkNetAd::LoadAll();  // what the splash asks for before it hands over
@@ -101,7 +103,7 @@ class LevelEndAdsTest : public LevelEndTest {
   double InterstitialAfterTheEnd() {
     for (int frame = 1; frame <= 90; ++frame) {
       RunFrames(1);
-      if (engine().Ads().AdOnScreen()) return frame / 60.0;
+      if (Ads().AdOnScreen()) return frame / 60.0;
     }
     return -1.0;
   }
@@ -136,7 +138,7 @@ TEST_F(LevelEndAdsTest, ASkipOnLevelSixWinsWithoutAHoleAndAnInterstitial) {
   BootWithAds(6);
   GameManager::Instance()->LevelSuccess();
   EXPECT_NEAR(InterstitialAfterTheEnd(), 0.5, 0.05);
-  engine().Ads().CloseAd();
+  Ads().CloseAd();
   RunFrames(60);
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 7);
   EXPECT_FALSE(levels().CheckLevelSuccess()) << "no hole was tested";

@@ -10,7 +10,7 @@ namespace {
 
 using levels::MoveOutcome;
 
-constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr auto AllDirections = AllValues<Direction>();
 
 // The solver's move, one physics step a frame on a restored board, against a player's swipe
 // through the automation interface at 60 frames a second on a freshly loaded level: the same
@@ -36,9 +36,9 @@ TEST_P(FirstMovesTest, TheSolversOutcomeOfEveryFirstSwipeIsWhatAPlayerGets) {
     }
     const levels::ReplayResult played = levels::Replay(PELLORA_RESOURCE_DIR, number, {direction});
     ASSERT_TRUE(played.loaded) << played.detail;
-    EXPECT_EQ(played.outcome, solved) << "Level_" << number << " " << DirectionName(direction) << ": " << played.detail;
+    EXPECT_EQ(played.outcome, solved) << "Level_" << number << " " << NameOf(direction) << ": " << played.detail;
     if (solved == MoveOutcome::Rest) {
-      EXPECT_EQ(played.boardKey, solvedBoard) << "Level_" << number << " " << DirectionName(direction);
+      EXPECT_EQ(played.boardKey, solvedBoard) << "Level_" << number << " " << NameOf(direction);
     }
   }
 }

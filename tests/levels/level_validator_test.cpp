@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "tests/levels/scratch_levels.h"
 #include "tools/levels/level_rig.h"
 
@@ -133,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"CupOfNoDepth",
                Track + Player + Goal + R"(, {"name": "Pit", "components": [{"type": "HoleCup", "depth": -1}]})",
                "children[5].components[0].depth: must be above 0"},
+        Broken{"BallFarOffTheBoard",
+               Track + Player + Goal + R"(, {"template": "Board/Ball", "position": [1.8e19, 0, 0]})",
+               "children[5] Ball at (1.8e+19, 0, 0): a ball must rest on a segment end, and (1.8e+19, 0, 0) is none"},
         Broken{"TooManySegments", Track + Custom(NineSegments()) + Player + Goal,
                "children[3].components[0].paths: a tile has at most 8 segments"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return info.param.fault; });

@@ -16,7 +16,10 @@
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/level_manager.h"
+#include "platform/input/input.h"
+#include "platform/prefs/settings_store.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/ui_root.h"
@@ -136,7 +139,7 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
         ShakeAdNetwork();
         return;
       case 7:
-        engine().Ads().CloseAd();
+        Ads().CloseAd();
         return;
       case 8:
       case 9:
@@ -180,7 +183,7 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
   }
 
   void ShakeAdNetwork() {
-    AdNetwork& ads = engine().Ads();
+    AdNetwork& ads = Ads();
     AdNetworkSettings settings = ads.Settings();
     switch (Pick(4)) {
       case 0:  // ready at once
@@ -201,8 +204,8 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
     }
     settings.adSeconds = Pick(8);
     ads.SetSettings(settings);
-    for (const AdPlacement& placement : settings.placements) {
-      if (Chance(0.3)) ads.SetPlacementReady(placement.name, Chance(0.5));
+    for (const std::string& placement : ads.PlacementNames()) {
+      if (Chance(0.3)) ads.SetPlacementReady(placement, Chance(0.5));
     }
   }
 
@@ -232,7 +235,7 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
   std::string Invariants() {
     if (!fault_.empty()) return fault_;
     if (const GameManager* game = GameManager::Instance()) coins_.Watch(*game);
-    if (std::string coins = coins_.Check(engine().Ads().RewardsReported()); !coins.empty()) return coins;
+    if (std::string coins = coins_.Check(Ads().RewardsReported()); !coins.empty()) return coins;
     const PlayerData& player = PlayerData::GetInstance();
     const SettingsStore& prefs = engine().Prefs();
     // What a restart would read, with the defaults the player data starts from.

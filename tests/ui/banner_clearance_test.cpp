@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/level.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -46,10 +47,10 @@ void CollectButtons(const GameObject& object, std::vector<const GameObject*>& ou
 class BannerClearanceTest : public UiSceneFixture {
  protected:
   void ShowBanner() {
-    engine().Ads().SetPlacementReady("Banner", true);
-    engine().Ads().ShowBannerAtBottom("Banner");
+    Ads().SetPlacementReady("Banner", true);
+    Ads().ShowBannerAtBottom("Banner");
     RunFrames(1);
-    ASSERT_TRUE(engine().Ads().BannerShown());
+    ASSERT_TRUE(Ads().BannerShown());
   }
 
   const GameObject& Banner() {
@@ -104,7 +105,7 @@ TEST_F(BannerClearanceTest, TheRowGoesBackWhenTheBannerGoes) {
   const Vector3 resting = undo.transform().LocalPosition();
   ShowBanner();
   EXPECT_GT(undo.transform().LocalPosition().y, resting.y);
-  engine().Ads().HideBottomBanner();
+  Ads().HideBottomBanner();
   RunFrames(1);
   EXPECT_EQ(undo.transform().LocalPosition(), resting);
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
 #include "tests/ui/ui_scene_fixture.h"
 
@@ -89,10 +91,31 @@ TEST_F(CoinEffectTest, TwoHundredCoinsLeaveAtIntervalsAndEachGoesWhenItsOwnFligh
   EXPECT_LT(flights.front().gone, flights.back().born) << "the first coin does not wait for the effect to end";
   for (std::size_t i = 0; i < flights.size(); ++i) {
     EXPECT_NEAR(flights[i].gone - flights[i].born, 1.0, kFrame + 1e-6) << "coin " << i;
-    EXPECT_LT(Vector3::Distance(flights[i].last, UIManager::CoinTarget), 1.0f) << "destroyed as it arrives";
+    EXPECT_LT(Vector3::Distance(flights[i].last, ui().CoinTarget()), 1.0f) << "destroyed as it arrives";
     if (i > 1) {
       EXPECT_NEAR(flights[i].gone - flights[i - 1].gone, 0.05, 1e-6) << "coin " << i;
     }
+  }
+}
+
+TEST_F(CoinEffectTest, CoinsLandOnTheCounterOnEveryScreenShape) {
+  struct Case {
+    int width;
+    int height;
+    SafeInsets insets;
+  };
+  for (const Case& c : {Case{1080, 1920, {}}, Case{1170, 2532, {0, 141, 0, 102}}, Case{390, 844, {0, 47, 0, 34}},
+                        Case{1536, 2048, {}}, Case{1280, 720, {}}}) {
+    Boot(1, c.width, c.height, c.insets);
+    flights.clear();
+    ui().ShowCoinGetEffect(5, {0, 0, 0});
+    Track();
+    PlayTracked(1.2f);
+    ASSERT_EQ(flights.size(), 1u);
+    const ScreenBox counter = BoxOnScreen(*engine().Find("image_Coin"));
+    const Vector3 landed = ui().gameObject().GetComponent<UiRoot>()->LocalToScreen(flights[0].last);
+    EXPECT_TRUE(landed.x > counter.xMin && landed.x < counter.xMax && landed.y > counter.yMin && landed.y < counter.yMax)
+        << c.width << " x " << c.height << ": landed at " << landed.x << ", " << landed.y;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "level/level.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
@@ -153,10 +154,10 @@ TEST_F(HintGestureTest, TheHandDrawsAboveTheInLevelPanelAndBelowEveryOtherPanel)
     return std::size_t{0};
   };
   const std::size_t hand = placeOf("HintGesture");
-  EXPECT_GT(hand, placeOf(PanelName(Panel::MainPanel)));
+  EXPECT_GT(hand, placeOf(NameOf(Panel::MainPanel)));
   for (Panel panel : AllPanels) {
     if (panel == Panel::MainPanel) continue;
-    EXPECT_LT(hand, placeOf(PanelName(panel))) << PanelName(panel);
+    EXPECT_LT(hand, placeOf(NameOf(panel))) << NameOf(panel);
   }
   EXPECT_LT(hand, placeOf("LevelSelectPanel"));
 }

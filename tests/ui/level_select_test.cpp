@@ -5,6 +5,7 @@
 
 #include "level/level.h"
 #include "level/level_manager.h"
+#include "platform/prefs/settings_store.h"
 #include "tests/ui/select_panels_fixture.h"
 #include "ui/level_select_opener.h"
 #include "ui/level_select_panel.h"
@@ -78,6 +79,26 @@ TEST_F(LevelSelectTest, LocksWhatIsNotReachedAndSelectsTheCurrentLevel) {
       EXPECT_EQ(levels().levelId, c.selected);
     }
   }
+}
+
+TEST_F(LevelSelectTest, EveryLevelBelowTheHighestReachedIsMarkedFinished) {
+  const auto finished = [](const LevelSelectPanel& panel) {
+    std::vector<int> ids;
+    for (const Ref<LevelUIItem>& item : panel.LevelUIItems()) {
+      if (item->Finished()) ids.push_back(item->levelId);
+    }
+    return ids;
+  };
+  Boot(1);
+  EXPECT_TRUE(finished(OpenList()).empty());
+  Boot(4);
+  LevelSelectPanel& panel = OpenList();
+  EXPECT_EQ(finished(panel), (std::vector<int>{1, 2, 3}));
+  ASSERT_TRUE(panel.LevelUIItems()[1]->mBtn->Click());
+  panel.OnClickBtnReturn();
+  EXPECT_EQ(finished(OpenList()), (std::vector<int>{1, 2, 3})) << "playing level 2 again takes no win back";
+  Boot(51);
+  EXPECT_EQ(finished(OpenList()).size(), 50u);
 }
 
 TEST_F(LevelSelectTest, ClickingAnEarlierLevelBuildsIt) {

@@ -98,14 +98,14 @@ TEST_F(MainPanelTest, RewardsThatOtherPanelsAskedForNeitherSkipNorRestart) {
       slow.initDelay = 0.0;
       slow.fillDelayMin = slow.fillDelayMax = 100.0;
       slow.adSeconds = 1.0;
-      engine().Ads().SetSettings(std::move(slow));
-      ASSERT_TRUE(engine().Ads().SetPlacementReady("Rewarded", false));
+      Ads().SetSettings(std::move(slow));
+      ASSERT_TRUE(Ads().SetPlacementReady("Rewarded", false));
       SdkNetAd::GetAd("Rewarded")->SetAdState(AdState::Loading);
       RunFrames(1);
       ASSERT_FALSE(AdIntergration::AdLoded());
       ASSERT_TRUE(Click(Panel::MainPanel, "btn_Hint"));
       ASSERT_TRUE(Click(Panel::AdNotLodedPanel, "btn_OK"));
-      ASSERT_TRUE(engine().Ads().SetPlacementReady("Rewarded", true));
+      ASSERT_TRUE(Ads().SetPlacementReady("Rewarded", true));
       RunFrames(2);
     } else if (before == Before::SkipClosedEarly) {
       ASSERT_TRUE(Click(Panel::MainPanel, "btn_Skip"));

@@ -10,6 +10,7 @@
 #include "feedback/audio_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "tests/ui/ui_scene_fixture.h"
 
@@ -32,7 +33,7 @@ class PanelsFixture : public UiSceneFixture {
     settings.fillDelayMin = settings.fillDelayMax = 0.0;
     settings.adSeconds = 1.0;
     settings.rewardOrder = order;
-    engine().Ads().SetSettings(std::move(settings));
+    Ads().SetSettings(std::move(settings));
     engine().Scenes().LoadSceneNow(SceneIndex::First);
     engine().Scenes().LoadSceneNow(SceneIndex::Game);
     SdkNetAd::LoadAll();
@@ -43,7 +44,7 @@ class PanelsFixture : public UiSceneFixture {
   // Clicks the shown button of that name under the panel, as the player would.
   bool Click(Panel panel, const std::string& button) {
     GameObject* found = Descendant(PanelObject(panel), button);
-    EXPECT_NE(found, nullptr) << PanelName(panel) << "/" << button;
+    EXPECT_NE(found, nullptr) << NameOf(panel) << "/" << button;
     Button* control = found != nullptr ? found->GetComponent<Button>() : nullptr;
     return control != nullptr && control->Click();
   }
@@ -58,9 +59,9 @@ class PanelsFixture : public UiSceneFixture {
 
   GameObject& PanelObject(Panel panel) {
     for (const auto& child : ui().gameObject().Children()) {
-      if (child->Name() == PanelName(panel)) return *child;
+      if (child->Name() == NameOf(panel)) return *child;
     }
-    ADD_FAILURE() << "no " << PanelName(panel);
+    ADD_FAILURE() << "no " << NameOf(panel);
     return ui().gameObject();
   }
 
@@ -71,9 +72,9 @@ class PanelsFixture : public UiSceneFixture {
 
   // The sample video on the screen is watched to its end (`watch`) or closed at once.
   void EndVideo(bool watch) {
-    ASSERT_TRUE(engine().Ads().CurrentAd().has_value()) << "no video on the screen";
-    for (int frame = 0; watch && frame < 180 && !engine().Ads().CurrentAd()->rewardEarned; ++frame) RunFrames(1);
-    engine().Ads().CloseAd();
+    ASSERT_TRUE(Ads().CurrentAd().has_value()) << "no video on the screen";
+    for (int frame = 0; watch && frame < 180 && !Ads().CurrentAd()->rewardEarned; ++frame) RunFrames(1);
+    Ads().CloseAd();
     RunFrames(1);
   }
 };

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "feedback/audio_manager.h"
+#include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
+#include "level/game_manager.h"
 #include "level/level.h"
+#include "platform/audio/audio_player.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/player_data.h"
@@ -48,8 +51,8 @@ TEST_F(ResultPanelsTest, EveryPictureAndWordComesUpAndNoOtherPicture) {
       ASSERT_NE(emoji.Picture(), nullptr) << emoji.sprite << " is baked";
       ui().ShowPanel(c.panel, false);
     }
-    EXPECT_EQ(seenPictures, pictures) << PanelName(c.panel);
-    EXPECT_EQ(seenWords, c.words) << PanelName(c.panel);
+    EXPECT_EQ(seenPictures, pictures) << NameOf(c.panel);
+    EXPECT_EQ(seenWords, c.words) << NameOf(c.panel);
   }
 }
 
@@ -61,7 +64,8 @@ TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
     const char* off;
   };
   const Case cases[] = {{"btn_Sound", AudioManager::HasSound, "soundImage", "notSoundImage"},
-                        {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"}};
+                        {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"},
+                        {"btn_Motion", [] { return !EffectManager::ReducedMotion(); }, "motionImage", "notMotionImage"}};
   Boot(1);
   ui().ShowPanel(Panel::StartPanel, true);
   const GameObject& panel = PanelObject(Panel::StartPanel);
@@ -77,8 +81,9 @@ TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
     }
   }
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_Sound"));
+  engine().Audio().TakePlayed();
   AudioManager::PlayAudio("Win");
-  EXPECT_EQ(AudioManager::Player(), nullptr) << "no clip with the sound off";
+  EXPECT_TRUE(engine().Audio().TakePlayed().empty()) << "no clip with the sound off";
 
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_TapToStart"));
   EXPECT_FALSE(ui().PanelShown(Panel::StartPanel));
@@ -113,6 +118,38 @@ TEST_F(ResultPanelsTest, TheFailurePanelPaysCoinsOnlyWhileOpenAndPlaysTheLevelAg
   SdkNetAd::GetAd("Rewarded")->EmitUserEarnedReward();
   RunFrames(1);
   EXPECT_EQ(player.Coin(), coins + 400) << "hidden, the panel hears no reward";
+}
+
+TEST_F(ResultPanelsTest, TheFailurePanelSaysWhyTheLevelWasLost) {
+  struct Case {
+    const char* name;
+    void (*lose)(GameManager&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a ball slipped away", [](GameManager& game) { game.LevelFail(); }, "A ball rolled off the board"},
+      // Level 1's player ball has not dropped in, so its hole is still empty.
+      {"the player dropped in too soon", [](GameManager& game) { game.CheckLevelEnd(); }, "A hole was still empty"},
+  };
+  for (const Case& c : cases) {
+    Boot(1);
+    c.lose(game());
+    RunSeconds(1.6f);
+    ASSERT_TRUE(ui().PanelShown(Panel::RestartPanel)) << c.name;
+    EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, c.reason)
+        << c.name;
+  }
+  ui().ShowPanel(Panel::RestartPanel, false);
+  RunFrames(1);
+  ui().ShowPanel(Panel::RestartPanel, true);
+  EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text,
+            "A hole was still empty")
+      << "the level still stands lost";
+  game().NextLevel();
+  RunFrames(1);
+  ui().ShowPanel(Panel::RestartPanel, true);
+  EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, "")
+      << "opened over a level in play, it gives no reason";
 }
 
 TEST_F(ResultPanelsTest, NextLevelStartsTheRaisedLevel) {

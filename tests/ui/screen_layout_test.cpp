@@ -86,11 +86,11 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
   for (const int level : {1, 50}) {
     Boot(level, shape.width, shape.height, shape.insets);
     if (shape.banner) {
-      engine().Ads().SetPlacementReady("Banner", true);
-      engine().Ads().ShowBannerAtBottom("Banner");
+      Ads().SetPlacementReady("Banner", true);
+      Ads().ShowBannerAtBottom("Banner");
     }
     RunFrames(2);
-    ASSERT_EQ(engine().Ads().BannerShown(), shape.banner);
+    ASSERT_EQ(Ads().BannerShown(), shape.banner);
     const ScreenBox safe = SafeBox(engine().GetScreen());
     const std::vector<Placed> controls = Controls();
     ASSERT_GT(controls.size(), 10u);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
@@ -47,6 +48,7 @@ TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {
   PlayerData& player = PlayerData::GetInstance();
   player.AddCoin(499);
   SkinPanel& panel = OpenSkins();
+  EXPECT_EQ(panel.btn_UnlockRandom->Look(), ButtonLook::Disabled) << "it cannot be afforded";
   panel.btn_UnlockRandom->Click();
   RunFrames(1);
   EXPECT_EQ(player.Coin(), 499);
@@ -54,9 +56,11 @@ TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {
   EXPECT_EQ(player.CurSkinID(), 1);
 
   player.AddCoin(1);
+  EXPECT_EQ(panel.btn_UnlockRandom->Look(), ButtonLook::Normal) << "the coins that make it affordable enable it";
   panel.btn_UnlockRandom->Click();
   RunSeconds(0.5f);
   EXPECT_EQ(player.Coin(), 0);
+  EXPECT_EQ(panel.btn_UnlockRandom->Look(), ButtonLook::Disabled) << "spent";
   const std::vector<int> locked = LockedShown(panel);
   ASSERT_EQ(locked.size(), 4u);
   const int unlocked = player.CurSkinID();
@@ -69,6 +73,17 @@ TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {
   const ScreenBox item = BoxOnScreen(*panel.itemsParent->Children()[static_cast<std::size_t>(unlocked - 1)]);
   EXPECT_GE(item.yMin, window.yMin - 0.5f);
   EXPECT_LE(item.yMax, window.yMax + 0.5f);
+}
+
+TEST_F(SkinPanelTest, WithEverySkinOwnedTheUnlockIsDisabledWhateverTheCoins) {
+  Boot(1);
+  PlayerData& player = PlayerData::GetInstance();
+  for (int id = 2; id <= SkinDataManager::totalNum; ++id) {
+    player.AddCoin(SkinDataManager::UnlockPrice);
+    SkinDataManager::Unlock(id);
+  }
+  player.AddCoin(SkinDataManager::UnlockPrice);
+  EXPECT_EQ(OpenSkins().btn_UnlockRandom->Look(), ButtonLook::Disabled);
 }
 
 TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/level.h"
+#include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "tests/ui/ui_scene_fixture.h"
 #include "ui/panel.h"
@@ -47,7 +48,7 @@ TEST_F(TouchAreaTest, APanelAboveTheTouchAreaKeepsTheGateShut) {
 TEST_F(TouchAreaTest, ShowingAMissingPanelChangesNothingAndSaysSo) {
   Boot(1);
   for (const auto& child : ui().gameObject().Children()) {
-    if (child->Name() == PanelName(Panel::AdNotLodedPanel)) child->SetName("Renamed");
+    if (child->Name() == NameOf(Panel::AdNotLodedPanel)) child->SetName("Renamed");
   }
   ui().ShowPanel(Panel::AdNotLodedPanel, true);
   EXPECT_FALSE(ui().PanelShown(Panel::AdNotLodedPanel));

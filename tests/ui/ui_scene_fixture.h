@@ -8,11 +8,18 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "platform/input/input.h"
+#include "platform/prefs/settings_file.h"
+#include "platform/prefs/settings_store.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/sdk/ad_network.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
@@ -31,10 +38,18 @@ class UiSceneFixture : public ::testing::Test {
     std::ofstream(folder_.Path() / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
   }
 
+  // Boots from then on keep their settings in a file there, as the game does, so a later boot
+  // is the next run of the same player.
+  void KeepSettingsIn(std::filesystem::path dataFolder) { dataFolder_ = std::move(dataFolder); }
+
   void Boot(int curLevel = 1, int width = 1080, int height = 1920, SafeInsets insets = {}) {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
     engine_->GetScreen() = {width, height, insets};
+    InstallGameServices(*engine_);
+    if (!dataFolder_.empty()) {
+      engine_->SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
+    }
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());
     PlayerData::GetInstance().SetCurLevel(curLevel);
@@ -56,12 +71,14 @@ class UiSceneFixture : public ::testing::Test {
   }
 
   Engine& engine() { return *engine_; }
+  AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }
   GameManager& game() { return *GameManager::Instance(); }
   LevelManager& levels() { return *game().levelManager; }
   UIManager& ui() { return *game().uiManager; }
 
  private:
   TempFolder folder_;
+  std::filesystem::path dataFolder_;
   std::unique_ptr<Engine> engine_;
 };
 

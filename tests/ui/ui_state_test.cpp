@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/json.h"
+#include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "tests/ui/ui_scene_fixture.h"
@@ -14,6 +16,8 @@ namespace {
 using testing::UiSceneFixture;
 
 TEST_F(UiSceneFixture, TheStateDumpShowsPanelsGestureAndCoinsInFlight) {
+  WriteLevel(1, R"({"components": [{"type": "Level"}], "children": [{"template": "Board/Tile_Straight"},
+                   {"template": "Board/PlayerBall", "position": [0, 0, -0.5]}, {"template": "Board/Hole"}]})");
   Boot(1);
   Json state;
   WriteUiState(state);

@@ -5,7 +5,8 @@
 //   2. BallHit: a short woody click
 //   3. HoleGoal: a plop gliding down, and the thud of the ball landing in the cup
 //   4. Win: a bright rising arpeggio
-//   5. The baker
+//   5. The soft cues: Tap, Refuse and Lose
+//   6. The baker
 
 #include "bake_clips.h"
 
@@ -53,11 +54,11 @@ void FadeOut(Samples& out, double seconds) {
   for (std::size_t k = 0; k < length; ++k) out[out.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(length);
 }
 
-void Normalise(Samples& out) {
+void Normalise(Samples& out, double level = Peak) {
   double peak = 0.0;
   for (double s : out) peak = std::max(peak, std::fabs(s));
   if (peak == 0.0) return;
-  for (double& s : out) s *= Peak / peak;
+  for (double& s : out) s *= level / peak;
 }
 
 void PutLittleEndian(std::string& bytes, std::uint32_t value, int size) {
@@ -251,9 +252,56 @@ Samples Win() {
   return out;
 }
 
+// 5. The soft cues --------------------------------------------------------------------------
+//
+// Heard often or at a bad moment, so quieter than the board's sounds, low, and short.
+
+// A button under the finger: a small, dry tick.
+Samples Tap() {
+  Samples out = Silence(0.045);
+  AddPartial(out, 0.0, 1250.0, 1.0, 0.007);
+  AddPartial(out, 0.0, 2150.0, 0.35, 0.004);
+  FadeOut(out, 0.004);
+  Normalise(out, 0.45);
+  return out;
+}
+
+// A mellow tone that swells and falls away, with a touch of its octave for body.
+void AddSoftNote(Samples& out, double start, double frequency, double decay) {
+  AddPartial(out, start, frequency, 1.0, decay, 0.012);
+  AddPartial(out, start, frequency * 2.0, 0.18, decay * 0.6, 0.012);
+}
+
+// A swipe the board cannot take: two muted low notes, the second a step down, "uh-uh".
+Samples Refuse() {
+  Samples out = Silence(0.20);
+  AddSoftNote(out, 0.0, 233.08, 0.035);
+  AddSoftNote(out, 0.075, 196.0, 0.045);
+  FadeOut(out, 0.03);
+  Normalise(out, 0.5);
+  return out;
+}
+
+// A lost level: three notes falling to the tonic, the last one sagging a little as it dies.
+Samples Lose() {
+  Samples out = Silence(0.46);
+  AddSoftNote(out, 0.0, 392.0, 0.06);
+  AddSoftNote(out, 0.1, 329.63, 0.06);
+  double phase = 0.0;
+  for (std::size_t i = static_cast<std::size_t>(0.2 * SampleRate); i < out.size(); ++i) {
+    const double t = TimeOf(i) - 0.2;
+    const double frequency = 261.63 * (1.0 - 0.04 * std::min(1.0, t / 0.25));
+    phase += TwoPi * frequency / SampleRate;
+    out[i] += std::min(1.0, t / 0.012) * std::exp(-t / 0.09) * (std::sin(phase) + 0.18 * std::sin(2.0 * phase));
+  }
+  FadeOut(out, 0.05);
+  Normalise(out, 0.6);
+  return out;
+}
+
 }  // namespace
 
-// 5. The baker ------------------------------------------------------------------------------
+// 6. The baker ------------------------------------------------------------------------------
 
 void BakeClips(const std::filesystem::path& out) {
   const std::filesystem::path folder = out / "AudioClips";
@@ -261,6 +309,9 @@ void BakeClips(const std::filesystem::path& out) {
   WriteWav(folder / "BallHit.wav", BallHit());
   WriteWav(folder / "HoleGoal.wav", HoleGoal());
   WriteWav(folder / "Win.wav", Win());
+  WriteWav(folder / "Tap.wav", Tap());
+  WriteWav(folder / "Refuse.wav", Refuse());
+  WriteWav(folder / "Lose.wav", Lose());
 }
 
 }  // namespace pellora

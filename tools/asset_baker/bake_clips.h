@@ -4,9 +4,10 @@
 
 namespace pellora {
 
-// The game's sound effects, synthesized: "AudioClips/BallHit", "AudioClips/HoleGoal" and
-// "AudioClips/Win" as 16-bit mono WAV files at 44.1 kHz. Throws std::runtime_error naming the
-// file it could not write.
+// The game's sound effects, synthesized: "AudioClips/BallHit", "AudioClips/HoleGoal",
+// "AudioClips/Win" and the soft cues "AudioClips/Tap", "AudioClips/Refuse" and
+// "AudioClips/Lose", as mono WAV files at 22.05 kHz, compressed where that keeps them
+// faithful. Throws std::runtime_error naming the file it could not write.
 void BakeClips(const std::filesystem::path& out);
 
 }  // namespace pellora

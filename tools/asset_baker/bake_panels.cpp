@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-// The writer itself is defined once for every baker, in stb_write.cpp.
 #include "png_writer.h"
+#include "ui/shape_distances.h"
 
 namespace pellora {
 namespace {
@@ -50,8 +50,6 @@ void WritePicture(const std::filesystem::path& file, int size, const std::functi
   WritePng(file, size, size, 4, pixels);
 }
 
-float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
-
 float Segment(float x, float y, float ax, float ay, float bx, float by, float width) {
   const float dx = bx - ax;
   const float dy = by - ay;
@@ -76,57 +74,8 @@ float Triangle(float x, float y, float ax, float ay, float bx, float by, float c
   return std::min(std::max({ab, bc, ca}), std::max({-ab, -bc, -ca}));
 }
 
-// An arc of the circle (cx, cy, r) between two angles in radians, measured with y down.
-float Arc(float x, float y, float cx, float cy, float r, float from, float to, float width) {
-  float angle = std::atan2(y - cy, x - cx);
-  if (angle < from) angle += 2.0f * std::numbers::pi_v<float>;
-  if (angle >= from && angle <= to) return std::abs(std::hypot(x - cx, y - cy) - r) - width;
-  const float ends = std::min(std::hypot(x - cx - r * std::cos(from), y - cy - r * std::sin(from)),
-                              std::hypot(x - cx - r * std::cos(to), y - cy - r * std::sin(to)));
-  return ends - width;
-}
-
 constexpr Rgba kClear{};
 constexpr Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Rgba kInk{0.25f, 0.16f, 0.10f, 1.0f};
-constexpr Rgba kRed{0.90f, 0.22f, 0.20f, 1.0f};
-
-// A round face; the mood picks the colour, the eyes and the mouth. Four of each kind, so that
-// the pictures the panels draw at random differ.
-Rgba Face(float x, float y, bool happy, int variant) {
-  const Rgba skin = happy ? Rgba{1.0f, 0.82f, 0.22f, 1.0f} : Rgba{0.62f, 0.76f, 0.95f, 1.0f};
-  const Rgba rim = happy ? Rgba{0.88f, 0.58f, 0.08f, 1.0f} : Rgba{0.34f, 0.48f, 0.78f, 1.0f};
-  const float face = Circle(x, y, 0.5f, 0.5f, 0.46f);
-  if (face > 0.0f) return kClear;
-  if (face > -0.03f) return rim;
-  const bool closedEyes = variant % 2 == 1;
-  for (const float ex : {0.34f, 0.66f}) {
-    const float eye = closedEyes ? Arc(x, y, ex, 0.42f, 0.06f, std::numbers::pi_v<float>, 2.0f * std::numbers::pi_v<float>, 0.018f)
-                                 : Circle(x, y, ex, 0.40f, 0.055f);
-    if (eye < 0.0f) return kInk;
-  }
-  if (happy) {
-    if (variant >= 2) {
-      // An open laugh with a tongue.
-      const float mouth = std::max(Circle(x, y, 0.5f, 0.58f, 0.22f), 0.58f - y);
-      if (mouth < 0.0f) return Circle(x, y, 0.5f, 0.82f, 0.10f) < 0.0f ? kRed : kInk;
-    } else if (Arc(x, y, 0.5f, 0.52f, 0.22f, 0.35f, std::numbers::pi_v<float> - 0.35f, 0.025f) < 0.0f) {
-      return kInk;
-    }
-    if (variant == 3 && (Circle(x, y, 0.22f, 0.60f, 0.06f) < 0.0f || Circle(x, y, 0.78f, 0.60f, 0.06f) < 0.0f)) {
-      return {1.0f, 0.55f, 0.45f, 1.0f};
-    }
-    return skin;
-  }
-  if (variant >= 2) {
-    if (Circle(x, y, 0.5f, 0.72f, 0.09f) < 0.0f) return kInk;
-  } else if (Arc(x, y, 0.5f, 0.86f, 0.20f, std::numbers::pi_v<float> + 0.5f, 2.0f * std::numbers::pi_v<float> - 0.5f, 0.025f) < 0.0f) {
-    return kInk;
-  }
-  if (variant % 2 == 0 && Circle(x, y, 0.72f, 0.56f, 0.045f) < 0.0f) return {0.30f, 0.60f, 1.0f, 1.0f};
-  return skin;
-}
-
 // White icons drawn on the buttons' coloured backgrounds.
 Rgba Ink(float distance) { return distance < 0.0f ? kWhite : kClear; }
 
@@ -186,17 +135,20 @@ float PhoneOff(float x, float y) {
   return std::min(Phone(x, y), Segment(x, y, 0.18f, 0.18f, 0.82f, 0.82f, 0.045f));
 }
 
+// A ball rushing right, trailing speed lines; struck through when motion is off.
+float Rushing(float x, float y) {
+  return std::min({Circle(x, y, 0.64f, 0.5f, 0.19f), Segment(x, y, 0.14f, 0.36f, 0.36f, 0.36f, 0.035f),
+                   Segment(x, y, 0.08f, 0.5f, 0.36f, 0.5f, 0.035f), Segment(x, y, 0.14f, 0.64f, 0.36f, 0.64f, 0.035f)});
+}
+
+float Still(float x, float y) {
+  const float slash = Segment(x, y, 0.18f, 0.18f, 0.82f, 0.82f, 0.045f);
+  return std::min(std::max(Rushing(x, y), -(slash - 0.04f)), slash);
+}
+
 }  // namespace
 
 void BakePanels(const std::filesystem::path& out) {
-  constexpr int kFace = 256;
-  for (int variant = 0; variant < 4; ++variant) {
-    const std::string number = std::to_string(variant + 1);
-    WritePicture(out / "Emojis" / ("emoji_completed" + number + ".png"), kFace,
-                 [variant](float x, float y) { return Face(x, y, true, variant); });
-    WritePicture(out / "Emojis" / ("emoji_failed" + number + ".png"), kFace,
-                 [variant](float x, float y) { return Face(x, y, false, variant); });
-  }
   constexpr int kIcon = 128;
   const std::filesystem::path icons = out / "UI" / "Icons";
   const std::vector<std::pair<const char*, float (*)(float, float)>> shapes = {
@@ -205,6 +157,7 @@ void BakePanels(const std::filesystem::path& out) {
       {"NotVibrate", PhoneOff},
       {"Sound", [](float x, float y) { return std::min(Speaker(x, y), Waves(x, y)); }},
       {"NotSound", [](float x, float y) { return std::min(Speaker(x, y), Cross(x, y)); }},
+      {"Motion", Rushing},  {"NotMotion", Still},
       {"Video", [](float x, float y) {
          return std::max(Box(x, y, 0.14f, 0.24f, 0.86f, 0.76f), -Triangle(x, y, 0.42f, 0.36f, 0.62f, 0.50f, 0.42f, 0.64f));
        }},

@@ -43,21 +43,28 @@ float Padlock(float x, float y) {
   return std::min(body, shackle);
 }
 
-float Coverage(float distance) { return std::clamp(0.5f - distance * static_cast<float>(kSize), 0.0f, 1.0f); }
+// Shown at some 68 units, the finished badge needs no more pixels than this.
+constexpr int kBadgeSize = 64;
 
-void Write(const std::filesystem::path& file, const std::function<Rgba(float, float)>& shade) {
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 0);
-  for (int row = 0; row < kSize; ++row) {
-    for (int column = 0; column < kSize; ++column) {
-      const Rgba c = shade((static_cast<float>(column) + 0.5f) / kSize, (static_cast<float>(row) + 0.5f) / kSize);
-      const std::size_t at = (static_cast<std::size_t>(row) * kSize + static_cast<std::size_t>(column)) * 4;
+// Distances in unit coordinates are cut over one pixel of a picture `pixels` wide.
+float Coverage(float distance, int pixels = kSize) {
+  return std::clamp(0.5f - distance * static_cast<float>(pixels), 0.0f, 1.0f);
+}
+
+void Write(const std::filesystem::path& file, const std::function<Rgba(float, float)>& shade, int size = kSize) {
+  const auto side = static_cast<float>(size);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
+  for (int row = 0; row < size; ++row) {
+    for (int column = 0; column < size; ++column) {
+      const Rgba c = shade((static_cast<float>(column) + 0.5f) / side, (static_cast<float>(row) + 0.5f) / side);
+      const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
       const float channels[] = {c.r, c.g, c.b, c.a};
       for (std::size_t i = 0; i < 4; ++i) {
         pixels[at + i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
       }
     }
   }
-  WritePng(file, kSize, kSize, 4, pixels);
+  WritePng(file, size, size, 4, pixels);
 }
 
 Rgba Tile(float x, float y, Rgba fill) {
@@ -79,6 +86,22 @@ Rgba SelectedFrame(float x, float y) {
   return {1.0f, 0.78f, 0.2f, Coverage(frame)};
 }
 
+float Segment(float x, float y, float ax, float ay, float bx, float by) {
+  const float dx = bx - ax;
+  const float dy = by - ay;
+  const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return std::hypot(x - ax - dx * t, y - ay - dy * t);
+}
+
+// A green disc with a white tick and a thin white rim, so it reads on the tile and off it.
+Rgba DoneBadge(float x, float y) {
+  const float disc = std::hypot(x - 0.5f, y - 0.5f) - 0.46f;
+  const float tick = std::min(Segment(x, y, 0.28f, 0.52f, 0.44f, 0.68f), Segment(x, y, 0.44f, 0.68f, 0.73f, 0.35f)) - 0.07f;
+  const float rim = std::abs(disc + 0.03f) - 0.03f;
+  const float white = std::max(Coverage(tick, kBadgeSize), Coverage(rim, kBadgeSize));
+  return {0.2f + 0.8f * white, 0.68f + 0.32f * white, 0.36f + 0.64f * white, Coverage(disc, kBadgeSize)};
+}
+
 // White, so that the dot takes the colour its image is tinted with.
 Rgba Dot(float x, float y) { return {1.0f, 1.0f, 1.0f, Coverage(std::hypot(x - 0.5f, y - 0.5f) - 0.4f)}; }
 
@@ -89,6 +112,7 @@ void BakeSelect(const std::filesystem::path& out) {
   Write(ui / "LevelItem.png", [](float x, float y) { return Tile(x, y, {0.96f, 0.94f, 0.88f, 1.0f}); });
   Write(ui / "LevelItemSelected.png", SelectedFrame);
   Write(ui / "LevelItemLocked.png", LockedCover);
+  Write(ui / "LevelItemDone.png", DoneBadge, kBadgeSize);
   Write(ui / "SkinItemBg.png", [](float x, float y) { return Tile(x, y, {0.82f, 0.88f, 0.96f, 1.0f}); });
   Write(ui / "SkinItemLocked.png", LockedCover);
   Write(ui / "PageDot.png", Dot);

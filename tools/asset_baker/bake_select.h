@@ -5,7 +5,7 @@
 namespace pellora {
 
 // The level list's and the skin panel's pictures: item backgrounds, the selected frame, the
-// locked covers and the page dot, as PNG files under `out`/UI.
+// locked covers, the finished badge and the page dot, as PNG files under `out`/UI.
 void BakeSelect(const std::filesystem::path& out);
 
 }  // namespace pellora

@@ -1,13 +1,12 @@
 // The ball skins, drawn on the sphere itself: each skin is a colour for every direction from
-// the ball's centre, and each picture is made by looking that colour up through a layout, so
-// the texture, the model that wears it and the preview always agree.
+// the ball's centre, and each texture is made by looking that colour up through the layout that
+// the game's ball meshes and skin previews use (progress/skin_layout.h), so they always agree.
 //
 //   1. Pictures and the PNG writer
-//   2. The two layouts: where a direction on the ball lands in the texture
-//   3. The sphere meshes
-//   4. The six skins
-//   5. Textures and previews
-//   6. The baker
+//   2. From the texture back to the ball
+//   3. The six skins
+//   4. Textures
+//   5. The baker
 
 #include "bake_skins.h"
 
@@ -15,15 +14,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "png_writer.h"
 
-#include "platform/render/mesh.h"
-#include "platform/resources/mesh_file.h"
+#include "progress/skin_layout.h"
 
 namespace pellora {
 namespace {
@@ -32,8 +29,7 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr int TextureSize = 256;
-constexpr int PreviewSize = 160;
-// Samples per pixel along each axis, for smooth edges.
+// Samples per texel along each axis, for smooth edges.
 constexpr int Supersample = 3;
 
 struct Rgb {
@@ -83,61 +79,17 @@ struct Picture {
     pixel[2] = channel(colour.b);
     pixel[3] = channel(alpha);
   }
-
-  Rgb At(int x, int y) const {
-    const std::uint8_t* pixel = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
-    return {pixel[0] / 255.0, pixel[1] / 255.0, pixel[2] / 255.0};
-  }
-
-  // Bilinear, wrapping round horizontally (the seam of the common layout) and clamped vertically.
-  Rgb Sample(double u, double v) const {
-    const double x = u * width - 0.5;
-    const double y = (1.0 - v) * height - 0.5;
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(std::floor(y));
-    const double fx = x - x0;
-    const double fy = y - y0;
-    const auto wrap = [this](int px) { return ((px % width) + width) % width; };
-    const auto clamp = [this](int py) { return std::clamp(py, 0, height - 1); };
-    const Rgb top = Mix(At(wrap(x0), clamp(y0)), At(wrap(x0 + 1), clamp(y0)), fx);
-    const Rgb bottom = Mix(At(wrap(x0), clamp(y0 + 1)), At(wrap(x0 + 1), clamp(y0 + 1)), fx);
-    return Mix(top, bottom, fy);
-  }
 };
 
 void WritePicture(const std::filesystem::path& file, const Picture& picture) {
   WritePng(file, picture.width, picture.height, 4, picture.pixels);
 }
 
-void WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream stream(file, std::ios::binary);
-  stream << text;
-  if (!stream.flush()) throw std::runtime_error("cannot write " + file.string());
-}
+// 2. From the texture back to the ball -------------------------------------------------------
 
-// 2. The two layouts ------------------------------------------------------------------------
-//
-// Common: the whole ball unrolled as a world map, u the azimuth, v from the south pole (0) to
-// the north pole (1). UV1: the upper hemisphere as a disc on the left half of the texture and
-// the lower one on the right, each seen from its pole with the angle from the pole growing
-// linearly to the disc's rim at the equator.
+using Layout = SkinLayout;
 
-enum class Layout { Common, UV1 };
-
-constexpr double DiscRadius = 0.25;
-
-TexCoord LayoutUv(Layout layout, const Direction3& d, bool lowerHalf) {
-  const double phi = std::atan2(d.z, d.x);
-  if (layout == Layout::Common) {
-    const double u = phi < 0.0 ? phi / (2.0 * Pi) + 1.0 : phi / (2.0 * Pi);
-    return {static_cast<float>(u), static_cast<float>(1.0 - std::acos(std::clamp(d.y, -1.0, 1.0)) / Pi)};
-  }
-  const double fromPole = std::acos(std::clamp(lowerHalf ? -d.y : d.y, -1.0, 1.0));
-  const double r = DiscRadius * fromPole / (Pi / 2.0);
-  const double centre = lowerHalf ? 0.75 : 0.25;
-  return {static_cast<float>(centre + r * std::cos(phi)), static_cast<float>(0.5 + r * std::sin(phi))};
-}
+constexpr double DiscRadius = SkinDiscRadius;
 
 // The direction whose colour belongs at (u, v). Texels outside the UV1 discs take the colour of
 // the nearest rim, so filtering near a rim never mixes in a colour the ball does not have.
@@ -152,56 +104,7 @@ Direction3 LayoutDirection(Layout layout, double u, double v) {
   return lowerHalf ? Direction3{upper.x, -upper.y, upper.z} : upper;
 }
 
-// 3. The sphere meshes ----------------------------------------------------------------------
-
-constexpr int Slices = 32;
-constexpr int Stacks = 16;
-// A diameter of one: the model's scale is the ball's diameter.
-constexpr double Radius = 0.5;
-
-// Rings `firstStack` to `lastStack` of a latitude-longitude sphere, each ring with a seam
-// vertex at both ends so that the texture does not wrap inside a triangle.
-void AddBand(Mesh& mesh, Layout layout, int firstStack, int lastStack, bool lowerHalf) {
-  const int base = static_cast<int>(mesh.vertices.size());
-  for (int i = firstStack; i <= lastStack; ++i) {
-    for (int j = 0; j <= Slices; ++j) {
-      const Direction3 d = FromAngles(Pi * i / Stacks, 2.0 * Pi * j / Slices);
-      mesh.vertices.push_back(
-          {static_cast<float>(d.x * Radius), static_cast<float>(d.y * Radius), static_cast<float>(d.z * Radius)});
-      mesh.normals.push_back({static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.z)});
-      TexCoord uv = LayoutUv(layout, d, lowerHalf);
-      // atan2 puts the seam column at the start; the closing column belongs at u = 1.
-      if (layout == Layout::Common) uv.u = static_cast<float>(j) / Slices;
-      mesh.uv.push_back(uv);
-    }
-  }
-  const int row = Slices + 1;
-  for (int i = firstStack; i < lastStack; ++i) {
-    for (int j = 0; j < Slices; ++j) {
-      const int a = base + (i - firstStack) * row + j;
-      const int b = a + 1;
-      const int c = a + row;
-      const int e = c + 1;
-      // Seen from outside, a then b runs east and c lies south of a: clockwise. The triangles
-      // that touch a pole have no area on the pole's side and are left out.
-      if (i != 0) mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
-      if (i != Stacks - 1) mesh.triangles.insert(mesh.triangles.end(), {b, e, c});
-    }
-  }
-}
-
-Mesh BallMesh(Layout layout) {
-  Mesh mesh;
-  if (layout == Layout::Common) {
-    AddBand(mesh, layout, 0, Stacks, false);
-  } else {
-    AddBand(mesh, layout, 0, Stacks / 2, false);
-    AddBand(mesh, layout, Stacks / 2, Stacks, true);
-  }
-  return mesh;
-}
-
-// 4. The six skins --------------------------------------------------------------------------
+// 3. The six skins --------------------------------------------------------------------------
 
 double Smooth(double edge0, double edge1, double x) {
   const double t = std::clamp((x - edge0) / (edge1 - edge0), 0.0, 1.0);
@@ -319,7 +222,7 @@ const std::array<Skin, 6> Skins = {Skin{1, Layout::Common, &Striped}, Skin{2, La
                                    Skin{3, Layout::UV1, &Checker},    Skin{4, Layout::UV1, &Stars},
                                    Skin{5, Layout::UV1, &Sunset},     Skin{6, Layout::UV1, &PolkaDots}};
 
-// 5. Textures and previews ------------------------------------------------------------------
+// 4. Textures --------------------------------------------------------------------------------
 
 Picture SkinTexture(const Skin& skin, int width = TextureSize, int height = TextureSize) {
   Picture picture(width, height);
@@ -343,56 +246,18 @@ Picture SkinTexture(const Skin& skin, int width = TextureSize, int height = Text
 
 // The ball as the skin panel shows it: lit from the upper left and turned a little towards
 // the viewer's top, so the pattern's curve shows.
-Picture SkinPreview(const Skin& skin, const Picture& texture) {
-  const Direction3 light = Normalized({-0.45, 0.6, 0.65});
-  const Direction3 halfway = Normalized({light.x, light.y, light.z + 1.0});
-  const double tilt = 0.45;
-  Picture picture(PreviewSize, PreviewSize);
-  for (int y = 0; y < PreviewSize; ++y) {
-    for (int x = 0; x < PreviewSize; ++x) {
-      Rgb sum;
-      int covered = 0;
-      for (int sy = 0; sy < Supersample; ++sy) {
-        for (int sx = 0; sx < Supersample; ++sx) {
-          const double px = 2.0 * (x + (sx + 0.5) / Supersample) / PreviewSize - 1.0;
-          const double py = 1.0 - 2.0 * (y + (sy + 0.5) / Supersample) / PreviewSize;
-          const double rr = px * px + py * py;
-          if (rr > 0.94) continue;
-          const Direction3 n = Normalized({px, py, std::sqrt(0.94 - rr)});
-          // Towards the viewer is +Z here; the ball's own frame is turned about X by `tilt`.
-          const Direction3 d{n.x, n.y * std::cos(tilt) + n.z * std::sin(tilt),
-                             -n.y * std::sin(tilt) + n.z * std::cos(tilt)};
-          const TexCoord uv = LayoutUv(skin.layout, d, d.y < 0.0);
-          const Rgb base = texture.Sample(uv.u, uv.v);
-          const double diffuse = 0.38 + 0.62 * std::max(0.0, Dot(n, light));
-          const double shine = 0.35 * std::pow(std::max(0.0, Dot(n, halfway)), 48.0);
-          sum = {sum.r + base.r * diffuse + shine, sum.g + base.g * diffuse + shine, sum.b + base.b * diffuse + shine};
-          ++covered;
-        }
-      }
-      if (covered == 0) continue;
-      const double n = Supersample * Supersample;
-      picture.Set(x, y, {sum.r / covered, sum.g / covered, sum.b / covered}, covered / n);
-    }
-  }
-  return picture;
-}
-
 }  // namespace
 
-// 6. The baker ------------------------------------------------------------------------------
+// 5. The baker ------------------------------------------------------------------------------
 
 void BakeSkins(const std::filesystem::path& out) {
-  WriteText(out / "PlayerModels" / "CommonMesh.mesh", WriteMesh(BallMesh(Layout::Common)));
-  WriteText(out / "PlayerModels" / "UV1Mesh.mesh", WriteMesh(BallMesh(Layout::UV1)));
   for (const Skin& skin : Skins) {
     const std::string id = std::to_string(skin.id);
     const Picture texture = SkinTexture(skin);
     WritePicture(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
-    WritePicture(out / "SkinUIImages" / ("Skin_" + id + ".png"), SkinPreview(skin, texture));
   }
-  // A plain pattern needs few texels: 128 x 64 in the common layout, which every ball wears.
-  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 128, 64));
+  // A plain pattern needs few texels: 64 x 32 in the common layout, which every ball wears.
+  WritePicture(out / "Materials" / "NeutralBall.png", SkinTexture(Skin{0, Layout::Common, &NeutralSeams}, 64, 32));
 }
 
 }  // namespace pellora

@@ -10,6 +10,7 @@
 #include "bake_panels.h"
 #include "bake_select.h"
 #include "bake_skins.h"
+#include "bake_splash.h"
 #include "bake_ui.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     pellora::BakePanels(out);
     pellora::BakeSelect(out);
     pellora::BakeIcons(out);
+    pellora::BakeSplash(out);
   } catch (const std::exception& error) {
     std::cerr << "pellora-bake: " << error.what() << '\n';
     return 1;

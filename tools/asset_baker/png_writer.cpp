@@ -146,9 +146,11 @@ Bytes FilterRow(int type, const std::uint8_t* row, const std::uint8_t* above, st
   return out;
 }
 
-// Palette indices are not quantities, so their rows go unfiltered; true-colour rows take the
-// filter whose output is smallest taken as signed bytes, the usual guess at what deflates best.
-Bytes FilterRows(const Bytes& packed, int width, int height, Layout layout) {
+// Each row takes `fixed` when it is one of PNG's five filters; otherwise the filter whose output
+// is smallest taken as signed bytes, the usual guess at what deflates best.
+constexpr int Guess = -1;
+
+Bytes FilterRows(const Bytes& packed, int width, int height, Layout layout, int fixed) {
   const int step = BytesPerPixel(layout);
   const std::size_t length = static_cast<std::size_t>(width) * static_cast<std::size_t>(step);
   Bytes out;
@@ -158,7 +160,7 @@ Bytes FilterRows(const Bytes& packed, int width, int height, Layout layout) {
     const std::uint8_t* above = y > 0 ? row - length : nullptr;
     Bytes best;
     long bestCost = -1;
-    for (int type = 0; type <= (layout == Layout::Palette ? 0 : 4); ++type) {
+    for (int type = fixed == Guess ? 0 : fixed; type <= (fixed == Guess ? 4 : fixed); ++type) {
       Bytes filtered = FilterRow(type, row, above, length, step);
       long cost = 0;
       for (std::size_t i = 1; i < filtered.size(); ++i) cost += std::abs(static_cast<std::int8_t>(filtered[i]));
@@ -187,14 +189,34 @@ void PutChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
   PutBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-Bytes Deflate(const Bytes& data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  Bytes out(size);
-  if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK) {
+Bytes Deflate(const Bytes& data, int strategy) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, strategy) != Z_OK) {
     throw std::runtime_error("deflate failed");
   }
-  out.resize(size);
+  Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())));
+  stream.next_in = const_cast<Bytef*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("deflate failed");
   return out;
+}
+
+// No one way of filtering and deflating wins on every picture, so each is tried.
+Bytes SmallestImageData(const Bytes& packed, int width, int height, Layout layout) {
+  Bytes best;
+  for (int fixed = Guess; fixed <= 4; ++fixed) {
+    const Bytes filtered = FilterRows(packed, width, height, layout, fixed);
+    for (const int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
+      Bytes deflated = Deflate(filtered, strategy);
+      if (best.empty() || deflated.size() < best.size()) best = std::move(deflated);
+    }
+  }
+  return best;
 }
 
 Bytes Encode(int width, int height, Layout layout, const Bytes& packed, const Palette* palette) {
@@ -216,7 +238,7 @@ Bytes Encode(int width, int height, Layout layout, const Bytes& packed, const Pa
     while (!alphas.empty() && alphas.back() == 255) alphas.pop_back();
     if (!alphas.empty()) PutChunk(out, "tRNS", alphas);
   }
-  PutChunk(out, "IDAT", Deflate(FilterRows(packed, width, height, layout)));
+  PutChunk(out, "IDAT", SmallestImageData(packed, width, height, layout));
   PutChunk(out, "IEND", {});
   return out;
 }

@@ -12,7 +12,7 @@
 namespace pellora::levels {
 namespace {
 
-constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr auto AllDirections = AllValues<Direction>();
 
 Vector3 World(GridPoint p) { return {static_cast<float>(p.x2) * 0.5f, 0.0f, static_cast<float>(p.z2) * 0.5f}; }
 
@@ -191,7 +191,7 @@ std::string DisagreementText(const std::string& level, const Disagreement& disag
   std::vector<Direction> before = disagreement.swipes;
   const Direction last = before.back();
   before.pop_back();
-  return level + ": after [" + SwipesText(before) + "] the swipe " + DirectionName(last) +
+  return level + ": after [" + SwipesText(before) + "] the swipe " + NameOf(last) +
          ": model: " + disagreement.model + "; engine: " + disagreement.engine;
 }
 

@@ -70,6 +70,7 @@ std::vector<LevelSpec> Lessons() {
                      {{0, 0}},
                      {},
                      "a dead end stops a ball: it waits there for the next swipe"});
+  for (LevelSpec& lesson : lessons) lesson.lesson = true;
   return lessons;
 }
 

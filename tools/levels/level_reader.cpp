@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 namespace pellora::levels {
@@ -80,9 +81,7 @@ GridPoint Point(const json& child) {
 }
 
 Direction DirectionNamed(const std::string& name) {
-  for (const Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-    if (name == DirectionName(d)) return d;
-  }
+  if (const std::optional<Direction> direction = ValueNamed<Direction>(name)) return *direction;
   throw std::runtime_error("hintDir holds \"" + name + "\", not a direction");
 }
 
@@ -91,6 +90,7 @@ LevelSpec Parse(const json& root) {
   for (const json& component : root.at("components")) {
     if (component.at("type") != "Level") continue;
     for (const json& hint : component.value("hintDir", json::array())) level.hints.push_back(DirectionNamed(hint.get<std::string>()));
+    level.lesson = component.value("lesson", false);
   }
   std::vector<GridPoint> others;
   for (const json& child : root.at("children")) {

@@ -8,16 +8,24 @@
 #include "board/hole.h"
 #include "level/game_manager.h"
 #include "level/player.h"
+#include "platform/audio/audio_player.h"
 #include "platform/audio/silent_backend.h"
+#include "platform/core/log.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "progress/player_data.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace pellora::levels {
 
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
+  InstallGameServices(*engine_);
   RegisterGameComponents(engine_->GetResources().Registry());
   RegisterGameScenes(engine_->Scenes());
   engine_->Scenes().LoadSceneNow(SceneIndex::Game);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/ball.h"
-#include "board/direction.h"
 #include "level/level_manager.h"
+#include "platform/core/direction.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "tools/levels/board_state.h"

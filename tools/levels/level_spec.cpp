@@ -111,11 +111,11 @@ std::string LevelJson(const LevelSpec& level, int number) {
   for (const Direction d : level.hints) {
     if (!hints.empty()) hints += ", ";
     hints += '"';
-    hints += DirectionName(d);
+    hints += NameOf(d);
     hints += '"';
   }
   std::string out = "{\n  \"name\": \"Level_" + std::to_string(number) + "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": [" +
-                    hints + "] }],\n  \"children\": [\n";
+                    hints + "]" + (level.lesson ? ", \"lesson\": true" : "") + " }],\n  \"children\": [\n";
   std::vector<std::string> children;
   for (const TileSpec& tile : level.tiles) children.push_back(TileJson(tile));
   for (std::size_t i = 0; i < level.balls.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 
 namespace pellora::levels {
 
@@ -40,6 +40,8 @@ struct LevelSpec {
   std::vector<GridPoint> holes;
   std::vector<Direction> hints;
   std::string teaches;
+  // Its first swipe is shown for free the first time it is played.
+  bool lesson = false;
 };
 
 GridPoint EdgeMidpoint(int x, int z, Edge edge);

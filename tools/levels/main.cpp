@@ -147,7 +147,7 @@ int SolveCommand(const Options& options) {
     std::cout << ", " << s.states << " boards" << (s.complete ? "" : " (search cut short)") << ", effort "
               << a.effort.mean << " (median " << a.effort.median << "), " << s.deadStates << " traps, " << s.losingCount
               << " losing moves, " << a.pushes << " pushing swipes, " << seconds << " s\n  first swipes:";
-    for (const FirstMove& m : s.firstMoves) std::cout << ' ' << DirectionName(m.direction) << '=' << OutcomeName(m.outcome);
+    for (const FirstMove& m : s.firstMoves) std::cout << ' ' << NameOf(m.direction) << '=' << OutcomeName(m.outcome);
     std::cout << '\n';
     for (const LosingMove& m : s.losing) std::cout << "  loses: [" << SwipesText(m.swipes) << "] " << m.why << '\n';
     // The player would be left watching balls that never stop, with only undo to get out.

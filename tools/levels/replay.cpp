@@ -7,6 +7,7 @@
 #include "app/state_dump.h"
 #include "board/const.h"
 #include "level/game_manager.h"
+#include "platform/core/json.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
 #include "tools/levels/level_rig.h"
@@ -26,11 +27,11 @@ Board Look(const Json& state, std::string& detail) {
   bool playerIn = false;
   for (const Json& ball : state["balls"]) {
     const std::string mState = ball["mState"];
-    if (mState == "SlipAway") {
+    if (mState == NameOf(BallState::SlipAway)) {
       detail = ball["name"].get<std::string>() + " slipped off the board";
       return Board::Lost;
     }
-    moving = moving || mState == "Move" || mState == "SlowDown";
+    moving = moving || mState == NameOf(BallState::Move) || mState == NameOf(BallState::SlowDown);
     playerIn = playerIn || (ball["isPlayer"].get<bool>() && ball["hasIntoHole"].get<bool>());
   }
   if (playerIn) {
@@ -107,7 +108,7 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
       const std::vector<Vector3> now = Positions(levels);
       result.trail.insert(result.trail.end(), now.begin(), now.end());
     }
-    const std::string swipe = "swipe " + std::to_string(i + 1) + " (" + DirectionName(plan[i]) + ")";
+    const std::string swipe = "swipe " + std::to_string(i + 1) + " (" + NameOf(plan[i]) + ")";
     capture();
     if (board == Board::Won) {
       result.outcome = MoveOutcome::Won;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/ball_state.h"
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "platform/core/vector3.h"
 #include "tools/levels/level_rig.h"
 

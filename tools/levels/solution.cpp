@@ -6,7 +6,7 @@ std::string SwipesText(const std::vector<Direction>& swipes) {
   std::string text;
   for (const Direction direction : swipes) {
     if (!text.empty()) text += ' ';
-    text += DirectionName(direction);
+    text += NameOf(direction);
   }
   return text;
 }

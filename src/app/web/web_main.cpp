@@ -6,13 +6,17 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/device/device.h"
 #include "platform/host/web/local_storage.h"
 #include "platform/host/web/web_host.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/prefs/text_item_settings.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
+#include "scenes/game_services.h"
 
 namespace {
 
@@ -32,6 +36,7 @@ int main() {
     std::error_code error;
     std::filesystem::create_directories(DataFolder, error);
     engine.GetDevice().SetDataFolder(DataFolder);
+    InstallGameServices(engine);
     RegisterGameComponents(engine.GetResources().Registry());
     RegisterGameScenes(engine.Scenes(), SplashKind::Interstitial);
     WebHost host(engine, {});

@@ -11,8 +11,8 @@
 namespace pellora {
 
 // What the game reaches of the device it runs on: the OS object bridge, the screen's last
-// frame, the local clock and the application's data folder. Owned by the engine; a host
-// replaces the parts it has real ones for.
+// frame, the local clock, the application's data folder and the player's motion preference.
+// Owned by the engine; a host replaces the parts it has real ones for.
 class Device {
  public:
   using LocalClock = std::function<std::int64_t()>;
@@ -34,6 +34,11 @@ class Device {
   std::int64_t LocalTicks() const { return clock_(); }
   void SetLocalClock(LocalClock clock) { clock_ = std::move(clock); }
 
+  // Whether the player asked the system for less motion on screen; no by default. The web
+  // host asks the browser each time, so a change there is seen at once.
+  bool PrefersReducedMotion() const { return prefersReducedMotion_(); }
+  void SetReducedMotionPreference(std::function<bool()> prefers) { prefersReducedMotion_ = std::move(prefers); }
+
   void SetFrameSource(std::unique_ptr<FrameSource> source) { frames_ = std::move(source); }
   // The screen as last shown, into a PNG file. Throws std::runtime_error naming the file.
   void CaptureScreenshot(const std::filesystem::path& file, const Screen& screen);
@@ -42,6 +47,7 @@ class Device {
   std::unique_ptr<OsBridge> bridge_;
   std::unique_ptr<FrameSource> frames_;
   LocalClock clock_;
+  std::function<bool()> prefersReducedMotion_ = [] { return false; };
   std::filesystem::path dataFolder_;
 };
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/json.h"
 #include "platform/core/json_reader.h"
 #include "platform/core/quoted.h"
 #include "platform/host/automation_json.h"
+#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
 namespace {
@@ -79,15 +81,15 @@ class Fields {
   }
 
   template <typename T, std::size_t N>
-  T Named(std::string_view name, const std::array<std::pair<std::string_view, T>, N>& table) const {
+  T Named(std::string_view name, const std::array<EnumName<T>, N>& table) const {
     const Json& value = Get(name);
     if (value.is_string()) {
-      for (const auto& [text, result] : table) {
-        if (value.get<std::string>() == text) return result;
+      for (const EnumName<T>& entry : table) {
+        if (value.get<std::string>() == entry.name) return entry.value;
       }
     }
     std::string choices;
-    for (const auto& [text, result] : table) choices += (choices.empty() ? "" : ", ") + std::string(text);
+    for (const EnumName<T>& entry : table) choices += (choices.empty() ? "" : ", ") + std::string(entry.name);
     Fail(Quote(name) + " must be one of " + choices + ", got " + JsonSummary(value));
   }
 
@@ -97,28 +99,6 @@ class Fields {
   const Json& object_;
   std::string command_;
 };
-
-constexpr std::array<std::pair<std::string_view, SwipeDirection>, 4> Directions{{
-    {"Up", SwipeDirection::Up},
-    {"Down", SwipeDirection::Down},
-    {"Left", SwipeDirection::Left},
-    {"Right", SwipeDirection::Right},
-}};
-
-constexpr std::array<std::pair<std::string_view, Key>, 12> Keys{{
-    {"P", Key::P},
-    {"Escape", Key::Escape},
-    {"Space", Key::Space},
-    {"Backspace", Key::Backspace},
-    {"Up", Key::Up},
-    {"Down", Key::Down},
-    {"Left", Key::Left},
-    {"Right", Key::Right},
-    {"W", Key::W},
-    {"A", Key::A},
-    {"S", Key::S},
-    {"D", Key::D},
-}};
 
 Command ParseAdvance(const Fields& fields) {
   fields.AllowOnly({"frames", "seconds"});
@@ -136,21 +116,18 @@ Command ParseSwipe(const Fields& fields) {
   fields.AllowOnly({"from", "to", "direction"});
   if (fields.Has("direction")) {
     if (fields.Has("from") || fields.Has("to")) fields.Fail("give either \"direction\" or \"from\" and \"to\"");
-    return SwipeToward{fields.Named("direction", Directions)};
+    return SwipeToward{fields.Named("direction", EnumTraits<Direction>::values)};
   }
   if (!fields.Has("from") && !fields.Has("to")) fields.Fail("give either \"direction\" or \"from\" and \"to\"");
   return SwipeBetween{fields.Point("from"), fields.Point("to")};
 }
 
-constexpr std::array<std::pair<std::string_view, RewardOrder>, 2> RewardOrders{{
-    {"beforeClose", RewardOrder::BeforeClose},
-    {"afterClose", RewardOrder::AfterClose},
-}};
+// The command line names them before-close and after-close.
+constexpr std::array RewardOrders{EnumName{"beforeClose", RewardOrder::BeforeClose},
+                                  EnumName{"afterClose", RewardOrder::AfterClose}};
 
-constexpr std::array<std::pair<std::string_view, SampleAdAction>, 2> SampleAdActions{{
-    {"watch", SampleAdAction::Watch},
-    {"close", SampleAdAction::Close},
-}};
+constexpr std::array SampleAdActions{EnumName{"watch", SampleAdAction::Watch},
+                                     EnumName{"close", SampleAdAction::Close}};
 
 bool Flag(const Fields& fields, std::string_view name) {
   const Json& value = fields.Get(name);
@@ -198,7 +175,7 @@ Command Parse(const Json& object, const std::string& name) {
   if (name == "swipe") return ParseSwipe(fields);
   if (name == "key") {
     fields.AllowOnly({"key"});
-    return PressKey{fields.Named("key", Keys)};
+    return PressKey{fields.Named("key", EnumTraits<Key>::values)};
   }
   if (name == "click") {
     fields.AllowOnly({"name"});

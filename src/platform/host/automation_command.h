@@ -9,16 +9,18 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/direction.h"
 #include "platform/core/vector3.h"
 #include "platform/input/input.h"
-#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
+
+// Declared whole in platform/sdk/ad_network_settings.h.
+enum class RewardOrder;
 
 // One line of an automation script, read but not yet carried out. docs/automation.md is the
 // reference for the text form.
 
-enum class SwipeDirection { Up, Down, Left, Right };
 enum class PointerAction { Press, Release, Move };
 
 struct AdvanceFrames {
@@ -40,7 +42,7 @@ struct SwipeBetween {
   bool operator==(const SwipeBetween&) const = default;
 };
 struct SwipeToward {
-  SwipeDirection direction = SwipeDirection::Up;
+  Direction direction = Direction::Up;
   bool operator==(const SwipeToward&) const = default;
 };
 struct PressKey {

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/host/headless_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -164,16 +166,16 @@ Json AutomationSession::Execute(const SwipeToward& command) {
   // Screen y grows upward.
   Vector3 offset;
   switch (command.direction) {
-    case SwipeDirection::Up:
+    case Direction::Up:
       offset = {0.0f, DirectionSwipeLength, 0.0f};
       break;
-    case SwipeDirection::Down:
+    case Direction::Down:
       offset = {0.0f, -DirectionSwipeLength, 0.0f};
       break;
-    case SwipeDirection::Left:
+    case Direction::Left:
       offset = {-DirectionSwipeLength, 0.0f, 0.0f};
       break;
-    case SwipeDirection::Right:
+    case Direction::Right:
       offset = {DirectionSwipeLength, 0.0f, 0.0f};
       break;
   }
@@ -215,12 +217,18 @@ Json AutomationSession::Execute(const SetPaused& command) {
   return answer;
 }
 
+AdNetwork& AutomationSession::Network(std::string_view command) const {
+  AdNetwork* network = host_.GetEngine().FindService<AdNetwork>();
+  if (network == nullptr) throw CommandError(std::string(command) + ": this game has no ad network");
+  return *network;
+}
+
 Json AutomationSession::Execute(const SetAdNetwork& command) {
-  AdNetwork& network = host_.GetEngine().Ads();
+  AdNetwork& network = Network("ad-network");
   for (const auto& [placement, ready] : command.ready) {
     if (!network.Knows(placement)) {
       std::string known;
-      for (const AdPlacement& p : network.Settings().placements) known += (known.empty() ? "" : ", ") + p.name;
+      for (const std::string& name : network.PlacementNames()) known += (known.empty() ? "" : ", ") + name;
       throw CommandError("ad-network: no placement " + Dump(placement) + "; known: " + known);
     }
   }
@@ -236,13 +244,13 @@ Json AutomationSession::Execute(const SetAdNetwork& command) {
   for (const auto& [placement, ready] : command.ready) network.SetPlacementReady(placement, ready);
   Json answer = Ok();
   Json ready = Json::object();
-  for (const AdPlacement& p : network.Settings().placements) ready[p.name] = network.PlacementReady(p.name);
+  for (const std::string& name : network.PlacementNames()) ready[name] = network.PlacementReady(name);
   answer["ready"] = std::move(ready);
   return answer;
 }
 
 Json AutomationSession::Execute(const ControlSampleAd& command) {
-  AdNetwork& network = host_.GetEngine().Ads();
+  AdNetwork& network = Network("sample-ad");
   if (!network.CurrentAd()) throw CommandError("sample-ad: no sample ad is up");
   if (command.action == SampleAdAction::Watch) {
     // The ad takes the screen a frame after it was asked for; then its countdown runs.

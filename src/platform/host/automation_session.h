@@ -10,6 +10,7 @@
 
 namespace pellora {
 
+class AdNetwork;
 class HeadlessHost;
 
 // Drives a headless host from a script: one JSON command per line in, one JSON answer per
@@ -49,6 +50,8 @@ class AutomationSession {
 
   Json Swipe(std::string_view command, Vector3 from, Vector3 to);
   void CheckOnScreen(std::string_view command, Vector3 point) const;
+  // The stand-in ad network the app installed; throws CommandError where there is none.
+  AdNetwork& Network(std::string_view command) const;
   // "frame" and "time" after the frames a command ran.
   Json ClockAnswer() const;
 

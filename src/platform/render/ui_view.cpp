@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "platform/core/log.h"
 #include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
 #include "platform/scene/engine.h"
@@ -11,6 +13,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_particles.h"
+#include "platform/ui/ui_group.h"
 #include "platform/ui/ui_root.h"
 
 namespace pellora {
@@ -74,8 +78,17 @@ ScreenBox Intersect(const ScreenBox& a, const ScreenBox& b) {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// The colour a graphic shows with: its own, tinted as the button on its object looks now.
-Color Shown(const GameObject& object, Color color) {
+// What an object's walk carries down to its children: the scroll view window it lies in and
+// the fading of the groups above it.
+struct Inherited {
+  std::optional<ScreenBox> clip;
+  float alpha = 1.0f;
+};
+
+// The colour a graphic shows with: its own, tinted as the button on its object looks now, and
+// faded with the groups it lies in.
+Color Shown(const GameObject& object, Color color, float alpha) {
+  color.a *= alpha;
   const auto* button = object.GetComponent<Button>();
   if (button == nullptr) return color;
   switch (button->Look()) {
@@ -89,14 +102,14 @@ Color Shown(const GameObject& object, Color color) {
   return color;
 }
 
-void CollectImage(const Walk& walk, GameObject& object, const Placement& at, const std::optional<ScreenBox>& clip) {
+void CollectImage(const Walk& walk, GameObject& object, const Placement& at, const Inherited& from) {
   auto* image = object.GetComponent<Image>();
   if (image == nullptr || image->color.a <= 0.0f) return;
   UiQuad quad;
   const Rect& rect = at.rect;
   quad.corners = Corners(at, rect);
-  quad.color = Shown(object, image->color);
-  quad.clip = clip;
+  quad.color = Shown(object, image->color, from.alpha);
+  quad.clip = from.clip;
   if (rect.Width() > 0.0f) {
     const float pixelsPerUnit =
         std::hypot(quad.corners[1].x - quad.corners[0].x, quad.corners[1].y - quad.corners[0].y) / rect.Width();
@@ -111,27 +124,63 @@ void CollectImage(const Walk& walk, GameObject& object, const Placement& at, con
   }
 }
 
-void CollectText(const Walk& walk, GameObject& object, const Placement& at, const std::optional<ScreenBox>& clip) {
+void CollectText(const Walk& walk, GameObject& object, const Placement& at, const Inherited& from) {
   const auto* text = object.GetComponent<Text>();
   if (text == nullptr || text->color.a <= 0.0f || text->text.empty() || walk.font == nullptr) return;
-  const Color color = Shown(object, text->color);
+  const Color color = Shown(object, text->color, from.alpha);
   for (const PlacedGlyph& glyph : LayoutText(*walk.font, text->text, static_cast<float>(text->fontSize),
                                              at.rect, text->alignment)) {
-    walk.quads.push_back({Corners(at, glyph.box), walk.font->atlas, color, glyph.uv, true, clip});
+    walk.quads.push_back({Corners(at, glyph.box), walk.font->atlas, color, glyph.uv, true, from.clip});
   }
 }
 
-void Collect(const Walk& walk, GameObject& object, const Placement& at, std::optional<ScreenBox> clip) {
-  if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
+// Each piece is a rectangle of its own size, turned and scaled about its centre.
+void CollectParticles(const Walk& walk, const GameObject& object, const Placement& at,
+                      const Inherited& from) {
+  const auto* particles = object.GetComponent<UiParticles>();
+  if (particles == nullptr) return;
+  for (const UiParticles::Piece& piece : particles->Pieces()) {
+    const Vector3 scale = particles->ScaleOf(piece);
+    const float radians = piece.angle * std::numbers::pi_v<float> / 180.0f;
+    const float cos = std::cos(radians);
+    const float sin = std::sin(radians);
+    const Placement turned{at.ToScreen(piece.position), (at.xAxis * cos + at.yAxis * sin) * scale.x,
+                           (at.yAxis * cos - at.xAxis * sin) * scale.y, {}};
+    const Vector3 half = piece.size * 0.5f;
+    UiQuad quad;
+    quad.corners = Corners(turned, {-half.x, -half.y, half.x, half.y});
+    quad.color = piece.color;
+    quad.color.a *= from.alpha;
+    quad.clip = from.clip;
+    walk.quads.push_back(std::move(quad));
+  }
+}
+
+void Collect(const Walk& walk, GameObject& object, const Placement& at, Inherited from) {
+  if (object.MarkedForDestroy()) return;
+  const auto* group = object.GetComponent<UiGroup>();
+  if (!object.ActiveSelf() && (group == nullptr || !group->drawnWhileHidden)) return;
   // A root further down draws in its own turn.
   if (&object != &walk.root.gameObject() && object.GetComponent<UiRoot>() != nullptr) return;
-  CollectImage(walk, object, at, clip);
-  CollectText(walk, object, at, clip);
+  if (group != nullptr) from.alpha *= group->alpha;
+  if (from.alpha <= 0.0f) return;
+  CollectImage(walk, object, at, from);
+  CollectText(walk, object, at, from);
+  CollectParticles(walk, object, at, from);
   if (object.GetComponent<ScrollView>() != nullptr) {
     const ScreenBox window = Bounds(Corners(at, at.rect));
-    clip = clip ? Intersect(*clip, window) : window;
+    from.clip = from.clip ? Intersect(*from.clip, window) : window;
   }
-  for (const auto& child : object.Children()) Collect(walk, *child, ChildPlacement(at, *child), clip);
+  for (const auto& child : object.Children()) Collect(walk, *child, ChildPlacement(at, *child), from);
+}
+
+bool Covers(const UiQuad& q, const ScreenBox& area) {
+  if (q.texture || q.clip || q.color.a < 1.0f || q.cornerRadius > 0.0f || q.softness > 0.0f) return false;
+  // Square to the screen: a scaled or turned quad is not known to cover its box.
+  const bool square = q.corners[0].y == q.corners[1].y && q.corners[1].x == q.corners[2].x &&
+                      q.corners[2].y == q.corners[3].y && q.corners[3].x == q.corners[0].x;
+  const ScreenBox box = Bounds(q.corners);
+  return square && box.xMin <= area.xMin && box.yMin <= area.yMin && box.xMax >= area.xMax && box.yMax >= area.yMax;
 }
 
 }  // namespace
@@ -155,9 +204,16 @@ std::vector<UiQuad> UiView::Build(Engine& engine) {
   std::vector<UiQuad> quads;
   for (UiRoot* root : roots) {
     const Walk walk{*root, quads, reported_, engine.GetLog(), font};
-    Collect(walk, root->gameObject(), RootPlacement(*root), std::nullopt);
+    Collect(walk, root->gameObject(), RootPlacement(*root), Inherited{});
   }
   return quads;
+}
+
+std::optional<std::size_t> CoveringQuad(const std::vector<UiQuad>& quads, const ScreenBox& area) {
+  for (std::size_t i = quads.size(); i-- > 0;) {
+    if (Covers(quads[i], area)) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace pellora

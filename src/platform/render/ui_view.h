@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
@@ -40,9 +41,11 @@ struct UiQuad {
 
 // What the UI pass draws, over the 3D pass: every UI root in its sorting order (earlier roots
 // below later ones), each tree parents first so children cover their parents, an object's
-// image before its text. Graphics that are fully transparent draw nothing; a button's own
-// graphic is tinted by its look. A picture that cannot be loaded is left out and logged once
-// per sprite path, and so is text while the font cannot be loaded.
+// image before its text and its text before its particles' pieces. Graphics that are fully
+// transparent draw nothing; a button's own graphic is tinted by its look; a UiGroup fades
+// everything under it, and keeps it drawn after it is hidden while it asks to be. A picture that
+// cannot be loaded is left out and logged once per sprite path, and so is text while the font
+// cannot be loaded.
 class UiView {
  public:
   // Texts are drawn in `font`; without one, the default font is loaded from the engine's
@@ -58,6 +61,10 @@ class UiView {
   bool fontFailed_ = false;
   std::set<std::string> reported_;
 };
+
+// The last quad that hides everything drawn before it, the 3D pass included: opaque, plain,
+// square to the screen, unclipped, and over the whole of `area`. None when no quad does.
+std::optional<std::size_t> CoveringQuad(const std::vector<UiQuad>& quads, const ScreenBox& area);
 
 // The tint of a button's own graphic when pressed and when disabled.
 inline constexpr Color PressedTint{0.78f, 0.78f, 0.78f, 1.0f};

@@ -42,4 +42,43 @@ ComponentType& ComponentRegistry::Add(std::string name, const std::type_info& ty
   return ref;
 }
 
+namespace {
+
+template <typename Maker>
+void SetMaker(std::vector<std::pair<std::string, Maker>>& makers, std::string prefix, Maker maker) {
+  for (auto& [known, made] : makers) {
+    if (known == prefix) {
+      made = std::move(maker);
+      return;
+    }
+  }
+  makers.emplace_back(std::move(prefix), std::move(maker));
+}
+
+template <typename Maker>
+const Maker* MakerFor(const std::vector<std::pair<std::string, Maker>>& makers, std::string_view path) {
+  for (const auto& [prefix, maker] : makers) {
+    if (path.substr(0, prefix.size()) == prefix) return &maker;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ComponentRegistry::MakeTextures(std::string prefix, TextureMaker maker) {
+  SetMaker(textureMakers_, std::move(prefix), std::move(maker));
+}
+
+void ComponentRegistry::MakeMeshes(std::string prefix, MeshMaker maker) {
+  SetMaker(meshMakers_, std::move(prefix), std::move(maker));
+}
+
+const ComponentRegistry::TextureMaker* ComponentRegistry::TextureMakerFor(std::string_view path) const {
+  return MakerFor(textureMakers_, path);
+}
+
+const ComponentRegistry::MeshMaker* ComponentRegistry::MeshMakerFor(std::string_view path) const {
+  return MakerFor(meshMakers_, path);
+}
+
 }  // namespace pellora

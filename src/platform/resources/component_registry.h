@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,10 +9,13 @@
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
+#include "platform/render/mesh.h"
 #include "platform/resources/field_codec.h"
 #include "platform/resources/field_setter.h"
 #include "platform/resources/template.h"
+#include "platform/resources/texture.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
@@ -162,6 +166,8 @@ std::unique_ptr<Component> MakeComponent() {
   return std::make_unique<C>();
 }
 
+class Resources;
+
 // The component types templates may name. Game code registers its own at start-up; the
 // resources register the platform's.
 class ComponentRegistry {
@@ -177,11 +183,27 @@ class ComponentRegistry {
   // The first type registered for the class, for messages; null if none.
   const ComponentType* FindByType(const std::type_info& type) const;
 
+  // Pictures and meshes the game makes in code rather than ships: the resources ask these, by
+  // the start of the path, before they read a file. A maker may throw ResourceError. Another
+  // maker for the same prefix replaces it.
+  using TextureMaker = std::function<Texture(std::string_view path, Resources& resources)>;
+  using MeshMaker = std::function<Mesh(std::string_view path, Resources& resources)>;
+  void MakeTextures(std::string prefix, TextureMaker maker);
+  void MakeMeshes(std::string prefix, MeshMaker maker);
+  // Null when the path is read from a file.
+  const TextureMaker* TextureMakerFor(std::string_view path) const;
+  const MeshMaker* MeshMakerFor(std::string_view path) const;
+
  private:
+  template <typename Maker>
+  using Makers = std::vector<std::pair<std::string, Maker>>;
+
   ComponentType& Add(std::string name, const std::type_info& type, ComponentFactory factory);
 
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
   std::map<std::type_index, const ComponentType*> byClass_;
+  Makers<TextureMaker> textureMakers_;
+  Makers<MeshMaker> meshMakers_;
 };
 
 }  // namespace pellora

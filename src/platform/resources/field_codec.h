@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/json.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
@@ -92,20 +94,16 @@ struct Codec<std::array<T, N>> {
 };
 
 template <typename E>
-concept TemplateEnum = std::is_enum_v<E> && requires {
-  EnumTraits<E>::values;
-};
+concept TemplateEnum = std::is_enum_v<E> && NamedEnum<E>;
 
 template <TemplateEnum E>
 struct Codec<E> {
   static void Decode(const Json& in, FieldReader& reader, E& out) {
     if (in.is_string()) {
       const std::string& name = in.get_ref<const std::string&>();
-      for (const EnumName<E>& value : EnumTraits<E>::values) {
-        if (value.name == name) {
-          out = value.value;
-          return;
-        }
+      if (const std::optional<E> value = ValueNamed<E>(name)) {
+        out = *value;
+        return;
       }
       reader.Fail("unknown name " + Quoted(name) + " (expected " + Names() + ")");
     }

@@ -77,8 +77,11 @@ GameObject& Resources::Instantiate(const Template& tmpl, Scene& scene) const { r
 
 std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view path) {
   if (auto cached = Cached<Texture>(textures_, path)) return cached;
-  const std::string bytes = ReadResource(root_, path, ".png");
-  auto loaded = std::make_shared<const Texture>(DecodePng(std::string(path) + ".png", bytes));
+  CheckResourcePath(path);
+  const ComponentRegistry::TextureMaker* maker = registry_->TextureMakerFor(path);
+  auto loaded = std::make_shared<const Texture>(maker != nullptr ? (*maker)(path, *this)
+                                                                 : DecodePng(std::string(path) + ".png",
+                                                                             ReadResource(root_, path, ".png")));
   textures_.emplace(std::string(path), loaded);
   return loaded;
 }
@@ -101,8 +104,10 @@ std::shared_ptr<Material> Resources::LoadMaterial(std::string_view path) {
 
 std::shared_ptr<const Mesh> Resources::LoadMesh(std::string_view path) {
   if (auto cached = Cached<Mesh>(meshes_, path)) return cached;
-  const std::string bytes = ReadResource(root_, path, ".mesh");
-  auto loaded = std::make_shared<const Mesh>(ParseMesh(path, bytes, *registry_));
+  CheckResourcePath(path);
+  const ComponentRegistry::MeshMaker* maker = registry_->MeshMakerFor(path);
+  auto loaded = std::make_shared<const Mesh>(
+      maker != nullptr ? (*maker)(path, *this) : ParseMesh(path, ReadResource(root_, path, ".mesh"), *registry_));
   meshes_.emplace(std::string(path), loaded);
   return loaded;
 }

@@ -23,7 +23,8 @@ struct Texture;
 // Loads resources by path below one root folder. A path is a relative name of letters, digits,
 // '_' and '/' only, so nothing outside the root can be named: templates are "<path>.json",
 // textures "<path>.png", clips "<path>.wav", materials "<path>.mat", meshes
-// "<path>.mesh". Each is read once and kept until unused.
+// "<path>.mesh". Each is read once and kept until unused. Textures and meshes the game makes in
+// code (ComponentRegistry::MakeTextures, MakeMeshes) are made instead of read.
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);

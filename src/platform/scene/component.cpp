@@ -16,6 +16,10 @@ Engine& Component::engine() const {
 }
 
 void Component::StartRoutine(Routine routine) {
+  if (!InPass(RoutinePass)) {
+    passes_ |= RoutinePass;
+    engine().NotePassJoined();
+  }
   routines_.push_back(std::move(routine));
   // Index, not reference: the routine may start another and grow the list.
   const std::size_t index = routines_.size() - 1;

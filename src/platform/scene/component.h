@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -16,6 +17,12 @@ class Collider;
 // unless a component overrides it.
 class Component : public Object {
  public:
+  // The frame loop's passes over every active component visit only those that take part. The
+  // default fixed-step and frame hooks take a component out of their pass the first time they
+  // run; a component joins the routines' pass when it starts its first routine.
+  enum Pass : std::uint8_t { FixedStepPass = 1, FramePass = 2, RoutinePass = 4 };
+  bool InPass(Pass pass) const { return (passes_ & pass) != 0; }
+
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Engine& engine() const;
@@ -24,8 +31,8 @@ class Component : public Object {
   virtual void OnCreated() {}
   // Before the component's first frame.
   virtual void OnStart() {}
-  virtual void OnFrame() {}
-  virtual void OnFixedStep() {}
+  virtual void OnFrame() { passes_ &= static_cast<std::uint8_t>(~FramePass); }
+  virtual void OnFixedStep() { passes_ &= static_cast<std::uint8_t>(~FixedStepPass); }
   // A new contact of this object's body with another body.
   virtual void OnContact(GameObject& /*other*/) {}
   // A collider entered this object's trigger volume.
@@ -52,6 +59,7 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool created_ = false;
   bool started_ = false;
+  std::uint8_t passes_ = FixedStepPass | FramePass;
   std::vector<Routine> routines_;
   // A routine may stop its own component's routines; its frame is freed once it suspends.
   int resuming_ = 0;

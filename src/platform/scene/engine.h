@@ -2,29 +2,37 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/audio_player.h"
-#include "platform/core/event.h"
-#include "platform/core/game_time.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/ref.h"
-#include "platform/device/device.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics_world.h"
-#include "platform/prefs/settings_store.h"
-#include "platform/render/renderer.h"
-#include "platform/render/screen.h"
-#include "platform/resources/resources.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/sdk/ad_network.h"
-#include "platform/sdk/analytics_sdk.h"
-#include "platform/tween/tween_manager.h"
+// Component::Pass names the frame loop's passes, whose members the engine keeps.
+#include "platform/scene/component.h"
+#include "platform/scene/engine_service.h"
 
 namespace pellora {
+
+// Named here only: whoever uses one includes its header, so a change to one rebuilds its users
+// alone.
+class AudioPlayer;
+class Device;
+template <typename... Args>
+class Event;
+class GameObject;
+class GameTime;
+class Input;
+class Log;
+class PhysicsWorld;
+class Random;
+class Renderer;
+class Resources;
+class SceneManager;
+struct Screen;
+class SettingsStore;
+class TweenManager;
 
 // The framework the game runs on: clocks, log, random numbers, input, resources and scenes,
 // and the frame loop that drives every component. One per running app.
@@ -38,34 +46,40 @@ class Engine : public Object {
   static Engine& Current();
   static bool HasCurrent();
 
-  GameTime& Time() { return time_; }
-  Log& GetLog() { return log_; }
-  Random& GetRandom() { return random_; }
-  Input& GetInput() { return input_; }
-  Screen& GetScreen() { return screen_; }
-  const Screen& GetScreen() const { return screen_; }
+  GameTime& Time() { return *time_; }
+  Log& GetLog() { return *log_; }
+  Random& GetRandom() { return *random_; }
+  Input& GetInput() { return *input_; }
+  Screen& GetScreen() { return *screen_; }
+  const Screen& GetScreen() const { return *screen_; }
   // Draws at the end of every frame; nothing until a host with a GPU sets its own.
   Renderer& GetRenderer() { return *renderer_; }
   void SetRenderer(std::unique_ptr<Renderer> renderer);
-  Resources& GetResources() { return resources_; }
-  SceneManager& Scenes() { return scenes_; }
-  PhysicsWorld& Physics() { return physics_; }
-  TweenManager& Tweens() { return tweens_; }
+  Resources& GetResources() { return *resources_; }
+  SceneManager& Scenes() { return *scenes_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  TweenManager& Tweens() { return *tweens_; }
   // Opens the sound device on the first clip, falling back to silence (audio_player.h).
-  AudioPlayer& Audio() { return audio_; }
-  Device& GetDevice() { return device_; }
+  AudioPlayer& Audio() { return *audio_; }
+  Device& GetDevice() { return *device_; }
   // The durable settings; kept in memory until a host gives the engine a real store.
   SettingsStore& Prefs() { return *prefs_; }
-  void SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
-  // The stand-ins for the ad-mediation and analytics SDKs, advanced every frame.
-  AdNetwork& Ads() { return ads_; }
-  AnalyticsSdk& Analytics() { return analytics_; }
+  void SetPrefs(std::unique_ptr<SettingsStore> prefs);
+  // Keeps `service` for the engine's life. Services update every frame in the order they were
+  // installed; one of a type at most.
+  template <typename T>
+  T& Install(std::unique_ptr<T> service);
+  // The installed service of type T; none where the app installed none.
+  template <typename T>
+  T* FindService() const;
 
   // One frame of the loop, in its fixed order.
   void RunFrame(float deltaTime);
   // Raised every frame once everything that may change the scene has run (hooks, routines,
-  // SDK callbacks, tweens, end-of-frame destruction), just before the frame is drawn.
-  Event<>& BeforeDraw() { return beforeDraw_; }
+  // services, tweens, end-of-frame destruction), just before the frame is drawn.
+  Event<>& BeforeDraw() { return *beforeDraw_; }
+  // Raised by every button whose click went through, after its own handlers.
+  Event<>& ButtonClicked() { return *buttonClicked_; }
   void SetAppPaused(bool paused);
   bool AppPaused() const { return paused_; }
 
@@ -77,6 +91,8 @@ class Engine : public Object {
   std::vector<T*> FindObjectsOfType() const;
   template <typename T>
   T* FindObjectOfType() const;
+  // Calls `visit` on every component of an active object, in search order, until it returns false.
+  void VisitComponents(const std::function<bool(Component&)>& visit) const;
 
   // Every component of an active object, in search order.
   const std::vector<Component*>& ActiveComponents();
@@ -87,6 +103,8 @@ class Engine : public Object {
   }
   // Scene objects call this when the set of active components may have changed.
   void InvalidateActiveComponents() { activeComponentsValid_ = false; }
+  // A component calls this when it joins one of the frame loop's passes (Component::Pass).
+  void NotePassJoined() { ++passJoins_; }
 
   // Destroys the object and its subtree at the end of the frame.
   void Destroy(GameObject& object);
@@ -97,57 +115,75 @@ class Engine : public Object {
   // Calls `hook` on every component active when the pass began and still active when its turn comes.
   template <typename Hook>
   void ForEachActiveComponent(Hook&& hook);
+  // The active components that take part in one pass, in search order, taken from one list of
+  // active components.
+  struct PassMembers {
+    std::shared_ptr<const std::vector<Component*>> from;
+    std::shared_ptr<const std::vector<Component*>> members;
+    // Taken again when a component joined any pass since, or one of these left this one.
+    std::uint64_t joins = 0;
+    bool left = false;
+  };
+  // As ForEachActiveComponent, visiting only the pass's members.
+  template <typename Hook>
+  void ForEachInPass(PassMembers& pass, Component::Pass which, Hook&& hook);
+  void TakeMembers(PassMembers& pass, Component::Pass which,
+                   const std::shared_ptr<const std::vector<Component*>>& from);
   void StartPending();
 
-  GameTime time_;
-  Log log_;
-  Random random_;
-  Input input_;
-  Screen screen_;
+  // Made in this order and gone in the other, so each may use those above it.
+  std::unique_ptr<GameTime> time_;
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Screen> screen_;
   std::unique_ptr<Renderer> renderer_;
-  Resources resources_;
+  std::unique_ptr<Resources> resources_;
   std::unique_ptr<SettingsStore> prefs_;
-  PhysicsWorld physics_;
-  TweenManager tweens_;
-  AudioPlayer audio_{log_};
-  Device device_;
-  SceneManager scenes_;
-  AdNetwork ads_{*this};
-  AnalyticsSdk analytics_{*this};
-  Event<> beforeDraw_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<EngineService>> services_;
+  std::unique_ptr<Event<>> beforeDraw_;
+  std::unique_ptr<Event<>> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
   // a hook that shows, hides or destroys objects never changes a list under iteration.
   std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();
   bool activeComponentsValid_ = false;
   std::uint64_t activeComponentsVersion_ = 0;
+  // The active components of the last walk for start hooks; only a change may bring a new one.
+  std::uint64_t startedVersion_ = 0;
+  std::uint64_t passJoins_ = 0;
+  PassMembers fixedStepPass_;
+  PassMembers framePass_;
+  PassMembers routinePass_;
   bool paused_ = false;
 };
 
-template <typename Visit>
-void Engine::ForEachActiveObject(Visit&& visit) const {
-  for (Scene* scene : scenes_.AllScenes()) {
-    for (const auto& root : scene->Roots()) {
-      // Recursion by hand so that hidden subtrees are skipped whole.
-      struct Walker {
-        Visit& visit;
-        void operator()(GameObject& object) const {
-          if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
-          visit(object);
-          for (const auto& child : object.Children()) (*this)(*child);
-        }
-      };
-      Walker{visit}(*root);
-    }
+template <typename T>
+T& Engine::Install(std::unique_ptr<T> service) {
+  if (FindService<T>() != nullptr) throw std::logic_error("a service of this type is already installed");
+  T& installed = *service;
+  services_.push_back(std::move(service));
+  return installed;
+}
+
+template <typename T>
+T* Engine::FindService() const {
+  for (const auto& service : services_) {
+    if (auto* found = dynamic_cast<T*>(service.get())) return found;
   }
+  return nullptr;
 }
 
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType() const {
   std::vector<T*> found;
-  ForEachActiveObject([&](GameObject& object) {
-    for (const auto& c : object.Components()) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-    }
+  VisitComponents([&found](Component& component) {
+    if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
+    return true;
   });
   return found;
 }
@@ -155,9 +191,9 @@ std::vector<T*> Engine::FindObjectsOfType() const {
 template <typename T>
 T* Engine::FindObjectOfType() const {
   T* first = nullptr;
-  ForEachActiveObject([&](GameObject& object) {
-    if (first != nullptr) return;
-    first = object.GetComponent<T>();
+  VisitComponents([&first](Component& component) {
+    first = dynamic_cast<T*>(&component);
+    return first == nullptr;
   });
   return first;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdk/sample_ad_view.h"
@@ -10,19 +12,19 @@
 
 namespace pellora {
 
-AdNetwork::AdNetwork(Engine& engine) : engine_(engine) {
-  for (const AdPlacement& placement : settings_.placements) placements_.push_back({placement, false, std::nullopt});
+AdNetwork::AdNetwork(Engine& engine, const std::vector<AdPlacement>& placements, AdNetworkSettings settings)
+    : engine_(engine), settings_(std::move(settings)) {
+  for (const AdPlacement& placement : placements) {
+    if (Find(placement.name) == nullptr) placements_.push_back({placement, false, std::nullopt});
+  }
 }
 
 AdNetwork::~AdNetwork() = default;
 
-void AdNetwork::SetSettings(AdNetworkSettings settings) {
-  settings_ = std::move(settings);
-  for (const AdPlacement& placement : settings_.placements) {
-    if (Find(placement.name) != nullptr) continue;
-    placements_.push_back({placement, false, std::nullopt});
-    if (initialized_) ScheduleFill(placements_.back());
-  }
+std::vector<std::string> AdNetwork::PlacementNames() const {
+  std::vector<std::string> names;
+  for (const PlacementState& state : placements_) names.push_back(state.placement.name);
+  return names;
 }
 
 double AdNetwork::Now() const { return engine_.Time().FrameTime(); }
@@ -51,12 +53,12 @@ bool AdNetwork::PlacementReady(std::string_view placement) const {
 
 bool AdNetwork::IsInterstitialReady(std::string_view placement) const {
   const PlacementState* state = Find(placement);
-  return state != nullptr && state->placement.kind == AdKind::Interstitial && state->filled;
+  return state != nullptr && state->placement.kind == AdType::Interstitial && state->filled;
 }
 
 bool AdNetwork::IsRewardedVideoReady() const {
   return std::any_of(placements_.begin(), placements_.end(),
-                     [](const PlacementState& s) { return s.placement.kind == AdKind::Rewarded && s.filled; });
+                     [](const PlacementState& s) { return s.placement.kind == AdType::Rewarded && s.filled; });
 }
 
 void AdNetwork::ScheduleFill(PlacementState& state) {
@@ -65,7 +67,7 @@ void AdNetwork::ScheduleFill(PlacementState& state) {
   state.fillAt = Now() + low + (high - low) * engine_.GetRandom().Value();
 }
 
-void AdNetwork::Show(PlacementState& state, AdKind kind, std::string_view reportedAs) {
+void AdNetwork::Show(PlacementState& state, AdType kind, std::string_view reportedAs) {
   state.filled = false;
   ScheduleFill(state);
   // The ad takes the screen in the next frame, as an ad activity would.
@@ -78,24 +80,24 @@ void AdNetwork::ShowInterstitial(std::string_view placement) {
     RefuseShow(std::string(placement), "no interstitial to show for ");
     return;
   }
-  Show(*state, AdKind::Interstitial, placement);
+  Show(*state, AdType::Interstitial, placement);
 }
 
 void AdNetwork::ShowRewardedVideo(std::string_view customId) {
   const auto found = std::find_if(placements_.begin(), placements_.end(),
                                   [](const PlacementState& s) {
-                                    return s.placement.kind == AdKind::Rewarded && s.filled;
+                                    return s.placement.kind == AdType::Rewarded && s.filled;
                                   });
   if (showing_ || found == placements_.end()) {
     RefuseShow(std::string(customId), "no rewarded video to show for ");
     return;
   }
-  Show(*found, AdKind::Rewarded, customId);
+  Show(*found, AdType::Rewarded, customId);
 }
 
 void AdNetwork::ShowBannerAtBottom(std::string_view placement) {
   const PlacementState* state = Find(placement);
-  if (state == nullptr || state->placement.kind != AdKind::Banner) {
+  if (state == nullptr || state->placement.kind != AdType::Banner) {
     Log("no banner placement " + std::string(placement));
     return;
   }
@@ -112,6 +114,11 @@ void AdNetwork::HideBottomBanner() {
 }
 
 bool AdNetwork::BannerShown() const { return !bannerPlacement_.empty() && PlacementReady(bannerPlacement_); }
+
+bool BannerShown(const Engine& engine) {
+  const AdNetwork* network = engine.FindService<AdNetwork>();
+  return network != nullptr && network->BannerShown();
+}
 
 void AdNetwork::IsEuropeanUser(const EuropeanUserCallback& callback) const {
   if (callback) callback(settings_.europeanUser, settings_.europeanUser ? "in the EU" : "outside the EU");
@@ -141,7 +148,7 @@ std::optional<AdNetwork::SampleAd> AdNetwork::CurrentAd() const {
 bool AdNetwork::CloseAd() {
   if (!showing_) return false;
   const Showing closed = *showing_;
-  const bool earned = closed.kind == AdKind::Rewarded && closed.opened &&
+  const bool earned = closed.kind == AdType::Rewarded && closed.opened &&
                       (closed.rewardEarned || Now() + 1e-9 >= closed.openedAt + closed.watchSeconds);
   const bool rewardPending = earned && !closed.rewardReported;
   const bool rewardFirst = settings_.rewardOrder == RewardOrder::BeforeClose;
@@ -150,7 +157,7 @@ bool AdNetwork::CloseAd() {
   adView_ = nullptr;
   countdown_ = nullptr;
   if (closed.opened) engine_.SetAppPaused(false);
-  if (closed.kind == AdKind::Interstitial) {
+  if (closed.kind == AdType::Interstitial) {
     if (onInterstitialClosed_) onInterstitialClosed_(closed.placement, "closed");
     return true;
   }
@@ -229,7 +236,7 @@ void AdNetwork::UpdateShowing() {
   }
   const double left = showing_->watchSeconds - (Now() - showing_->openedAt);
   if (Text* countdown = countdown_.Get()) countdown->text = CountdownText(left);
-  if (showing_->kind != AdKind::Rewarded || showing_->rewardEarned || left > 1e-9) return;
+  if (showing_->kind != AdType::Rewarded || showing_->rewardEarned || left > 1e-9) return;
   showing_->rewardEarned = true;
   if (settings_.rewardOrder != RewardOrder::BeforeClose) return;
   showing_->rewardReported = true;

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/scene/engine_service.h"
 #include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
@@ -18,9 +20,10 @@ class Text;
 // The stand-in for the ad-mediation SDK: a local network that fills its placements after a
 // delay, shows a full-screen sample ad that pauses the app, grants a rewarded video's reward
 // once its watch time is over, reports the close and resumes the app, and keeps a banner along
-// the bottom edge. All its timing runs on game time, advanced by the engine every frame, and
-// every notification reaches the game on the frame loop.
-class AdNetwork {
+// the bottom edge. The app installs it in the engine with the placements it has set up. All
+// its timing runs on game time, advanced by the engine every frame, and every notification
+// reaches the game on the frame loop.
+class AdNetwork : public EngineService {
  public:
   using InitHandler = std::function<void(bool success, std::string message)>;
   // A placement name (or a rewarded video's custom id) and a message.
@@ -30,7 +33,7 @@ class AdNetwork {
 
   // The ad on screen, for the state dump and the renderer.
   struct SampleAd {
-    AdKind kind = AdKind::Interstitial;
+    AdType kind = AdType::Interstitial;
     // The placement shown; for a rewarded video, the custom id it was shown with.
     std::string placement;
     double secondsLeft = 0.0;
@@ -40,10 +43,8 @@ class AdNetwork {
   static constexpr const char* CloseButtonName = "btn_SampleAdClose";
   static constexpr const char* CountdownName = "text_SampleAdCountdown";
 
-  explicit AdNetwork(Engine& engine);
-  ~AdNetwork();
-  AdNetwork(const AdNetwork&) = delete;
-  AdNetwork& operator=(const AdNetwork&) = delete;
+  AdNetwork(Engine& engine, const std::vector<AdPlacement>& placements, AdNetworkSettings settings = {});
+  ~AdNetwork() override;
 
   // Each setter replaces the one handler kept for that notification.
   void SetInitFinishedHandler(InitHandler handler) { onInitFinished_ = std::move(handler); }
@@ -72,11 +73,13 @@ class AdNetwork {
   bool CloseAd();
 
   // One frame of the network, on the engine's frame clock.
-  void Update();
+  void Update() override;
 
   const AdNetworkSettings& Settings() const { return settings_; }
   // Takes effect from the next fill attempt or shown ad.
-  void SetSettings(AdNetworkSettings settings);
+  void SetSettings(AdNetworkSettings settings) { settings_ = std::move(settings); }
+  // The names in the order the app gave them.
+  std::vector<std::string> PlacementNames() const;
   // Fills or empties a placement now; an emptied one starts a new fill attempt. False for a
   // name the network does not have.
   bool SetPlacementReady(std::string_view placement, bool ready);
@@ -100,7 +103,7 @@ class AdNetwork {
     std::optional<double> fillAt;
   };
   struct Showing {
-    AdKind kind = AdKind::Interstitial;
+    AdType kind = AdType::Interstitial;
     std::string placement;
     bool opened = false;
     double openedAt = 0.0;
@@ -116,7 +119,7 @@ class AdNetwork {
   PlacementState* Find(std::string_view placement);
   const PlacementState* Find(std::string_view placement) const;
   void ScheduleFill(PlacementState& state);
-  void Show(PlacementState& state, AdKind kind, std::string_view reportedAs);
+  void Show(PlacementState& state, AdType kind, std::string_view reportedAs);
   void UpdateInit();
   void UpdateFills();
   void UpdateShowing();
@@ -144,5 +147,8 @@ class AdNetwork {
   PlacementHandler onBannerRemoved_;
   PlacementHandler onShowFailed_;
 };
+
+// Whether the app's ad network shows its banner; false where the app installed none.
+bool BannerShown(const Engine& engine);
 
 }  // namespace pellora

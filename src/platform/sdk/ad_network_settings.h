@@ -1,11 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
+
+#include "platform/core/enum_names.h"
+#include "platform/sdk/ad_type.h"
 
 namespace pellora {
-
-enum class AdKind { Banner, Interstitial, Rewarded };
 
 // When the network tells the game that a rewarded video was watched: as soon as the watch
 // time is over, or only once the player has closed the ad. Real networks do either.
@@ -14,9 +15,19 @@ enum class RewardOrder { BeforeClose, AfterClose };
 // The network's answer to the privacy-information query.
 enum class PrivacyInfoStatus { Undetermined = 0, Accepted = 1, Defined = 2, Failed = 3 };
 
+template <>
+struct EnumTraits<PrivacyInfoStatus> {
+  static constexpr std::array values{EnumName{"Undetermined", PrivacyInfoStatus::Undetermined},
+                                     EnumName{"Accepted", PrivacyInfoStatus::Accepted},
+                                     EnumName{"Defined", PrivacyInfoStatus::Defined},
+                                     EnumName{"Failed", PrivacyInfoStatus::Failed}};
+};
+
+// A slot the app has set up with the network: its name and the kind of ad it serves (a banner,
+// an interstitial or a rewarded video).
 struct AdPlacement {
   std::string name;
-  AdKind kind = AdKind::Interstitial;
+  AdType kind = AdType::Interstitial;
 };
 
 // How the stand-in network behaves. The defaults suit a player: every request fills within
@@ -34,15 +45,6 @@ struct AdNetworkSettings {
   RewardOrder rewardOrder = RewardOrder::BeforeClose;
   bool europeanUser = false;
   PrivacyInfoStatus privacyStatus = PrivacyInfoStatus::Accepted;
-  std::vector<AdPlacement> placements{{"Banner", AdKind::Banner},
-                                      {"Interstitial_end", AdKind::Interstitial},
-                                      {"Interstitial_splash", AdKind::Interstitial},
-                                      {"Rewarded", AdKind::Rewarded},
-                                      {"interstitial_click", AdKind::Interstitial},
-                                      {"reward_tip", AdKind::Interstitial}};
 };
-
-const char* AdKindName(AdKind kind);
-const char* PrivacyInfoStatusName(PrivacyInfoStatus status);
 
 }  // namespace pellora

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "platform/core/json.h"
+#include "platform/core/json_fwd.h"
+#include "platform/scene/engine_service.h"
 
 namespace pellora {
 
@@ -15,12 +17,12 @@ class Engine;
 
 // The stand-in for the app-event analytics SDK: activations and events become JSON lines,
 // appended to analytics.jsonl in the data folder (kept in memory only when there is none).
-// Initialising completes in the next frame, on the frame loop.
-class AnalyticsSdk {
+// Initialising completes in the next frame, on the frame loop. The app installs it in the engine.
+class AnalyticsSdk : public EngineService {
  public:
   static constexpr const char* FileName = "analytics.jsonl";
 
-  explicit AnalyticsSdk(Engine& engine) : engine_(engine) {}
+  explicit AnalyticsSdk(Engine& engine, std::string appId = {}) : engine_(engine), appId_(std::move(appId)) {}
 
   bool IsInitialized() const { return initialized_; }
   // Every call's callback runs when the initialisation completes.
@@ -32,9 +34,8 @@ class AnalyticsSdk {
   // The identifier with the analytics service comes from the SDK's configuration; it is never
   // written to a record or the log.
   const std::string& AppId() const { return appId_; }
-  void SetAppId(std::string appId) { appId_ = std::move(appId); }
 
-  void Update();
+  void Update() override;
 
   // The lines recorded since the last call.
   std::vector<std::string> TakeNewLines();

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -72,7 +74,7 @@ std::string CountdownText(double secondsLeft) {
   return std::to_string(static_cast<int>(std::ceil(std::max(0.0, secondsLeft) - 1e-9)));
 }
 
-SampleAdView BuildSampleAdView(Engine& engine, AdKind kind, const std::string& placement) {
+SampleAdView BuildSampleAdView(Engine& engine, AdType kind, const std::string& placement) {
   auto tree = std::make_unique<GameObject>("SampleAd");
   tree->AddComponent<UiRoot>().sortingOrder = AdSortingOrder;
   GameObject& cover = AddRect(*tree, "SampleAdCover", Whole0, Whole1, Whole0, Whole0);
@@ -87,7 +89,7 @@ SampleAdView BuildSampleAdView(Engine& engine, AdKind kind, const std::string& p
   GameObject& title = AddRect(card, "text_SampleAdTitle", Middle, Middle, {780.0f, 120.0f, 0.0f}, {0.0f, -20.0f, 0.0f});
   AddText(title, SampleAdTitle, 76).color = Ink;
   GameObject& pitch = AddRect(card, "text_SampleAdPitch", Middle, Middle, {760.0f, 120.0f, 0.0f}, {0.0f, -120.0f, 0.0f});
-  AddText(pitch, kind == AdKind::Rewarded ? "Watch to the end for your reward" : "Grow a garden in a minute a day",
+  AddText(pitch, kind == AdType::Rewarded ? "Watch to the end for your reward" : "Grow a garden in a minute a day",
           44)
       .color = Color{0.35f, 0.37f, 0.42f, 1.0f};
   GameObject& countdown = AddRect(card, "text_SampleAdCountdown", Middle, Middle, {300.0f, 160.0f, 0.0f},
@@ -105,7 +107,7 @@ SampleAdView BuildSampleAdView(Engine& engine, AdKind kind, const std::string& p
 
   GameObject& root = KeptRoot(engine, std::move(tree));
   // The placement is the network's own name for the slot: for the log, never for the player.
-  engine.GetLog().Write(std::string("Sample ad shown: ") + AdKindName(kind) + " " + placement);
+  engine.GetLog().Write(std::string("Sample ad shown: ") + NameOf(kind) + " " + placement);
   return {&root, &countdownText, &button};
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/ref.h"
-#include "platform/sdk/ad_network_settings.h"
+#include "platform/sdk/ad_type.h"
 
 namespace pellora {
 
@@ -23,7 +23,7 @@ struct SampleAdView {
 
 // A full-screen ad that shields the game from the pointer, with its countdown and a close
 // control.
-SampleAdView BuildSampleAdView(Engine& engine, AdKind kind, const std::string& placement);
+SampleAdView BuildSampleAdView(Engine& engine, AdType kind, const std::string& placement);
 
 // The banner's height, in a UI root's reference units: what the game keeps clear while it shows.
 inline constexpr float BannerHeight = 160.0f;

@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace pellora {
@@ -8,6 +9,7 @@ bool Button::Click() {
   const GameObject& object = gameObject();
   if (!interactable || !Created() || !object.ActiveInHierarchy() || object.MarkedForDestroy()) return false;
   onClick.Raise();
+  engine().ButtonClicked().Raise();
   return true;
 }
 

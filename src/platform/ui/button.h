@@ -8,9 +8,9 @@ namespace pellora {
 // How a button should look at the moment.
 enum class ButtonLook { Normal, Pressed, Disabled };
 
-// A pressable control. Clicks reach the subscribers of onClick only while the button is
-// interactable and its object is shown. A pointer click is a press and a release both on the
-// button (UiEvents).
+// A pressable control. Clicks reach the subscribers of onClick, and then the engine's
+// ButtonClicked, only while the button is interactable and its object is shown. A pointer
+// click is a press and a release both on the button (UiEvents).
 class Button : public Component {
  public:
   // True when the click went through.

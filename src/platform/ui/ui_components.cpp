@@ -6,6 +6,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/safe_area.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_group.h"
 #include "platform/ui/ui_root.h"
 
 namespace pellora {
@@ -22,6 +23,7 @@ void Codec<Color>::Decode(const Json& in, FieldReader& reader, Color& out) {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<UiRoot>("UiRoot").Field("sortingOrder", &UiRoot::sortingOrder);
   registry.Register<SafeArea>("SafeArea");
+  registry.Register<UiGroup>("UiGroup").Field("alpha", &UiGroup::alpha);
   registry.Register<RectTransform>("RectTransform")
       .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_group.h"
 #include "tests/platform/render/test_font.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -99,6 +107,68 @@ TEST_F(UiViewTest, HiddenAndInvisibleImagesDrawNothingAndLaterRootsDrawOnTop) {
   ASSERT_EQ(quads.size(), 2u);
   EXPECT_EQ(quads[0].color, (Color{1, 0, 0, 1})) << "the lower sorting order draws first";
   EXPECT_EQ(quads[1].color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(UiViewTest, AGroupFadesEverythingUnderItAndMayStayDrawnWhileHidden) {
+  GameObject& panel = Box(*root_, "Panel", {}, {100, 100, 0});
+  panel.GetComponent<Image>()->color = {0, 0, 0, 0.8f};
+  UiGroup& group = panel.AddComponent<UiGroup>();
+  GameObject& card = Box(panel, "Card", {}, {50, 50, 0});
+  card.AddComponent<UiGroup>().alpha = 0.5f;
+  Box(card, "Label", {}, {10, 10, 0});
+  struct Case {
+    const char* name;
+    bool active;
+    bool drawnWhileHidden;
+    float alpha;
+    std::vector<float> drawn;
+  };
+  for (const Case& c : {Case{"shown", true, false, 1.0f, {0.8f, 0.5f, 0.5f}},
+                        Case{"fading", true, false, 0.5f, {0.4f, 0.25f, 0.25f}},
+                        Case{"hidden", false, false, 0.5f, {}},
+                        Case{"fading out hidden", false, true, 0.5f, {0.4f, 0.25f, 0.25f}},
+                        Case{"faded out", false, true, 0.0f, {}}}) {
+    panel.SetActive(c.active);
+    group.drawnWhileHidden = c.drawnWhileHidden;
+    group.alpha = c.alpha;
+    std::vector<float> drawn;
+    for (const UiQuad& quad : Quads()) drawn.push_back(quad.color.a);
+    ASSERT_EQ(drawn.size(), c.drawn.size()) << c.name;
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_FLOAT_EQ(drawn[i], c.drawn[i]) << c.name << " quad " << i;
+  }
+}
+
+TEST(CoveringQuadTest, OnlyAPlainOpaqueQuadOverTheWholeAreaHidesWhatIsBeneath) {
+  const ScreenBox area{0, 0, 100, 200};
+  const auto quad = [](ScreenBox box) {
+    UiQuad q;
+    q.corners = {Vector3{box.xMin, box.yMin, 0}, {box.xMax, box.yMin, 0}, {box.xMax, box.yMax, 0}, {box.xMin, box.yMax, 0}};
+    q.color = {0.1f, 0.2f, 0.3f, 1.0f};
+    return q;
+  };
+  const UiQuad whole = quad({-1, -1, 101, 201});
+  struct Case {
+    const char* name;
+    std::function<void(UiQuad&)> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"plain and opaque", [](UiQuad&) {}, true},
+      {"see-through", [](UiQuad& q) { q.color.a = 0.9f; }, false},
+      {"a picture", [](UiQuad& q) { q.texture = std::make_shared<const Texture>(); }, false},
+      {"rounded", [](UiQuad& q) { q.cornerRadius = 4.0f; }, false},
+      {"soft", [](UiQuad& q) { q.softness = 4.0f; }, false},
+      {"clipped", [](UiQuad& q) { q.clip = ScreenBox{0, 0, 50, 50}; }, false},
+      {"short of the top", [](UiQuad& q) { q.corners[2].y = q.corners[3].y = 150.0f; }, false},
+      {"turned", [](UiQuad& q) { q.corners[2].x += 10.0f; }, false},
+  };
+  for (const Case& c : cases) {
+    UiQuad changed = whole;
+    c.change(changed);
+    const std::vector<UiQuad> quads = {quad({0, 0, 10, 10}), changed, quad({5, 5, 20, 20})};
+    EXPECT_EQ(CoveringQuad(quads, area), c.covers ? std::optional<std::size_t>(1) : std::nullopt) << c.name;
+  }
+  EXPECT_EQ(CoveringQuad({whole, quad({0, 0, 10, 10}), whole}, area), std::optional<std::size_t>(2)) << "the last";
 }
 
 TEST_F(UiViewTest, ContentOfAScrollViewIsClippedToItsWindow) {

@@ -142,32 +142,5 @@ TEST_F(MaterialMeshTest, BadFilesNameTheFileAndTheField) {
   }
 }
 
-// The baked ball models: a closed sphere of diameter one, faces showing outwards, and every
-// texture coordinate inside the texture.
-TEST(BakedBallModels, AreOutwardFacingUnitSpheresWithUvInsideTheTexture) {
-  Resources baked(PELLORA_RESOURCE_DIR);
-  for (const char* name : {"PlayerModels/CommonMesh", "PlayerModels/UV1Mesh"}) {
-    SCOPED_TRACE(name);
-    const auto mesh = baked.LoadMesh(name);
-    ASSERT_GT(mesh->triangles.size(), 300u);
-    ASSERT_EQ(mesh->normals.size(), mesh->vertices.size());
-    ASSERT_EQ(mesh->uv.size(), mesh->vertices.size());
-    for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
-      EXPECT_NEAR(mesh->vertices[i].Magnitude(), 0.5f, 1e-5f);
-      EXPECT_NEAR(Vector3::Dot(mesh->normals[i], mesh->vertices[i]), 0.5f, 1e-5f);
-      EXPECT_TRUE(mesh->uv[i].u >= 0.0f && mesh->uv[i].u <= 1.0f && mesh->uv[i].v >= 0.0f && mesh->uv[i].v <= 1.0f);
-    }
-    for (std::size_t t = 0; t < mesh->triangles.size(); t += 3) {
-      const Vector3 a = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t])];
-      const Vector3 b = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t + 1])];
-      const Vector3 c = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t + 2])];
-      // Clockwise seen from outside in our left-handed frame.
-      EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), a + b + c), 0.0f) << "triangle " << t / 3;
-    }
-  }
-  // The two layouts differ: the same point of the ball lands elsewhere in the texture.
-  EXPECT_NE(baked.LoadMesh("PlayerModels/CommonMesh")->uv[40], baked.LoadMesh("PlayerModels/UV1Mesh")->uv[40]);
-}
-
 }  // namespace
 }  // namespace pellora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/resources/resource_fixture.h"
 
 namespace pellora {
@@ -316,10 +319,31 @@ TEST_F(TemplateBuildTest, PathsOutsideTheRuleAreRefusedAndNamed) {
 }
 
 TEST_F(TemplateBuildTest, AMissingFileIsNamedWithTheRoot) {
-  std::filesystem::create_directories(root.Path() / "Levels" / "Folder.json");
   EXPECT_EQ(ErrorOf("Levels/Level_99"), "Levels/Level_99.json: no such file in " + root.Path().string());
-  EXPECT_EQ(ErrorOf("Levels/Folder"),
-            "Levels/Folder.json: " + (root.Path() / "Levels" / "Folder.json").string() + " is not a regular file");
+}
+
+// Only a regular file of a bounded size is read: a FIFO would block the game for ever, a link to
+// a device would never end, and a huge file would be held whole before it was refused.
+TEST_F(TemplateBuildTest, OnlyARegularFileOfABoundedSizeIsRead) {
+  const std::filesystem::path levels = root.Path() / "Levels";
+  std::filesystem::create_directories(levels / "Folder.json");
+  ASSERT_EQ(::mkfifo((levels / "Fifo.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", levels / "Zero.json");
+  root.Write("Levels/Huge.json", "");
+  std::filesystem::resize_file(levels / "Huge.json", kMaxResourceBytes + 1);
+  const struct {
+    const char* path;
+    std::string what;
+  } cases[] = {
+      {"Levels/Folder", "is not a regular file"},
+      {"Levels/Fifo", "is not a regular file"},
+      {"Levels/Zero", "is not a regular file"},
+      {"Levels/Huge", "is larger than 16777216 bytes"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = (root.Path() / c.path).string() + ".json";
+    EXPECT_EQ(ErrorOf(c.path), std::string(c.path) + ".json: " + file + " " + c.what);
+  }
 }
 
 TEST_F(TemplateBuildTest, ThePlatformsCameraIsRegistered) {

@@ -35,6 +35,13 @@ std::string Nested(int depth) {
   return bytes;
 }
 
+// A root with `count` empty children.
+std::string Wide(int count) {
+  std::string bytes = R"({"children": [{})";
+  for (int i = 1; i < count; ++i) bytes += ",{}";
+  return bytes + "]}";
+}
+
 TEST_F(TemplateErrorsTest, EveryFaultNamesTheFileAndTheField) {
   struct Case {
     std::string bytes;
@@ -105,6 +112,8 @@ TEST_F(TemplateErrorsTest, EveryFaultNamesTheFileAndTheField) {
        "Levels/Level_3.json: children[0].template: cannot include Board/Ball here"},
       {Nested(64), ""},
       {Nested(65), "Levels/Level_3.json: children[0].children[0]"},
+      {Wide(70000), "Levels/Level_3.json: children[65535]: more than 65536 objects in one template"},
+      {Wide(400000), "Levels/Level_3.json: malformed JSON: 1200015 bytes, more than the 1048576 a document may hold"},
       {Nested(200), "Levels/Level_3.json: malformed JSON: arrays and objects nested more than 256 deep"},
       {Nested(100000), "Levels/Level_3.json: malformed JSON: 1600002 bytes, more than the 1048576 a document may hold"},
   };

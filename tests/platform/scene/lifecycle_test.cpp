@@ -2,13 +2,27 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "platform/scene/engine_service.h"
 #include "tests/platform/scene/engine_fixture.h"
 
 namespace pellora::testing {
 namespace {
 
 class LifecycleTest : public EngineFixture {};
+
+// Writes "Service<Id>.update" every frame.
+template <int Id>
+class NotingService : public EngineService {
+ public:
+  explicit NotingService(Journal& journal) : journal_(journal) {}
+  void Update() override { journal_.push_back("Service" + std::to_string(Id) + ".update"); }
+
+ private:
+  Journal& journal_;
+};
 
 TEST_F(LifecycleTest, AComponentIsCreatedAndShownAsItJoinsAnActiveObjectInAScene) {
   GameObject& ball = scene().CreateObject("Ball");
@@ -55,14 +69,26 @@ TEST_F(LifecycleTest, EachPhaseOfAFrameRunsInOrder) {
   recorder.onFrame = [&](HookRecorder& self) {
     if (self.engine().Time().FrameCount() == 2) self.engine().Destroy(victim);
   };
+  // In the order installed, whatever their types.
+  engine_.Install(std::make_unique<NotingService<2>>(journal_));
+  engine_.Install(std::make_unique<NotingService<1>>(journal_));
   TakeJournal();
 
   RunFrames(1);
   EXPECT_EQ(TakeJournal(), (Journal{"Manager.start", "Victim.start", "Manager.fixed", "Manager.fixed", "Manager.fixed",
-                                    "Manager.frame"}));
+                                    "Manager.frame", "Service2.update", "Service1.update"}));
   RunFrames(1);
   EXPECT_EQ(TakeJournal(), (Journal{"Manager.fixed", "Manager.fixed", "Manager.fixed", "Manager.frame",
-                                    "Manager.routine", "Victim.hidden", "Victim.destroyed"}));
+                                    "Manager.routine", "Service2.update", "Service1.update", "Victim.hidden",
+                                    "Victim.destroyed"}));
+}
+
+TEST_F(LifecycleTest, AServiceIsFoundByItsTypeAndInstalledOnce) {
+  EXPECT_EQ(engine_.FindService<NotingService<1>>(), nullptr);
+  NotingService<1>& installed = engine_.Install(std::make_unique<NotingService<1>>(journal_));
+  EXPECT_EQ(engine_.FindService<NotingService<1>>(), &installed);
+  EXPECT_EQ(engine_.FindService<NotingService<2>>(), nullptr);
+  EXPECT_THROW(engine_.Install(std::make_unique<NotingService<1>>(journal_)), std::logic_error);
 }
 
 TEST_F(LifecycleTest, StartComesBeforeTheFirstFrameEvenForLateComers) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/scene/engine_fixture.h"
 
 namespace pellora::testing {
@@ -73,6 +75,11 @@ class Runner : public Component {
     for (int i = 0; i < children; ++i) StartRoutine(WaitOnce(0.01f, "child" + std::to_string(i)));
     StartRoutine(FirstStepThenNextFrame("grandchild"));
     Note("spawner");
+  }
+  Routine StartOn(Runner& other) {
+    co_await NextFrame();
+    Note("starter");
+    other.StartRoutine(other.WaitOnce(0.0f, "started"));
   }
   Routine FirstStepThenNextFrame(std::string label) {
     Note(label + " first step");
@@ -218,6 +225,29 @@ TEST_F(RoutineTest, RoutinesStartedByARoutineRunToTheirFirstWaitAndNoFurther) {
   expected.push_back("grandchild@2");
   EXPECT_EQ(TakeJournal(), expected);
   EXPECT_FALSE(runner.HasRoutines());
+}
+
+// The other component had no routine before: whether its turn in this frame's pass has come
+// decides when a wait that is already over ends.
+TEST_F(RoutineTest, ARoutineStartedOnAnotherComponentRunsInThisFrameIfItsTurnIsStillToCome) {
+  const struct {
+    bool laterInOrder;
+    std::int64_t framesAfterStarter;
+  } cases[] = {{true, 0}, {false, 1}};
+  for (const auto& c : cases) {
+    Runner& first = MakeRunner("First");
+    Runner& second = MakeRunner("Second");
+    Runner& starter = c.laterInOrder ? first : second;
+    starter.StartRoutine(starter.StartOn(c.laterInOrder ? second : first));
+    const std::int64_t starterFrame = engine_.Time().FrameCount() + 1;
+    RunFrames(3);
+    EXPECT_EQ(TakeJournal(), (Journal{"starter@" + std::to_string(starterFrame),
+                                      "started@" + std::to_string(starterFrame + c.framesAfterStarter)}))
+        << (c.laterInOrder ? "later" : "earlier");
+    engine_.Destroy(first.gameObject());
+    engine_.Destroy(second.gameObject());
+    RunFrames(1);
+  }
 }
 
 TEST_F(RoutineTest, HidingTheObjectEndsItsRoutinesForGood) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,18 @@ class AdNetworkTest : public ::testing::Test {
     AdNetworkSettings settings;
     settings.initDelay = 1.0;
     settings.fillDelayMin = settings.fillDelayMax = 0.5;
-    network().SetSettings(settings);
+    engine_.Install(std::make_unique<AdNetwork>(engine_, Placements, settings));
     network().SetInitFinishedHandler([this](bool ok, std::string) { journal.push_back(ok ? "init ok" : "init failed"); });
     network().SetRewardGivenHandler([this](std::string id, std::string) { journal.push_back("reward " + id); });
     network().SetRewardedVideoClosedHandler([this](std::string id, std::string) { journal.push_back("closed " + id); });
     network().SetInterstitialClosedHandler([this](std::string id, std::string) { journal.push_back("closed " + id); });
   }
-  AdNetwork& network() { return engine_.Ads(); }
+  static inline const std::vector<AdPlacement> Placements{{"Banner", AdType::Banner},
+                                                          {"Interstitial_end", AdType::Interstitial},
+                                                          {"Interstitial_splash", AdType::Interstitial},
+                                                          {"Rewarded", AdType::Rewarded}};
+
+  AdNetwork& network() { return *engine_.FindService<AdNetwork>(); }
   void RunUntil(double time) {
     while (engine_.Time().FrameTime() + 1e-6 < time) engine_.RunFrame(1.0f / 60.0f);
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/direction.h"
+#include "platform/core/direction.h"
 #include "tools/levels/level_spec.h"
 #include "tools/levels/move_outcome.h"
 

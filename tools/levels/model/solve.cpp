@@ -3,7 +3,7 @@
 namespace pellora::levels {
 namespace {
 
-constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr auto AllDirections = AllValues<Direction>();
 
 std::vector<Direction> Then(std::vector<Direction> swipes, Direction last) {
   swipes.push_back(last);

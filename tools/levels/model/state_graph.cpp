@@ -5,7 +5,7 @@
 namespace pellora::levels {
 namespace {
 
-constexpr Direction AllDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+constexpr auto AllDirections = AllValues<Direction>();
 
 // Open addressing over the nodes' boards: a slot holds a node's index plus one, 0 when free.
 class BoardIndex {

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/device.h"
 #include "platform/device/frame_source.h"
+#include "platform/input/input.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -21,35 +23,41 @@ std::string LastGlfwError() {
   return description != nullptr ? description : "unknown reason";
 }
 
-std::optional<Key> GameKey(int key) {
+int GlfwKey(Key key) {
   switch (key) {
-    case GLFW_KEY_P:
-      return Key::P;
-    case GLFW_KEY_ESCAPE:
-      return Key::Escape;
-    case GLFW_KEY_SPACE:
-      return Key::Space;
-    case GLFW_KEY_BACKSPACE:
-      return Key::Backspace;
-    case GLFW_KEY_UP:
-      return Key::Up;
-    case GLFW_KEY_DOWN:
-      return Key::Down;
-    case GLFW_KEY_LEFT:
-      return Key::Left;
-    case GLFW_KEY_RIGHT:
-      return Key::Right;
-    case GLFW_KEY_W:
-      return Key::W;
-    case GLFW_KEY_A:
-      return Key::A;
-    case GLFW_KEY_S:
-      return Key::S;
-    case GLFW_KEY_D:
-      return Key::D;
-    default:
-      return std::nullopt;
+    case Key::P:
+      return GLFW_KEY_P;
+    case Key::Escape:
+      return GLFW_KEY_ESCAPE;
+    case Key::Space:
+      return GLFW_KEY_SPACE;
+    case Key::Backspace:
+      return GLFW_KEY_BACKSPACE;
+    case Key::Up:
+      return GLFW_KEY_UP;
+    case Key::Down:
+      return GLFW_KEY_DOWN;
+    case Key::Left:
+      return GLFW_KEY_LEFT;
+    case Key::Right:
+      return GLFW_KEY_RIGHT;
+    case Key::W:
+      return GLFW_KEY_W;
+    case Key::A:
+      return GLFW_KEY_A;
+    case Key::S:
+      return GLFW_KEY_S;
+    case Key::D:
+      return GLFW_KEY_D;
   }
+  return GLFW_KEY_UNKNOWN;
+}
+
+std::optional<Key> GameKey(int glfwKey) {
+  for (const Key key : AllValues<Key>()) {
+    if (GlfwKey(key) == glfwKey) return key;
+  }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -9,8 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/audio_player.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/device/frame_source.h"
+#include "platform/host/web/web_motion_preference.h"
 #include "platform/host/web/web_os_bridge.h"
+#include "platform/input/input.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -21,8 +26,8 @@ enum PointerPhase { PointerDown = 0, PointerMove = 1, PointerUp = 2 };
 
 // Only the primary pointer plays: the first finger, or the mouse's main button. The canvas
 // captures it, so a swipe that leaves the canvas still ends. Positions go to the game in canvas
-// pixels, y up.
-EM_JS(void, PelloraListenForInput, (const char* selector, void* host), {
+// pixels, y up. A game key goes as its place among `keyCodes`, the codes of the game's keys.
+EM_JS(void, PelloraListenForInput, (const char* selector, const char* keyCodes, void* host), {
   var canvas = document.querySelector(UTF8ToString(selector));
   var send = function(phase, event) {
     var box = canvas.getBoundingClientRect();
@@ -44,8 +49,8 @@ EM_JS(void, PelloraListenForInput, (const char* selector, void* host), {
   canvas.addEventListener('pointerup', end);
   canvas.addEventListener('pointercancel', end);
   canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-  var keys = {'KeyP': 0, 'Escape': 1, 'Space': 2, 'Backspace': 3, 'ArrowUp': 4, 'ArrowDown': 5, 'ArrowLeft': 6,
-              'ArrowRight': 7, 'KeyW': 8, 'KeyA': 9, 'KeyS': 10, 'KeyD': 11};
+  var keys = {};
+  UTF8ToString(keyCodes).split(' ').forEach(function(code, index) { keys[code] = index; });
   window.addEventListener('keydown', function(event) {
     if (event.repeat || !(event.code in keys)) return;
     event.preventDefault();
@@ -87,35 +92,48 @@ EM_JS(void, PelloraMarkFirstFrame, (), {
   if (Module['onFirstFrame']) Module['onFirstFrame']();
 });
 
-std::optional<Key> GameKey(int key) {
+// The key's `code` in the browser's keyboard events, which names its place on a US keyboard.
+const char* DomCode(Key key) {
   switch (key) {
-    case 0:
-      return Key::P;
-    case 1:
-      return Key::Escape;
-    case 2:
-      return Key::Space;
-    case 3:
-      return Key::Backspace;
-    case 4:
-      return Key::Up;
-    case 5:
-      return Key::Down;
-    case 6:
-      return Key::Left;
-    case 7:
-      return Key::Right;
-    case 8:
-      return Key::W;
-    case 9:
-      return Key::A;
-    case 10:
-      return Key::S;
-    case 11:
-      return Key::D;
-    default:
-      return std::nullopt;
+    case Key::P:
+      return "KeyP";
+    case Key::Escape:
+      return "Escape";
+    case Key::Space:
+      return "Space";
+    case Key::Backspace:
+      return "Backspace";
+    case Key::Up:
+      return "ArrowUp";
+    case Key::Down:
+      return "ArrowDown";
+    case Key::Left:
+      return "ArrowLeft";
+    case Key::Right:
+      return "ArrowRight";
+    case Key::W:
+      return "KeyW";
+    case Key::A:
+      return "KeyA";
+    case Key::S:
+      return "KeyS";
+    case Key::D:
+      return "KeyD";
   }
+  return "";
+}
+
+constexpr auto GameKeys = AllValues<Key>();
+
+std::string DomCodes() {
+  std::string codes;
+  for (const Key key : GameKeys) codes += (codes.empty() ? "" : " ") + std::string(DomCode(key));
+  return codes;
+}
+
+std::optional<Key> GameKey(int index) {
+  if (index < 0 || index >= static_cast<int>(GameKeys.size())) return std::nullopt;
+  return GameKeys[static_cast<std::size_t>(index)];
 }
 
 void FrameOf(void* host) { static_cast<WebHost*>(host)->Frame(); }
@@ -149,12 +167,13 @@ WebHost::WebHost(Engine& engine, Options options) : engine_(engine), options_(op
   engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer));
   engine_.SetRenderer(std::move(renderer));
   engine_.GetDevice().SetBridge(std::make_unique<WebOsBridge>());
+  engine_.GetDevice().SetReducedMotionPreference(WebPrefersReducedMotion);
   // Opened now rather than on the first clip, so that its audio context exists before the
   // first touch, which the browser requires to let it start.
   engine_.Audio().Backend();
 
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
-  PelloraListenForInput(options_.canvas, this);
+  PelloraListenForInput(options_.canvas, DomCodes().c_str(), this);
 }
 
 void WebHost::Run() {

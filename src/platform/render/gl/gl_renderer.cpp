@@ -34,7 +34,13 @@ GlRenderer::GlRenderer(ShaderTarget target, std::function<void()> present)
 
 void GlRenderer::Render(Engine& engine) {
   const Screen& screen = engine.GetScreen();
-  const FrameView frame = BuildFrameView(engine);
+  const ScreenBox column = GameColumn(screen);
+  std::vector<UiQuad> quads = uiView_.Build(engine);
+  // A full-screen opaque panel (the skin list, the level list) hides the board and every quad
+  // under it: none of them is worth the driver's time.
+  const std::optional<std::size_t> covering = CoveringQuad(quads, column);
+  if (covering) quads.erase(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(*covering));
+  const FrameView frame = covering ? FrameView{} : BuildFrameView(engine);
 
   target_.Bind(screen.width, screen.height);
   glViewport(0, 0, screen.width, screen.height);
@@ -42,7 +48,6 @@ void GlRenderer::Render(Engine& engine) {
   glClearColor(Margin.r, Margin.g, Margin.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  const ScreenBox column = GameColumn(screen);
   const auto columnX = static_cast<GLint>(std::lround(column.xMin));
   const auto columnWidth = static_cast<GLsizei>(std::lround(column.xMax)) - columnX;
   glEnable(GL_SCISSOR_TEST);
@@ -72,7 +77,7 @@ void GlRenderer::Render(Engine& engine) {
     glBindVertexArray(0);
   }
   glViewport(0, 0, screen.width, screen.height);
-  ui_.Draw(uiView_.Build(engine), screen.width, screen.height, textures_);
+  ui_.Draw(quads, screen.width, screen.height, textures_);
   target_.BlitToWindow();
   meshes_.DropUnused();
   textures_.DropUnused();

@@ -64,18 +64,27 @@ void GlUiPass::Fill(const std::vector<UiQuad>& quads, const std::vector<UiBatch>
   for (const UiBatch& batch : batches) {
     for (std::size_t q = batch.first; q < batch.first + batch.count; ++q) {
       const UiQuad& quad = quads[q];
-      const Rect& t = quad.uv;
-      const float uv[4][2] = {{t.xMin, t.yMin}, {t.xMax, t.yMin}, {t.xMax, t.yMax}, {t.xMin, t.yMax}};
       const float halfWidth = Distance(quad.corners[0], quad.corners[1]) * 0.5f;
       const float halfHeight = Distance(quad.corners[1], quad.corners[2]) * 0.5f;
+      // A soft edge fades out on both sides of the rectangle's edge, so the quad drawn reaches
+      // `softness` beyond it; cut at the rectangle, a shadow or a glow would end in a hard line.
+      const float grow = quad.softness;
+      const Vector3 xAxis = halfWidth > 0.0f ? (quad.corners[1] - quad.corners[0]) * (0.5f / halfWidth) : Vector3{};
+      const Vector3 yAxis = halfHeight > 0.0f ? (quad.corners[2] - quad.corners[1]) * (0.5f / halfHeight) : Vector3{};
+      const Rect& t = quad.uv;
+      const float uGrow = halfWidth > 0.0f ? t.Width() * 0.5f * grow / halfWidth : 0.0f;
+      const float vGrow = halfHeight > 0.0f ? t.Height() * 0.5f * grow / halfHeight : 0.0f;
+      const float uv[4][2] = {{t.xMin, t.yMin}, {t.xMax, t.yMin}, {t.xMax, t.yMax}, {t.xMin, t.yMax}};
       const auto unit = static_cast<float>(UnitOf(batch, quad.texture));
       const Color& c = quad.color;
       for (int k : order) {
-        const Vector3& p = quad.corners[static_cast<std::size_t>(k)];
+        const float sx = side[k][0];
+        const float sy = side[k][1];
+        const Vector3 p = quad.corners[static_cast<std::size_t>(k)] + xAxis * (sx * grow) + yAxis * (sy * grow);
         vertices_.insert(vertices_.end(),
-                         {p.x, p.y, uv[k][0], uv[k][1], c.r, c.g, c.b, c.a, side[k][0] * halfWidth,
-                          side[k][1] * halfHeight, halfWidth, halfHeight, quad.cornerRadius, quad.softness,
-                          quad.distanceField ? 1.0f : 0.0f, unit});
+                         {p.x, p.y, uv[k][0] + sx * uGrow, uv[k][1] + sy * vGrow, c.r, c.g, c.b, c.a,
+                          sx * (halfWidth + grow), sy * (halfHeight + grow), halfWidth, halfHeight, quad.cornerRadius,
+                          quad.softness, quad.distanceField ? 1.0f : 0.0f, unit});
       }
     }
   }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/vector3.h"
+
+namespace pellora {
+
+class GameObject;
+class UiParticles;
+
+// The game's motion effects, behind the player's reduced-motion switch: sparks where a ball
+// drops into a hole, confetti when a level is won, and a head-shake of the player's ball when
+// a swipe is refused. They fly on a screen layer of their own above the game's panels and
+// below the ads.
+class EffectManager {
+ public:
+  static constexpr const char* LayerName = "Effects";
+  static constexpr int LayerSortingOrder = 50;
+
+  EffectManager() = delete;
+
+  // Stored once the player sets it; until then what the device asks for (off on the desktop,
+  // the browser's `prefers-reduced-motion` on the web).
+  static bool ReducedMotion();
+  static void SetReducedMotion(bool reducedMotion);
+
+  // Sparks from where `worldPos` is seen on the screen.
+  static void PlayDropSparks(Vector3 worldPos);
+  // Confetti from both bottom corners of the screen.
+  static void PlayWinBurst();
+  // Shakes `visual`, a ball's model: the ball itself stays where the rules put it.
+  static void ShakeRefused(GameObject& visual);
+
+ private:
+  // A new burst on the effects layer, which is made in the active scene on first use.
+  static UiParticles& NewBurst(const char* name);
+};
+
+}  // namespace pellora

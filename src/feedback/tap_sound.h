@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace pellora {
+
+// Plays "Tap" for every button click that goes through, while its scene is loaded.
+class TapSound : public Component {
+ public:
+  static constexpr const char* Clip = "Tap";
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  void OnButtonClicked();
+};
+
+}  // namespace pellora

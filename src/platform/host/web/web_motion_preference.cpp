@@ -1,0 +1,17 @@
+#include "platform/host/web/web_motion_preference.h"
+
+#include <emscripten/emscripten.h>
+
+namespace pellora {
+namespace {
+
+EM_JS(int, PelloraPrefersReducedMotion, (), {
+  var query = typeof window.matchMedia === 'function' ? window.matchMedia('(prefers-reduced-motion: reduce)') : null;
+  return query && query.matches ? 1 : 0;
+});
+
+}  // namespace
+
+bool WebPrefersReducedMotion() { return PelloraPrefersReducedMotion() != 0; }
+
+}  // namespace pellora
