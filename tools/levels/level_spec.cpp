@@ -35,16 +35,12 @@ std::string Included(const std::string& name, const std::string& position, int d
 
 // A tile of a straight and a turn: turned so that the turn is the shipped one, with the
 // straight along Z or X of the turned frame.
-std::string Junction(const TileSpec& tile, const SegmentSpec& straight, const SegmentSpec& turn) {
+std::string Junction(const std::string& at, const SegmentSpec& straight, const SegmentSpec& turn) {
   const int degrees = TurnRotation(turn);
   const bool alongZ = straight.a == Edge::Up || straight.a == Edge::Down;
   // A quarter turn swaps the axes.
   const bool localZ = alongZ == (degrees % 180 == 0);
-  const std::string line = localZ ? "[[0, 0, -0.5], [0, 0, 0.5]]" : "[[-0.5, 0, 0], [0.5, 0, 0]]";
-  return "    { \"name\": \"Tile_Junction\", \"position\": " + Position(tile.x, tile.z) + Rotation(degrees) +
-         ",\n      \"components\": [{ \"type\": \"Tile\", \"paths\": [\n"
-         "        { \"type\": \"Straight\", \"checkPoints\": " + line + " },\n"
-         "        { \"type\": \"Turn\", \"checkPoints\": [[0, 0, -0.5], [0.5, 0, 0]] }] }] }";
+  return Included(localZ ? "Tile_Junction_Z" : "Tile_Junction_X", at, degrees);
 }
 
 std::string TileJson(const TileSpec& tile) {
@@ -55,7 +51,7 @@ std::string TileJson(const TileSpec& tile) {
   if (turns.empty() && straights.size() == 2) return Included("Tile_Cross", at, 0);
   if (turns.empty()) return Included("Tile_Straight", at, straights[0].a == Edge::Up || straights[0].a == Edge::Down ? 0 : 90);
   if (straights.empty()) return Included("Tile_Turn", at, TurnRotation(turns[0]));
-  return Junction(tile, straights[0], turns[0]);
+  return Junction(at, straights[0], turns[0]);
 }
 
 // One of the eight symmetries of the square applied to a half-grid point and to an edge.
