@@ -33,22 +33,6 @@ std::string SlippedBallName(const LevelManager& levels) {
 
 }  // namespace
 
-const char* OutcomeName(MoveOutcome outcome) {
-  switch (outcome) {
-    case MoveOutcome::Refused:
-      return "refused";
-    case MoveOutcome::Rest:
-      return "rest";
-    case MoveOutcome::Won:
-      return "won";
-    case MoveOutcome::Lost:
-      return "lost";
-    case MoveOutcome::Endless:
-      return "endless";
-  }
-  return "unknown";
-}
-
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
   InstallGameServices(*engine_);
