@@ -69,6 +69,17 @@ void PhysicsWorld::Gather(Engine& engine) {
   const std::uint64_t version = engine.ActiveComponentsVersion();
   if (version == gatheredVersion_) return;
   gatheredVersion_ = version;
+  found_.clear();
+  for (Component* component : engine.ActiveComponents()) {
+    if (!component->Created()) continue;
+    if (dynamic_cast<Rigidbody*>(component) != nullptr || dynamic_cast<Collider*>(component) != nullptr) {
+      found_.push_back(component);
+    }
+  }
+  // Most changes (a panel shown, a spark made, a shadow hidden) leave the world's own as they
+  // were: then every shape, answer and sleeping body stays.
+  if (StillGathered()) return;
+
   bodies_.clear();
   rests_.clear();
   entries_.clear();
@@ -76,8 +87,8 @@ void PhysicsWorld::Gather(Engine& engine) {
   statics_.clear();
   poses_.Clear();
   gridStale_ = true;
-  for (Component* component : engine.ActiveComponents()) {
-    if (!component->Created()) continue;
+  gathered_.assign(found_.begin(), found_.end());
+  for (Component* component : found_) {
     if (auto* body = dynamic_cast<Rigidbody*>(component)) bodies_.push_back(body);
     if (auto* collider = dynamic_cast<Collider*>(component)) {
       Entry& e = entries_.emplace_back();
@@ -94,6 +105,16 @@ void PhysicsWorld::Gather(Engine& engine) {
     const auto found = std::find(bodies_.begin(), bodies_.end(), e.body);
     if (found != bodies_.end()) e.bodyIndex = static_cast<std::size_t>(found - bodies_.begin());
   }
+}
+
+// The same components, none of them gone (a new one may live at a dead one's address), on
+// objects under the same parents, so every collider has the body it had.
+bool PhysicsWorld::StillGathered() const {
+  if (found_.size() != gathered_.size()) return false;
+  for (std::size_t i = 0; i < found_.size(); ++i) {
+    if (gathered_[i].Get() != found_[i]) return false;
+  }
+  return poses_.InPlace();
 }
 
 // A shape is built again only when its transforms or its fields changed, or this world moved

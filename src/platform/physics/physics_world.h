@@ -17,6 +17,7 @@
 
 namespace pellora {
 
+class Component;
 class Engine;
 class GameObject;
 class Rigidbody;
@@ -99,6 +100,7 @@ class PhysicsWorld {
   static Rigidbody* Partner(const Entry& other);
 
   void Gather(Engine& engine);
+  bool StillGathered() const;
   void Refresh();
   void Build(Entry& e, const ShapeInputs& inputs);
   // Sets candidates_ to the entries, in order, that a shape with `box` may touch within
@@ -125,8 +127,11 @@ class PhysicsWorld {
   float friction_ = 0.6f;
   bool allowSleep_ = true;
 
-  // Gathered again when the engine's active components change.
+  // Looked for again when the engine's active components change, and gathered again when what
+  // was found differs.
   std::uint64_t gatheredVersion_ = 0;
+  std::vector<Component*> found_;
+  std::vector<Ref<Component>> gathered_;
   std::vector<Rigidbody*> bodies_;
   // One for each of bodies_.
   std::vector<BodyRest> rests_;
