@@ -143,6 +143,8 @@ void PhysicsWorld::Build(Entry& e, const ShapeInputs& inputs) {
   if (e.shape.kind != WorldShape::Kind::Mesh) return;
   e.triangles.assign(e.shape.triangles, e.shape.triangles + e.shape.triangleCount);
   e.shape.triangles = e.triangles.data();
+  BoxRuns(e.triangles.data(), e.triangles.size(), e.runs);
+  e.shape.runs = e.runs.data();
   e.mesh = static_cast<const MeshCollider*>(e.collider)->ShapeMesh();
 }
 
@@ -378,6 +380,7 @@ void PhysicsWorld::Shift(Rigidbody& body, Vector3 by) {
       triangle.b += by;
       triangle.c += by;
     }
+    for (Bounds& run : e.runs) run.Shift(by);
     e.rebuild = true;
     e.changed = true;
   }

@@ -71,8 +71,10 @@ class PhysicsWorld {
     WorldShape shape;
     // Holds the mesh of `inputs`, so that its address stays its own.
     std::shared_ptr<const Mesh> mesh;
-    // A mesh's world triangles, copied from its collider so that a moving body may carry them.
+    // A mesh's world triangles, copied from its collider so that a moving body may carry them,
+    // and the boxes of their runs.
     std::vector<Triangle> triangles;
+    std::vector<Bounds> runs;
   };
   // Weak handles: a callback may take any of these objects away before the next is reported.
   struct Touch {

@@ -27,6 +27,17 @@ void Bounds::Shift(Vector3 by) {
   max += by;
 }
 
+void BoxRuns(const Triangle* triangles, std::size_t count, std::vector<Bounds>& runs) {
+  runs.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Triangle& t = triangles[i];
+    if (i % kTrianglesPerRun == 0) runs.push_back(Bounds::Around(t.a, t.a, 0.0f));
+    runs.back().Include(t.a);
+    runs.back().Include(t.b);
+    runs.back().Include(t.c);
+  }
+}
+
 void WorldShape::Shift(Vector3 by) {
   a += by;
   b += by;

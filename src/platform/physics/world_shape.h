@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/vector3.h"
 
@@ -24,6 +25,11 @@ struct Bounds {
   void Shift(Vector3 by);
 };
 
+// A mesh's triangles are boxed in runs of this many, in their order, so that a query near one
+// part of a mesh passes over the rest a run at a time. A cup's triangles go round it, so a run
+// is a slice of it.
+constexpr std::size_t kTrianglesPerRun = 8;
+
 // A collider in world space. Spheres and capsules are both a segment from a to b swept by a
 // radius (a sphere's segment is a point); a mesh is a run of triangles held by its collider,
 // or by the world while a moving body carries it.
@@ -36,10 +42,16 @@ struct WorldShape {
   float radius = 0.0f;
   const Triangle* triangles = nullptr;
   std::size_t triangleCount = 0;
+  // The box of each run of triangles, where whoever holds the triangles made them; none means
+  // every triangle is looked at.
+  const Bounds* runs = nullptr;
   Bounds bounds;
 
   void Shift(Vector3 by);
 };
+
+// The box of each run of kTrianglesPerRun triangles.
+void BoxRuns(const Triangle* triangles, std::size_t count, std::vector<Bounds>& runs);
 
 // The same to the bit, triangles included.
 bool Identical(const WorldShape& p, const WorldShape& q);
