@@ -69,37 +69,32 @@ void PhysicsWorld::Gather(Engine& engine) {
   const std::uint64_t version = engine.ActiveComponentsVersion();
   if (version == gatheredVersion_) return;
   gatheredVersion_ = version;
-  found_.clear();
-  for (Component* component : engine.ActiveComponents()) {
-    if (!component->Created()) continue;
-    if (dynamic_cast<Rigidbody*>(component) != nullptr || dynamic_cast<Collider*>(component) != nullptr) {
-      found_.push_back(component);
-    }
-  }
+  const auto notCreated = [](const Component* c) { return !c->Created(); };
+  foundBodies_ = engine.FindObjectsOfType<Rigidbody>();
+  std::erase_if(foundBodies_, notCreated);
+  foundColliders_ = engine.FindObjectsOfType<Collider>();
+  std::erase_if(foundColliders_, notCreated);
   // Most changes (a panel shown, a spark made, a shadow hidden) leave the world's own as they
   // were: then every shape, answer and sleeping body stays.
   if (StillGathered()) return;
 
-  bodies_.clear();
-  rests_.clear();
+  bodies_ = foundBodies_;
+  rests_.assign(bodies_.size(), BodyRest{});
   entries_.clear();
   bodied_.clear();
   statics_.clear();
   poses_.Clear();
   gridStale_ = true;
-  gathered_.assign(found_.begin(), found_.end());
-  for (Component* component : found_) {
-    if (auto* body = dynamic_cast<Rigidbody*>(component)) bodies_.push_back(body);
-    if (auto* collider = dynamic_cast<Collider*>(component)) {
-      Entry& e = entries_.emplace_back();
-      e.collider = collider;
-      e.body = collider->AttachedRigidbody();
-      e.object = &collider->gameObject();
-      e.pose = poses_.Watch(*e.object);
-      (e.body != nullptr ? bodied_ : statics_).push_back(entries_.size() - 1);
-    }
+  gathered_.assign(foundColliders_.begin(), foundColliders_.end());
+  gatheredBodies_.assign(foundBodies_.begin(), foundBodies_.end());
+  for (Collider* collider : foundColliders_) {
+    Entry& e = entries_.emplace_back();
+    e.collider = collider;
+    e.body = collider->AttachedRigidbody();
+    e.object = &collider->gameObject();
+    e.pose = poses_.Watch(*e.object);
+    (e.body != nullptr ? bodied_ : statics_).push_back(entries_.size() - 1);
   }
-  rests_.resize(bodies_.size());
   for (std::size_t i : bodied_) {
     Entry& e = entries_[i];
     const auto found = std::find(bodies_.begin(), bodies_.end(), e.body);
@@ -110,11 +105,14 @@ void PhysicsWorld::Gather(Engine& engine) {
 // The same components, none of them gone (a new one may live at a dead one's address), on
 // objects under the same parents, so every collider has the body it had.
 bool PhysicsWorld::StillGathered() const {
-  if (found_.size() != gathered_.size()) return false;
-  for (std::size_t i = 0; i < found_.size(); ++i) {
-    if (gathered_[i].Get() != found_[i]) return false;
-  }
-  return poses_.InPlace();
+  const auto same = [](const auto& found, const auto& gathered) {
+    if (found.size() != gathered.size()) return false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (gathered[i].Get() != found[i]) return false;
+    }
+    return true;
+  };
+  return same(foundBodies_, gatheredBodies_) && same(foundColliders_, gathered_) && poses_.InPlace();
 }
 
 // A shape is built again only when its transforms or its fields changed, or this world moved

@@ -17,7 +17,6 @@
 
 namespace pellora {
 
-class Component;
 class Engine;
 class GameObject;
 class Rigidbody;
@@ -132,8 +131,10 @@ class PhysicsWorld {
   // Looked for again when the engine's active components change, and gathered again when what
   // was found differs.
   std::uint64_t gatheredVersion_ = 0;
-  std::vector<Component*> found_;
-  std::vector<Ref<Component>> gathered_;
+  std::vector<Rigidbody*> foundBodies_;
+  std::vector<Collider*> foundColliders_;
+  std::vector<Ref<Rigidbody>> gatheredBodies_;
+  std::vector<Ref<Collider>> gathered_;
   std::vector<Rigidbody*> bodies_;
   // One for each of bodies_.
   std::vector<BodyRest> rests_;

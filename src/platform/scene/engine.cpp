@@ -33,7 +33,7 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
-const std::vector<Component*>& Engine::ActiveComponents() {
+const std::vector<Component*>& Engine::ActiveComponents() const {
   if (!activeComponentsValid_) {
     auto rebuilt = std::make_shared<std::vector<Component*>>();
     rebuilt->reserve(activeComponents_->size());
@@ -45,6 +45,12 @@ const std::vector<Component*>& Engine::ActiveComponents() {
     ++activeComponentsVersion_;
   }
   return *activeComponents_;
+}
+
+const ComponentsByType& Engine::ActiveTypes() const {
+  ActiveComponents();
+  if (activeTypes_.Indexed() != activeComponents_) activeTypes_.Index(activeComponents_);
+  return activeTypes_;
 }
 
 namespace {

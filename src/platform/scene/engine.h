@@ -20,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/components_by_type.h"
 #include "platform/scene/engine_service.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/tween/tween_manager.h"
@@ -85,9 +86,9 @@ class Engine : public Object {
   T* FindObjectOfType() const;
 
   // Every component of an active object, in search order.
-  const std::vector<Component*>& ActiveComponents();
+  const std::vector<Component*>& ActiveComponents() const;
   // Changes whenever the list above is rebuilt, so a system may keep what it derives from it.
-  std::uint64_t ActiveComponentsVersion() {
+  std::uint64_t ActiveComponentsVersion() const {
     ActiveComponents();
     return activeComponentsVersion_;
   }
@@ -102,6 +103,7 @@ class Engine : public Object {
  private:
   template <typename Visit>
   void ForEachActiveObject(Visit&& visit) const;
+  const ComponentsByType& ActiveTypes() const;
   // Calls `hook` on every component active when the pass began and still active when its turn comes.
   template <typename Hook>
   void ForEachActiveComponent(Hook&& hook);
@@ -139,9 +141,12 @@ class Engine : public Object {
   Event<> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
   // a hook that shows, hides or destroys objects never changes a list under iteration.
-  std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();
-  bool activeComponentsValid_ = false;
-  std::uint64_t activeComponentsVersion_ = 0;
+  // Rebuilt on demand, searches included.
+  mutable std::shared_ptr<const std::vector<Component*>> activeComponents_ =
+      std::make_shared<std::vector<Component*>>();
+  mutable bool activeComponentsValid_ = false;
+  mutable std::uint64_t activeComponentsVersion_ = 0;
+  mutable ComponentsByType activeTypes_;
   // The active components of the last walk for start hooks; only a change may bring a new one.
   std::uint64_t startedVersion_ = 0;
   std::uint64_t passJoins_ = 0;
@@ -185,25 +190,15 @@ void Engine::ForEachActiveObject(Visit&& visit) const {
   }
 }
 
+// The active components are those of the objects a search sees, in the same order.
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType() const {
-  std::vector<T*> found;
-  ForEachActiveObject([&](GameObject& object) {
-    for (const auto& c : object.Components()) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-    }
-  });
-  return found;
+  return ActiveTypes().Of<T>();
 }
 
 template <typename T>
 T* Engine::FindObjectOfType() const {
-  T* first = nullptr;
-  ForEachActiveObject([&](GameObject& object) {
-    if (first != nullptr) return;
-    first = object.GetComponent<T>();
-  });
-  return first;
+  return ActiveTypes().FirstOf<T>();
 }
 
 }  // namespace pellora
