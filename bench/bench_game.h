@@ -7,7 +7,9 @@
 
 #include "level/game_manager.h"
 #include "platform/resources/component_registry.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/game_services.h"

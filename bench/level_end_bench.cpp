@@ -6,6 +6,8 @@
 #include "board/ball.h"
 #include "board/const.h"
 #include "level/game_manager.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora::bench {

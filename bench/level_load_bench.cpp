@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora::bench {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "bench/bench_game.h"
 #include "board/ball.h"
+#include "platform/physics/physics_world.h"
 
 namespace pellora::bench {
 namespace {

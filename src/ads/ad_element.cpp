@@ -1,6 +1,7 @@
 #include "ads/ad_element.h"
 
 #include "ads/sdk_net_ad.h"
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

@@ -1,6 +1,7 @@
 #include "ads/ad_state_dump.h"
 
 #include "ads/sdk_net_ad.h"
+#include "platform/core/json.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdk/ad_network.h"

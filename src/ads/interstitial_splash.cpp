@@ -3,8 +3,10 @@
 #include "ads/ad_intergration.h"
 #include "ads/sdk_net_ad.h"
 #include "ads/sdk_net_const.h"
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/game_scenes.h"
 
 namespace pellora {

@@ -1,5 +1,6 @@
 #include "ads/mediation_test.h"
 
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/button.h"

@@ -6,13 +6,14 @@
 
 #include "platform/core/ref.h"
 #include "platform/scene/component.h"
-#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
 
 class Button;
 
 class AdNetwork;
+// Declared whole in platform/sdk/ad_network_settings.h.
+enum class PrivacyInfoStatus;
 
 // A test screen that talks to the ad-mediation SDK directly, privacy queries included.
 class MediationTest : public Component {

@@ -4,6 +4,7 @@
 #include "analytics/sdk_net_an.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora {
 

@@ -1,5 +1,6 @@
 #include "analytics/sdk_net_an.h"
 
+#include "platform/core/json.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/analytics_sdk.h"
 
@@ -13,6 +14,10 @@ void SdkNetAn::Activate(Engine& engine) {
     return;
   }
   sdk->Init([sdk] { sdk->ActivateApp(); });
+}
+
+void SdkNetAn::LogEvent(std::string_view logEvent, std::optional<float> valueToSum) {
+  LogEvent(logEvent, valueToSum, nullptr);
 }
 
 void SdkNetAn::LogEvent(std::string_view logEvent, std::optional<float> valueToSum, const Json& parameters) {

@@ -18,6 +18,9 @@
 
 #include "app/command_line.h"
 #include "app/state_dump.h"
+#include "platform/audio/audio_player.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
 #include "platform/host/automation_session.h"
 #if PELLORA_DESKTOP
 #include "platform/host/desktop/desktop_host.h"
@@ -26,7 +29,10 @@
 #include "platform/host/headless_host.h"
 #include "platform/prefs/settings_file.h"
 #include "platform/prefs/settings_store.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/game_services.h"

@@ -8,7 +8,11 @@
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/player.h"
+#include "platform/audio/audio_player.h"
+#include "platform/core/json.h"
+#include "platform/device/device.h"
 #include "platform/device/os_call_json.h"
+#include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
@@ -46,8 +50,8 @@ Json Holes(const LevelManager& levels) {
 
 Json LevelEndState(const LevelEnd* end) {
   if (end == nullptr) return nullptr;
-  return {{"outcome", LevelOutcomeName(end->outcome)},
-          {"reason", end->reason ? Json(LossReasonName(*end->reason)) : Json(nullptr)}};
+  return {{"outcome", NameOf(end->outcome)},
+          {"reason", end->reason ? Json(NameOf(*end->reason)) : Json(nullptr)}};
 }
 
 Json CameraState(const LevelManager& levels) {

@@ -9,6 +9,7 @@
 #include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"

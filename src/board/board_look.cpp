@@ -10,6 +10,7 @@
 #include "board/hole.h"
 #include "board/tile.h"
 #include "level/player.h"
+#include "platform/core/event.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_view.h"
 #include "platform/render/mesh_cup.h"

@@ -3,9 +3,13 @@
 #include <string>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/resources/audio_clip.h"
+#include "platform/resources/resource_error.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora {
 namespace {

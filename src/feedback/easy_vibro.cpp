@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/device/os_object.h"
 #include "platform/scene/engine.h"
 

@@ -9,9 +9,12 @@
 #include "board/const.h"
 #include "feedback/shake.h"
 #include "platform/core/random.h"
+#include "platform/device/device.h"
+#include "platform/prefs/settings_store.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/ui_particles.h"
 #include "platform/ui/ui_root.h"
 

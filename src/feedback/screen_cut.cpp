@@ -5,6 +5,9 @@
 #include <string>
 #include <system_error>
 
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

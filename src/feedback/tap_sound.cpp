@@ -1,6 +1,7 @@
 #include "feedback/tap_sound.h"
 
 #include "feedback/audio_manager.h"
+#include "platform/core/event.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

@@ -6,6 +6,7 @@
 #include "level/level.h"
 #include "level/player.h"
 #include "level/player_keys.h"
+#include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 

@@ -59,7 +59,7 @@ void GameManager::LevelSuccess() { EndLevel({LevelOutcome::Won, std::nullopt}); 
 // failure panel over a win.
 void GameManager::EndLevel(LevelEnd end) {
   if (levelEnd_) {
-    engine().GetLog().Write(std::string("The level has already ended: ") + LevelOutcomeName(levelEnd_->outcome));
+    engine().GetLog().Write(std::string("The level has already ended: ") + NameOf(levelEnd_->outcome));
     return;
   }
   levelEnd_ = end;

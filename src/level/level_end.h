@@ -1,10 +1,18 @@
 #pragma once
 
+#include <array>
 #include <optional>
+
+#include "platform/core/enum_names.h"
 
 namespace pellora {
 
 enum class LevelOutcome { Won, Lost };
+
+template <>
+struct EnumTraits<LevelOutcome> {
+  static constexpr std::array values{EnumName{"Won", LevelOutcome::Won}, EnumName{"Lost", LevelOutcome::Lost}};
+};
 
 // Why a level was lost, for the failure panel to tell the player.
 enum class LossReason {
@@ -12,6 +20,12 @@ enum class LossReason {
   BallLeftBoard,
   // The player ball dropped in while another hole was still empty.
   HoleLeftEmpty,
+};
+
+template <>
+struct EnumTraits<LossReason> {
+  static constexpr std::array values{EnumName{"BallLeftBoard", LossReason::BallLeftBoard},
+                                     EnumName{"HoleLeftEmpty", LossReason::HoleLeftEmpty}};
 };
 
 // How the level in play ended, decided once: the moment a ball left the board or the player
@@ -23,11 +37,5 @@ struct LevelEnd {
 
   friend bool operator==(const LevelEnd&, const LevelEnd&) = default;
 };
-
-constexpr const char* LevelOutcomeName(LevelOutcome outcome) { return outcome == LevelOutcome::Won ? "Won" : "Lost"; }
-
-constexpr const char* LossReasonName(LossReason reason) {
-  return reason == LossReason::BallLeftBoard ? "BallLeftBoard" : "HoleLeftEmpty";
-}
 
 }  // namespace pellora

@@ -7,6 +7,11 @@
 
 #include "level/game_manager.h"
 #include "level/level_validator.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/resources/resource_error.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
 #include "ui/board_area.h"
 #include "ui/ui_manager.h"
 #include "progress/player_data.h"

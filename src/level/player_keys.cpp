@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/hit_test.h"

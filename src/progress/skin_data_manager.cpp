@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/const.h"
+#include "platform/core/random.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"

@@ -7,6 +7,7 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora {
 namespace {

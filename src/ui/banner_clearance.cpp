@@ -1,5 +1,6 @@
 #include "ui/banner_clearance.h"
 
+#include "platform/core/event.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdk/ad_network.h"

@@ -2,10 +2,12 @@
 #include <vector>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_root.h"
 #include "ui/global_panel.h"
 #include "ui/ui_manager.h"

@@ -5,6 +5,7 @@
 
 #include "level/game_manager.h"
 #include "platform/scene/engine.h"
+#include "platform/tween/tween_manager.h"
 #include "progress/player_data.h"
 #include "ui/ui_manager.h"
 

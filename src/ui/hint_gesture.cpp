@@ -2,11 +2,13 @@
 #include <string>
 
 #include "board/const.h"
+#include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_root.h"
 #include "ui/ui_manager.h"

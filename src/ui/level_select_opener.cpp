@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "ui/ui_manager.h"

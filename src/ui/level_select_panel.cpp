@@ -6,6 +6,7 @@
 
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"

@@ -2,6 +2,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 
 namespace pellora {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/random.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

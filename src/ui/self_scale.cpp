@@ -1,6 +1,8 @@
 #include "ui/self_scale.h"
 
 #include "platform/scene/engine.h"
+#include "platform/scene/transform.h"
+#include "platform/tween/tween_manager.h"
 
 namespace pellora {
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "ads/ad_intergration.h"
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
 #include "ui/grid_layout.h"

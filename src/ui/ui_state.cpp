@@ -6,6 +6,8 @@
 
 #include "level/game_manager.h"
 #include "platform/core/direction.h"
+#include "platform/core/json.h"
+#include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "ui/level_select_opener.h"
 #include "ui/level_select_panel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host/automation_json.h"
+#include "platform/core/json_fwd.h"
 
 namespace pellora {
 

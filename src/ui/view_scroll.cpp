@@ -4,10 +4,12 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/log.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/graphic.h"
 #include "ui/grid_layout.h"
 

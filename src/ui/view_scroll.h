@@ -30,7 +30,6 @@ class ViewScroll : public Component, public PointerHandler {
   // view starts there.
   void ShowPage(int index);
 
-  int ScrollItemNum() const { return scrollItemNum; }
   const std::vector<float>& ScrollItemNorPos() const { return scrollItemNorPos; }
 
   Ref<GameObject> selectedImagesParent;

@@ -12,8 +12,12 @@
 
 #include "ads/ad_element.h"
 #include "ads/sdk_net_ad.h"
+#include "platform/core/log.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"

@@ -7,6 +7,9 @@
 #include "ads/ad_intergration.h"
 #include "ads/sdk_net.h"
 #include "ads/sdk_net_const.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "tests/ads/ads_fixture.h"
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "analytics/sdk_net_an.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "tests/platform/prefs/temp_folder.h"
 

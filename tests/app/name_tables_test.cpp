@@ -7,6 +7,7 @@
 #include "ads/ad_state.h"
 #include "board/ball_path.h"
 #include "board/ball_state.h"
+#include "level/level_end.h"
 #include "platform/core/direction.h"
 #include "platform/core/enum_names.h"
 #include "platform/input/input.h"
@@ -20,7 +21,7 @@ namespace {
 template <typename E>
 class NameTableTest : public ::testing::Test {};
 
-using Tables = ::testing::Types<Key, Direction, PathType, BallState, Panel, AdState, AdType>;
+using Tables = ::testing::Types<Key, Direction, PathType, BallState, Panel, AdState, AdType, LevelOutcome, LossReason>;
 TYPED_TEST_SUITE(NameTableTest, Tables);
 
 TYPED_TEST(NameTableTest, EveryValueHasItsOwnNameAndIsReadBackByIt) {

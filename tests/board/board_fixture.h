@@ -9,8 +9,10 @@
 #include "board/ball.h"
 #include "board/tile.h"
 #include "level/level_manager.h"
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora::testing {
 

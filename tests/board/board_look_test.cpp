@@ -17,6 +17,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/level/game_scene_fixture.h"
 
 namespace pellora {

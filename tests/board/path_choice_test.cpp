@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/scene/scene_manager.h"
 #include "tests/board/board_fixture.h"
 
 namespace pellora {

@@ -5,6 +5,7 @@
 #include "board/tile.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora {
 namespace {

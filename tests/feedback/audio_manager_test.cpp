@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_player.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/feedback/feedback_fixture.h"
 
 namespace pellora {

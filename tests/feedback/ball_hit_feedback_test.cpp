@@ -10,6 +10,7 @@
 #include "feedback/vibrate_manager.h"
 #include "level/level_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/board/board_fixture.h"
 #include "tests/feedback/feedback_fixture.h"
 

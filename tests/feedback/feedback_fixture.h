@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/audio/audio_player.h"
 #include "platform/audio/silent_backend.h"
+#include "platform/device/device.h"
 #include "platform/device/stand_in_os_bridge.h"
 #include "platform/scene/engine.h"
 

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/resources/texture.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/feedback/feedback_fixture.h"
 #include "tests/platform/prefs/temp_folder.h"
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "feedback/easy_vibro.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "tests/feedback/feedback_fixture.h"
 
 namespace pellora {

@@ -10,6 +10,7 @@
 
 #include "level/first_run_lesson.h"
 #include "level/level.h"
+#include "platform/prefs/settings_store.h"
 #include "platform/render/camera.h"
 #include "platform/resources/component_registry.h"
 #include "platform/resources/resources.h"

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "level/game_manager.h"
+#include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/level/game_scene_fixture.h"
 
 namespace pellora {

@@ -9,7 +9,11 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "platform/resources/component_registry.h"

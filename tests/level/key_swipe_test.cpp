@@ -7,10 +7,13 @@
 
 #include "board/ball.h"
 #include "level/level_manager.h"
+#include "platform/core/json.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
+#include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/ui/ui_scene_fixture.h"
 
 namespace pellora {

@@ -6,6 +6,8 @@
 #include "board/ball.h"
 #include "level/game_manager.h"
 #include "ads/sdk_net_ad.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "scenes/game_scenes.h"

@@ -6,6 +6,7 @@
 
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "tests/level/game_scene_fixture.h"
 #include "ui/board_area.h"

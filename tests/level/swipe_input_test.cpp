@@ -5,6 +5,7 @@
 #include "board/ball.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "tests/level/game_scene_fixture.h"
 

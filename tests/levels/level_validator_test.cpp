@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "tests/levels/scratch_levels.h"
 #include "tools/levels/level_rig.h"
 

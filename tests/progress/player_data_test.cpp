@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/log.h"
+#include "platform/prefs/settings_store.h"
 #include "progress/player_data.h"
 #include "tests/progress/progress_fixture.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/vector3.h"
+#include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 

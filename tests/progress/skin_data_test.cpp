@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/random.h"
+#include "platform/prefs/settings_store.h"
 #include "progress/skin_data_manager.h"
 #include "tests/progress/progress_fixture.h"
 

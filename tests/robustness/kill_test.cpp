@@ -284,13 +284,17 @@ TEST(KillTest, AGameKilledWhileBuyingAndWinningKeepsAStateThatExisted) {
   int killed = 0;
   int afterSave = 0;
   for (int i = 0; i < Kills; ++i) {
-    // Each save in turn, so that every step of the run is cut short.
-    const KillPlan plan = i % 3 == 0 ? KillPlan{microseconds(instant(random)), 0}
-                                     : KillPlan{microseconds(shortly(random)), 1 + afterSave++ % whole.saves};
+    // Each save in turn, so that every step of the run is cut short. Every fifth run is left to
+    // end, so that later runs start from a won level however slow the machine is.
+    const KillPlan plan = i % 5 == 4   ? KillPlan{microseconds(0), INT_MAX}
+                          : i % 3 == 0 ? KillPlan{microseconds(instant(random)), 0}
+                                       : KillPlan{microseconds(shortly(random)), 1 + afterSave++ % whole.saves};
     const RunOutcome run = RunAndKill(arguments, dataDir, RunScript(before.level), plan);
     killed += run.killed ? 1 : 0;
-    const std::string when = "kill " + std::to_string(i) + " (" + std::to_string(plan.delay.count()) + " us after " +
-                             (plan.afterSaves == 0 ? "the start" : "save " + std::to_string(plan.afterSaves)) + ")";
+    const std::string when = plan.afterSaves == INT_MAX
+                                 ? "run " + std::to_string(i) + " (left to end)"
+                                 : "kill " + std::to_string(i) + " (" + std::to_string(plan.delay.count()) + " us after " +
+                                       (plan.afterSaves == 0 ? "the start" : "save " + std::to_string(plan.afterSaves)) + ")";
 
     std::string fault;
     ASSERT_TRUE(ParseSettings(testing::ReadBytes(file), &fault).has_value())

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/level.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"

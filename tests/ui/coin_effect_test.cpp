@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/game_object.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"

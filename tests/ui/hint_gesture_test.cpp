@@ -8,6 +8,7 @@
 #include "level/level.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_root.h"

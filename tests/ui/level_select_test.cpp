@@ -5,6 +5,7 @@
 
 #include "level/level.h"
 #include "level/level_manager.h"
+#include "platform/prefs/settings_store.h"
 #include "tests/ui/select_panels_fixture.h"
 #include "ui/level_select_opener.h"
 #include "ui/level_select_panel.h"

@@ -10,6 +10,7 @@
 #include "feedback/audio_manager.h"
 #include "feedback/vibrate_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "tests/ui/ui_scene_fixture.h"
 

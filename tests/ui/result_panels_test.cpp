@@ -8,6 +8,7 @@
 #include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/level.h"
+#include "platform/audio/audio_player.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/player_data.h"

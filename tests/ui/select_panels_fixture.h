@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/ui/ui_scene_fixture.h"

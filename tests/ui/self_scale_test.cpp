@@ -6,6 +6,8 @@
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/tween/tween_manager.h"
 #include "scenes/component_types.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/self_scale.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"

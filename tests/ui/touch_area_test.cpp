@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/level.h"
+#include "platform/core/log.h"
 #include "platform/scene/game_object.h"
 #include "tests/ui/ui_scene_fixture.h"
 #include "ui/panel.h"

@@ -8,8 +8,12 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "platform/input/input.h"
 #include "platform/prefs/settings_file.h"
+#include "platform/prefs/settings_store.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"

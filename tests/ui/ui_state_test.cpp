@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/json.h"
+#include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "tests/ui/ui_scene_fixture.h"

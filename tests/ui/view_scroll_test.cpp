@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "scenes/component_types.h"

@@ -7,6 +7,7 @@
 #include "app/state_dump.h"
 #include "board/const.h"
 #include "level/game_manager.h"
+#include "platform/core/json.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
 #include "tools/levels/level_rig.h"

@@ -6,11 +6,14 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/device/device.h"
 #include "platform/host/web/local_storage.h"
 #include "platform/host/web/web_host.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/prefs/text_item_settings.h"
+#include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/game_services.h"

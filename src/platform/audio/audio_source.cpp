@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include "platform/audio/audio_player.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

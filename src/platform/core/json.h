@@ -1,12 +1,6 @@
 #pragma once
 
+// The whole JSON type, for whatever builds or reads a value (json_fwd.h names it).
 #include <nlohmann/json.hpp>
 
-namespace pellora {
-
-// The game's one JSON type. Objects keep their keys in the order written: answers read "ok"
-// first, and the first fault reported in a file is the first in it. Read documents only through
-// ReadJson (json_reader.h), which bounds what a document may cost.
-using Json = nlohmann::ordered_json;
-
-}  // namespace pellora
+#include "platform/core/json_fwd.h"

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/json.h"
 #include "platform/core/quoted.h"
 
 namespace pellora {

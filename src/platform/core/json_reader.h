@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/json.h"
+#include "platform/core/json_fwd.h"
 
 namespace pellora {
 

@@ -1,5 +1,7 @@
 #include "platform/device/os_call_json.h"
 
+#include "platform/core/json.h"
+
 namespace pellora {
 
 Json OsCallsJson(const std::vector<OsCall>& calls) {

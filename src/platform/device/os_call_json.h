@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/device/os_bridge.h"
-#include "platform/host/automation_json.h"
+#include "platform/core/json_fwd.h"
 
 namespace pellora {
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/json.h"
 #include "platform/core/json_reader.h"
 #include "platform/core/quoted.h"
 #include "platform/host/automation_json.h"
+#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
 namespace {

@@ -12,9 +12,11 @@
 #include "platform/core/direction.h"
 #include "platform/core/vector3.h"
 #include "platform/input/input.h"
-#include "platform/sdk/ad_network_settings.h"
 
 namespace pellora {
+
+// Declared whole in platform/sdk/ad_network_settings.h.
+enum class RewardOrder;
 
 // One line of an automation script, read but not yet carried out. docs/automation.md is the
 // reference for the text form.

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/core/json.h"
+
 namespace pellora {
 
 double JsonFloat(float value) {

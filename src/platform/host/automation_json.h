@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/json.h"
+#include "platform/core/json_fwd.h"
 #include "platform/core/vector3.h"
 
 namespace pellora {

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/host/headless_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"

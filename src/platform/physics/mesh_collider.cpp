@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/physics/closest_point.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/scene/engine.h"

@@ -30,19 +30,11 @@ class Rigidbody;
 // until something near them changes.
 class PhysicsWorld {
  public:
-  Vector3 Gravity() const { return gravity_; }
   void SetGravity(Vector3 gravity) { gravity_ = gravity; }
   // Surfaces closer than this touch; it keeps a resting body's contact from flickering.
-  float ContactOffset() const { return contactOffset_; }
   void SetContactOffset(float offset) { contactOffset_ = offset; }
-  // Coulomb friction between a dynamic sphere and what it presses on. Rotation is not
-  // simulated, so a sphere slides rather than rolls: it stays put on slopes below
-  // atan(friction), 31 degrees at the default.
-  float Friction() const { return friction_; }
-  void SetFriction(float friction) { friction_ = friction; }
   // A dynamic body whose step left it exactly as it was sleeps, skipped, until something it
   // reads changes; stepping it would give the same bits. Off, every body steps every time.
-  bool AllowSleep() const { return allowSleep_; }
   void SetAllowSleep(bool allow) { allowSleep_ = allow; }
   bool IsSleeping(const Rigidbody& body) const;
 
@@ -125,6 +117,9 @@ class PhysicsWorld {
 
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   float contactOffset_ = 0.001f;
+  // Coulomb friction between a dynamic sphere and what it presses on. Rotation is not
+  // simulated, so a sphere slides rather than rolls: it stays put on slopes below
+  // atan(friction), 31 degrees.
   float friction_ = 0.6f;
   bool allowSleep_ = true;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/json.h"
 #include "platform/core/json_reader.h"
 #include "platform/core/quoted.h"
 

@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/json.h"
 #include "platform/core/json_reader.h"
 #include "platform/resources/json_document.h"
 #include "platform/resources/resource_error.h"

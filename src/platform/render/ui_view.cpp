@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/log.h"
 #include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
 #include "platform/scene/engine.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/json.h"
 #include "platform/resources/component_registry.h"
 
 namespace pellora {

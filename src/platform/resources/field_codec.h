@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/json.h"
 #include "platform/core/quaternion.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"

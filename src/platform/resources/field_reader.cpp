@@ -1,5 +1,6 @@
 #include "platform/resources/field_reader.h"
 
+#include "platform/core/json.h"
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resource_path.h"
 

@@ -1,5 +1,7 @@
 #include "platform/resources/json_document.h"
 
+#include "platform/core/json.h"
+
 namespace pellora {
 
 Json ParseJsonDocument(std::string_view bytes, const FieldReader& reader) {

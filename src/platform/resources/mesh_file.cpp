@@ -5,6 +5,7 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/core/json.h"
 #include "platform/resources/field_codec.h"
 #include "platform/resources/json_document.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/json.h"
 #include "platform/resources/resources.h"
 
 namespace pellora {

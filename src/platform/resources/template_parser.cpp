@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/core/json.h"
 #include "platform/resources/component_registry.h"
 #include "platform/resources/json_document.h"
 #include "platform/resources/resource_error.h"

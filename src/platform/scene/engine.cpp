@@ -2,8 +2,24 @@
 
 #include <cassert>
 
+#include "platform/audio/audio_player.h"
+#include "platform/core/event.h"
+#include "platform/core/game_time.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/prefs/memory_settings.h"
+#include "platform/prefs/settings_store.h"
 #include "platform/render/null_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_events.h"
 
 namespace pellora {
@@ -12,19 +28,32 @@ Engine* current = nullptr;
 }  // namespace
 
 Engine::Engine(std::filesystem::path resourceRoot)
-    : renderer_(std::make_unique<NullRenderer>()),
-      resources_(std::move(resourceRoot)),
-      prefs_(std::make_unique<SettingsStore>(std::make_unique<MemorySettings>(), log_)),
-      scenes_(*this) {
+    : time_(std::make_unique<GameTime>()),
+      log_(std::make_unique<Log>()),
+      random_(std::make_unique<Random>()),
+      input_(std::make_unique<Input>()),
+      screen_(std::make_unique<Screen>()),
+      renderer_(std::make_unique<NullRenderer>()),
+      resources_(std::make_unique<Resources>(std::move(resourceRoot))),
+      prefs_(std::make_unique<SettingsStore>(std::make_unique<MemorySettings>(), *log_)),
+      physics_(std::make_unique<PhysicsWorld>()),
+      tweens_(std::make_unique<TweenManager>()),
+      audio_(std::make_unique<AudioPlayer>(*log_)),
+      device_(std::make_unique<Device>()),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      beforeDraw_(std::make_unique<Event<>>()),
+      buttonClicked_(std::make_unique<Event<>>()) {
   assert(current == nullptr && "one engine at a time");
   current = this;
 }
 
 Engine::~Engine() {
   // Scenes go first, while every service their teardown hooks may use is still here.
-  scenes_.UnloadAll();
+  scenes_->UnloadAll();
   current = nullptr;
 }
+
+void Engine::SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
 
 Engine& Engine::Current() {
   assert(current != nullptr);
@@ -32,6 +61,24 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+template <typename Visit>
+void Engine::ForEachActiveObject(Visit&& visit) const {
+  for (Scene* scene : scenes_->AllScenes()) {
+    for (const auto& root : scene->Roots()) {
+      // Recursion by hand so that hidden subtrees are skipped whole.
+      struct Walker {
+        Visit& visit;
+        void operator()(GameObject& object) const {
+          if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
+          visit(object);
+          for (const auto& child : object.Children()) (*this)(*child);
+        }
+      };
+      Walker{visit}(*root);
+    }
+  }
+}
 
 const std::vector<Component*>& Engine::ActiveComponents() const {
   if (!activeComponentsValid_) {
@@ -126,17 +173,17 @@ void Engine::StartPending() {
 }
 
 void Engine::RunFrame(float deltaTime) {
-  input_.BeginFrame();
-  time_.BeginFrame(deltaTime);
+  input_->BeginFrame();
+  time_->BeginFrame(deltaTime);
   StartPending();
 
-  while (time_.BeginFixedStep()) {
+  while (time_->BeginFixedStep()) {
     ForEachInPass(fixedStepPass_, Component::FixedStepPass, [](Component& component) {
       if (component.Started()) component.OnFixedStep();
     });
-    physics_.Step(*this, time_.FixedDeltaTime());
+    physics_->Step(*this, time_->FixedDeltaTime());
   }
-  time_.EndFixedSteps();
+  time_->EndFixedSteps();
 
   UiEvents::Dispatch(*this);
   ForEachInPass(framePass_, Component::FramePass, [](Component& component) {
@@ -148,9 +195,9 @@ void Engine::RunFrame(float deltaTime) {
   // A service may install another while it updates.
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Update();
 
-  tweens_.Update(deltaTime);
-  scenes_.EndOfFrame();
-  beforeDraw_.Raise();
+  tweens_->Update(deltaTime);
+  scenes_->EndOfFrame();
+  beforeDraw_->Raise();
 
   renderer_->Render(*this);
   renderer_->Present();
@@ -170,7 +217,7 @@ void Engine::SetAppPaused(bool paused) {
 void Engine::Destroy(GameObject& object) {
   object.MarkForDestroyRecursive();
   InvalidateActiveComponents();
-  scenes_.NoteDestroyPending();
+  scenes_->NoteDestroyPending();
 }
 
 }  // namespace pellora

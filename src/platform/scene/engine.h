@@ -2,30 +2,37 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/audio_player.h"
-#include "platform/core/event.h"
-#include "platform/core/game_time.h"
-#include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/ref.h"
-#include "platform/device/device.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics_world.h"
-#include "platform/prefs/settings_store.h"
-#include "platform/render/renderer.h"
-#include "platform/render/screen.h"
-#include "platform/resources/resources.h"
+// ComponentsByType sorts out the active components; Component::Pass names the frame loop's passes.
 #include "platform/scene/components_by_type.h"
 #include "platform/scene/engine_service.h"
-#include "platform/scene/scene_manager.h"
-#include "platform/tween/tween_manager.h"
 
 namespace pellora {
+
+// Named here only: whoever uses one includes its header, so a change to one rebuilds its users
+// alone.
+class AudioPlayer;
+class Device;
+template <typename... Args>
+class Event;
+class GameObject;
+class GameTime;
+class Input;
+class Log;
+class PhysicsWorld;
+class Random;
+class Renderer;
+class Resources;
+class SceneManager;
+struct Screen;
+class SettingsStore;
+class TweenManager;
 
 // The framework the game runs on: clocks, log, random numbers, input, resources and scenes,
 // and the frame loop that drives every component. One per running app.
@@ -39,25 +46,25 @@ class Engine : public Object {
   static Engine& Current();
   static bool HasCurrent();
 
-  GameTime& Time() { return time_; }
-  Log& GetLog() { return log_; }
-  Random& GetRandom() { return random_; }
-  Input& GetInput() { return input_; }
-  Screen& GetScreen() { return screen_; }
-  const Screen& GetScreen() const { return screen_; }
+  GameTime& Time() { return *time_; }
+  Log& GetLog() { return *log_; }
+  Random& GetRandom() { return *random_; }
+  Input& GetInput() { return *input_; }
+  Screen& GetScreen() { return *screen_; }
+  const Screen& GetScreen() const { return *screen_; }
   // Draws at the end of every frame; nothing until a host with a GPU sets its own.
   Renderer& GetRenderer() { return *renderer_; }
   void SetRenderer(std::unique_ptr<Renderer> renderer);
-  Resources& GetResources() { return resources_; }
-  SceneManager& Scenes() { return scenes_; }
-  PhysicsWorld& Physics() { return physics_; }
-  TweenManager& Tweens() { return tweens_; }
+  Resources& GetResources() { return *resources_; }
+  SceneManager& Scenes() { return *scenes_; }
+  PhysicsWorld& Physics() { return *physics_; }
+  TweenManager& Tweens() { return *tweens_; }
   // Opens the sound device on the first clip, falling back to silence (audio_player.h).
-  AudioPlayer& Audio() { return audio_; }
-  Device& GetDevice() { return device_; }
+  AudioPlayer& Audio() { return *audio_; }
+  Device& GetDevice() { return *device_; }
   // The durable settings; kept in memory until a host gives the engine a real store.
   SettingsStore& Prefs() { return *prefs_; }
-  void SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
+  void SetPrefs(std::unique_ptr<SettingsStore> prefs);
   // Keeps `service` for the engine's life. Services update every frame in the order they were
   // installed; one of a type at most.
   template <typename T>
@@ -70,9 +77,9 @@ class Engine : public Object {
   void RunFrame(float deltaTime);
   // Raised every frame once everything that may change the scene has run (hooks, routines,
   // services, tweens, end-of-frame destruction), just before the frame is drawn.
-  Event<>& BeforeDraw() { return beforeDraw_; }
+  Event<>& BeforeDraw() { return *beforeDraw_; }
   // Raised by every button whose click went through, after its own handlers.
-  Event<>& ButtonClicked() { return buttonClicked_; }
+  Event<>& ButtonClicked() { return *buttonClicked_; }
   void SetAppPaused(bool paused);
   bool AppPaused() const { return paused_; }
 
@@ -123,22 +130,23 @@ class Engine : public Object {
                    const std::shared_ptr<const std::vector<Component*>>& from);
   void StartPending();
 
-  GameTime time_;
-  Log log_;
-  Random random_;
-  Input input_;
-  Screen screen_;
+  // Made in this order and gone in the other, so each may use those above it.
+  std::unique_ptr<GameTime> time_;
+  std::unique_ptr<Log> log_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Screen> screen_;
   std::unique_ptr<Renderer> renderer_;
-  Resources resources_;
+  std::unique_ptr<Resources> resources_;
   std::unique_ptr<SettingsStore> prefs_;
-  PhysicsWorld physics_;
-  TweenManager tweens_;
-  AudioPlayer audio_{log_};
-  Device device_;
-  SceneManager scenes_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<AudioPlayer> audio_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineService>> services_;
-  Event<> beforeDraw_;
-  Event<> buttonClicked_;
+  std::unique_ptr<Event<>> beforeDraw_;
+  std::unique_ptr<Event<>> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
   // a hook that shows, hides or destroys objects never changes a list under iteration.
   // Rebuilt on demand, searches included.
@@ -170,24 +178,6 @@ T* Engine::FindService() const {
     if (auto* found = dynamic_cast<T*>(service.get())) return found;
   }
   return nullptr;
-}
-
-template <typename Visit>
-void Engine::ForEachActiveObject(Visit&& visit) const {
-  for (Scene* scene : scenes_.AllScenes()) {
-    for (const auto& root : scene->Roots()) {
-      // Recursion by hand so that hidden subtrees are skipped whole.
-      struct Walker {
-        Visit& visit;
-        void operator()(GameObject& object) const {
-          if (!object.ActiveSelf() || object.MarkedForDestroy()) return;
-          visit(object);
-          for (const auto& child : object.Children()) (*this)(*child);
-        }
-      };
-      Walker{visit}(*root);
-    }
-  }
 }
 
 // The active components are those of the objects a search sees, in the same order.

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
+#include "platform/core/log.h"
+#include "platform/resources/resource_error.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

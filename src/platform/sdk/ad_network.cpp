@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdk/sample_ad_view.h"

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "platform/core/game_time.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 
 namespace pellora {

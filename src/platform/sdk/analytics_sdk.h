@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/json.h"
+#include "platform/core/json_fwd.h"
 #include "platform/scene/engine_service.h"
 
 namespace pellora {

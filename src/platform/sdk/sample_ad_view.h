@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/ref.h"
-#include "platform/sdk/ad_network_settings.h"
+#include "platform/sdk/ad_type.h"
 
 namespace pellora {
 

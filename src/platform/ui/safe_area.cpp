@@ -1,5 +1,6 @@
 #include "platform/ui/safe_area.h"
 
+#include "platform/core/event.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"

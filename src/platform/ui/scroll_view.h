@@ -23,7 +23,6 @@ class ScrollView : public Component {
   void SetVerticalNormalizedPosition(float value);
   // Reference units a second, in the view's space.
   Vector3 Velocity() const { return velocity_; }
-  bool Dragging() const { return dragging_; }
 
   void OnFrame() override;
   void OnHidden() override;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/core/json.h"
+
 namespace pellora {
 namespace {
 

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/json.h"
+#include "platform/core/log.h"
 #include "platform/host/headless_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

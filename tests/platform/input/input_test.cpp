@@ -8,6 +8,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora {
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace pellora::testing {

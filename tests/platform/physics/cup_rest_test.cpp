@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/core/log.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace pellora::testing {

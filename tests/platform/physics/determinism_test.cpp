@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace pellora::testing {

@@ -15,6 +15,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora::testing {
 

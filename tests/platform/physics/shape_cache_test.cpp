@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace pellora::testing {

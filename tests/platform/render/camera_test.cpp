@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora {
 namespace {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_group.h"

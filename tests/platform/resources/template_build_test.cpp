@@ -13,6 +13,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/resources/resource_fixture.h"
 
 namespace pellora {

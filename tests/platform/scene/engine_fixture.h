@@ -11,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora::testing {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/scene/engine_fixture.h"
 
 namespace pellora::testing {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/scene/engine_fixture.h"
 
 namespace pellora::testing {

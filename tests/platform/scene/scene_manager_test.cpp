@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/log.h"
+#include "platform/resources/resource_error.h"
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/scene/engine_fixture.h"
 
 namespace pellora::testing {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/scene_manager.h"
 #include "tests/platform/scene/engine_fixture.h"
 
 namespace pellora::testing {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/input/input.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/hit_test.h"
 #include "platform/ui/text.h"

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/device.h"
 #include "platform/device/frame_source.h"
+#include "platform/input/input.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/scene/engine.h"
 

@@ -9,9 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio/audio_player.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
 #include "platform/device/frame_source.h"
 #include "platform/host/web/web_motion_preference.h"
 #include "platform/host/web/web_os_bridge.h"
+#include "platform/input/input.h"
 #include "platform/render/gl/gl_renderer.h"
 #include "platform/scene/engine.h"
 
