@@ -10,6 +10,8 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellora::testing {
 namespace {
