@@ -17,11 +17,6 @@ void Bounds::Include(Vector3 p) {
   max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
 }
 
-bool Bounds::Overlaps(const Bounds& o, float margin) const {
-  return min.x <= o.max.x + margin && o.min.x <= max.x + margin && min.y <= o.max.y + margin &&
-         o.min.y <= max.y + margin && min.z <= o.max.z + margin && o.min.z <= max.z + margin;
-}
-
 void Bounds::Shift(Vector3 by) {
   min += by;
   max += by;

@@ -21,7 +21,10 @@ struct Bounds {
 
   static Bounds Around(Vector3 a, Vector3 b, float radius);
   void Include(Vector3 p);
-  bool Overlaps(const Bounds& o, float margin) const;
+  bool Overlaps(const Bounds& o, float margin) const {
+    return min.x <= o.max.x + margin && o.min.x <= max.x + margin && min.y <= o.max.y + margin &&
+           o.min.y <= max.y + margin && min.z <= o.max.z + margin && o.min.z <= max.z + margin;
+  }
   void Shift(Vector3 by);
 };
 
