@@ -3,6 +3,7 @@
 #include "ads/ad_element.h"
 #include "ads/sdk_net_ad.h"
 #include "ads/sdk_net_const.h"
+#include "platform/core/subscription.h"
 
 namespace pellora {
 
@@ -22,11 +23,13 @@ class AdIntergration {
   static void HideInterstitialAd();
   static void ShowBannerAd();
 
+  // The listener hears rewards until the subscription ends, or until it is removed by hand.
   template <typename Receiver>
-  static void AddReceiveRewardListener(Receiver* receiver, void (Receiver::*method)(AdElement&)) {
+  static Subscription AddReceiveRewardListener(Receiver* receiver, void (Receiver::*method)(AdElement&)) {
     if (AdElement* ad = SdkNetAd::GetAd(SdkNetConst::RewardedVideoAdUnits[0])) {
-      ad->EventUserEarnedReward.Subscribe(receiver, method);
+      return ad->EventUserEarnedReward.Listen(receiver, method);
     }
+    return {};
   }
   template <typename Receiver>
   static void RemoveReceiveRewardListener(Receiver* receiver, void (Receiver::*method)(AdElement&)) {

@@ -24,7 +24,7 @@ void InterstitialSplash::OnStart() {
 void InterstitialSplash::OnSdkReady() {
   interstitialAd = SdkNetAd::GetAd(SdkNetConst::InterstitialAdUnits[0]);
   if (!interstitialAd) return;
-  interstitialAd->EventAdClosed.Subscribe(this, &InterstitialSplash::OnAdClose);
+  adClosed_ = interstitialAd->EventAdClosed.Listen(this, &InterstitialSplash::OnAdClose);
   StartRoutine(WaitAd());
 }
 
@@ -65,7 +65,7 @@ void InterstitialSplash::OnAppPause(bool /*paused*/) {
 }
 
 void InterstitialSplash::OnAdClose(AdElement& /*ad*/) {
-  if (AdElement* ad = interstitialAd.Get()) ad->EventAdClosed.Unsubscribe(this, &InterstitialSplash::OnAdClose);
+  adClosed_.Reset();
   interstitialAd = nullptr;
   CloseSplash();
 }
@@ -76,10 +76,6 @@ void InterstitialSplash::CloseSplash() {
   SdkNetAd::LoadAll();
   engine().Destroy(gameObject());
   AdIntergration::ShowBannerAd();
-}
-
-void InterstitialSplash::OnDestroyed() {
-  if (AdElement* ad = interstitialAd.Get()) ad->EventAdClosed.Unsubscribe(this, &InterstitialSplash::OnAdClose);
 }
 
 }  // namespace pellora

@@ -2,6 +2,7 @@
 
 #include "ads/ad_element.h"
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 
@@ -18,7 +19,6 @@ class InterstitialSplash : public Component {
 
   void OnStart() override;
   void OnAppPause(bool paused) override;
-  void OnDestroyed() override;
 
   void OnAdClose(AdElement& ad);
   void CloseSplash();
@@ -31,6 +31,8 @@ class InterstitialSplash : public Component {
   void LoadGameScene();
 
   Ref<AdElement> interstitialAd;
+  // The ad service keeps the element after the splash has gone.
+  Subscription adClosed_;
   bool gameSceneLoaded_ = false;
 };
 

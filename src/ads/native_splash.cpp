@@ -11,8 +11,8 @@ namespace pellora {
 void NativeSplash::OnStart() {
   adNativeSplash = SdkNetAd::GetAd(SdkNetConst::NativeSplashAdUnits[0]);
   if (AdElement* ad = adNativeSplash.Get()) {
-    ad->EventAdFailedToLoad.Subscribe(this, &NativeSplash::AdNativeSplash_EventAdFailedToLoad);
-    ad->EventAdImpression.Subscribe(this, &NativeSplash::AdNativeSplash_EventAdImpression);
+    failedToLoad_ = ad->EventAdFailedToLoad.Listen(this, &NativeSplash::AdNativeSplash_EventAdFailedToLoad);
+    impression_ = ad->EventAdImpression.Listen(this, &NativeSplash::AdNativeSplash_EventAdImpression);
   }
   StartRoutine(LoadGame());
 }
@@ -43,12 +43,5 @@ void NativeSplash::AdNativeSplash_EventAdImpression(AdElement& /*ad*/) {
 }
 
 void NativeSplash::AdNativeSplash_EventClickEnterApp(AdElement& /*ad*/) { BeginGame(); }
-
-void NativeSplash::OnDestroyed() {
-  if (AdElement* ad = adNativeSplash.Get()) {
-    ad->EventAdFailedToLoad.Unsubscribe(this, &NativeSplash::AdNativeSplash_EventAdFailedToLoad);
-    ad->EventAdImpression.Unsubscribe(this, &NativeSplash::AdNativeSplash_EventAdImpression);
-  }
-}
 
 }  // namespace pellora

@@ -4,6 +4,7 @@
 
 #include "ads/ad_element.h"
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/scene_manager.h"
@@ -19,7 +20,6 @@ class NativeSplash : public Component {
   static constexpr float WaitSeconds = 8.0f;
 
   void OnStart() override;
-  void OnDestroyed() override;
 
   void BeginGame();
   void AdNativeSplash_EventAdFailedToLoad(AdElement& ad);
@@ -32,6 +32,9 @@ class NativeSplash : public Component {
   Routine LoadGame();
 
   Ref<AdElement> adNativeSplash;
+  // The ad service keeps the element after the splash has gone.
+  Subscription failedToLoad_;
+  Subscription impression_;
   std::shared_ptr<AsyncSceneLoad> loadScene;
 };
 

@@ -65,11 +65,7 @@ void BoardLook::OnStart() {
     if (auto* camera = eye->GetComponent<Camera>()) camera->backgroundColor = BoardPalette::Background;
   }
   Dress();
-  engine().BeforeDraw().Subscribe(this, &BoardLook::BeforeDraw);
-}
-
-void BoardLook::OnDestroyed() {
-  engine().BeforeDraw().Unsubscribe(this, &BoardLook::BeforeDraw);
+  beforeDraw_ = engine().BeforeDraw().Listen(this, &BoardLook::BeforeDraw);
 }
 
 void BoardLook::BeforeDraw() {

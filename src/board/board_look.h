@@ -6,6 +6,7 @@
 
 #include "board/board_meshes.h"
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
@@ -27,7 +28,6 @@ class BoardLook : public Component {
   static constexpr float HoleRadius = 0.3f;
 
   void OnStart() override;
-  void OnDestroyed() override;
 
  private:
   void BeforeDraw();
@@ -47,6 +47,7 @@ class BoardLook : public Component {
     Ref<GameObject> ring;
   };
 
+  Subscription beforeDraw_;
   std::uint64_t dressedVersion_ = 0;
   std::vector<BallMarks> marks_;
   TileShape shape_;

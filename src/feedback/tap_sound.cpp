@@ -6,9 +6,7 @@
 
 namespace pellora {
 
-void TapSound::OnCreated() { engine().ButtonClicked().Subscribe(this, &TapSound::OnButtonClicked); }
-
-void TapSound::OnDestroyed() { engine().ButtonClicked().Unsubscribe(this, &TapSound::OnButtonClicked); }
+void TapSound::OnCreated() { buttonClicked_ = engine().ButtonClicked().Listen(this, &TapSound::OnButtonClicked); }
 
 void TapSound::OnButtonClicked() { AudioManager::PlayAudio(Clip); }
 

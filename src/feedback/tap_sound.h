@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
@@ -10,10 +11,11 @@ class TapSound : public Component {
   static constexpr const char* Clip = "Tap";
 
   void OnCreated() override;
-  void OnDestroyed() override;
 
  private:
   void OnButtonClicked();
+
+  Subscription buttonClicked_;
 };
 
 }  // namespace pellora

@@ -6,9 +6,7 @@
 
 namespace pellora {
 
-void BoardFraming::OnStart() { engine().BeforeDraw().Subscribe(this, &BoardFraming::BeforeDraw); }
-
-void BoardFraming::OnDestroyed() { engine().BeforeDraw().Unsubscribe(this, &BoardFraming::BeforeDraw); }
+void BoardFraming::OnStart() { beforeDraw_ = engine().BeforeDraw().Listen(this, &BoardFraming::BeforeDraw); }
 
 void BoardFraming::BeforeDraw() {
   GameManager* game = GameManager::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/subscription.h"
 #include "platform/render/screen.h"
 #include "platform/scene/component.h"
 
@@ -14,7 +15,6 @@ class Level;
 class BoardFraming : public Component {
  public:
   void OnStart() override;
-  void OnDestroyed() override;
 
  private:
   struct Framed {
@@ -29,6 +29,7 @@ class BoardFraming : public Component {
 
   void BeforeDraw();
 
+  Subscription beforeDraw_;
   Framed framed_;
 };
 

@@ -14,9 +14,7 @@ namespace pellora {
 
 std::string FirstRunLesson::LearntKey(int levelId) { return Const::PLAYER_LESSON_LEARNT + std::to_string(levelId); }
 
-void FirstRunLesson::OnStart() { engine().BeforeDraw().Subscribe(this, &FirstRunLesson::BeforeDraw); }
-
-void FirstRunLesson::OnDestroyed() { engine().BeforeDraw().Unsubscribe(this, &FirstRunLesson::BeforeDraw); }
+void FirstRunLesson::OnStart() { beforeDraw_ = engine().BeforeDraw().Listen(this, &FirstRunLesson::BeforeDraw); }
 
 // Run once everything that may open a panel or load a level has, so the hand is never drawn
 // over a panel for even a frame.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
@@ -19,11 +20,11 @@ class FirstRunLesson : public Component {
   static std::string LearntKey(int levelId);
 
   void OnStart() override;
-  void OnDestroyed() override;
 
  private:
   void BeforeDraw();
 
+  Subscription beforeDraw_;
   // The level instance the hand was last shown for.
   Ref<Level> shownFor_;
   bool showing_ = false;

@@ -220,31 +220,37 @@ void LevelManager::HideHint() {
   if (game != nullptr && game->uiManager) game->uiManager->HideHintGesture();
 }
 
+BoardState LevelManager::CaptureBoard() const {
+  BoardState board;
+  board.balls.reserve(balls.size());
+  for (const Ref<Ball>& ball : balls) board.balls.push_back(ball ? ball->data : BallData{});
+  board.holes.reserve(holes.size());
+  for (const Ref<Hole>& hole : holes) board.holes.push_back(hole && hole->hasBall);
+  return board;
+}
+
+void LevelManager::RestoreBoard(const BoardState& board) {
+  for (std::size_t i = 0; i < balls.size() && i < board.balls.size(); ++i) {
+    balls[i]->data = board.balls[i];
+    balls[i]->transform().SetPosition(board.balls[i].curPos);
+    balls[i]->SetState(BallState::Idle);
+  }
+  for (std::size_t i = 0; i < holes.size() && i < board.holes.size(); ++i) holes[i]->hasBall = board.holes[i];
+}
+
 void LevelManager::PushUndo(Direction swiped) {
-  std::vector<BallData> ballData;
-  ballData.reserve(balls.size());
-  for (const Ref<Ball>& ball : balls) ballData.push_back(ball ? ball->data : BallData{});
-  std::vector<bool> holeFlags;
-  holeFlags.reserve(holes.size());
-  for (const Ref<Hole>& hole : holes) holeFlags.push_back(hole && hole->hasBall);
-  undoBallPosStack.push(std::move(ballData));
-  undoHoleHasBallStack.push(std::move(holeFlags));
+  BoardState board = CaptureBoard();
+  undoBallPosStack.push(std::move(board.balls));
+  undoHoleHasBallStack.push(std::move(board.holes));
   undoSwipes.push_back(swiped);
 }
 
 void LevelManager::Undo() {
   if (undoBallPosStack.empty()) return;
   if (!ResetLevel(curLevel ? curLevel->isHint : false)) return;
-  const std::vector<BallData> ballData = undoBallPosStack.top();
+  RestoreBoard({undoBallPosStack.top(), undoHoleHasBallStack.top()});
   undoBallPosStack.pop();
-  for (std::size_t i = 0; i < balls.size() && i < ballData.size(); ++i) {
-    balls[i]->data = ballData[i];
-    balls[i]->transform().SetPosition(ballData[i].curPos);
-    balls[i]->SetState(BallState::Idle);
-  }
-  const std::vector<bool> holeFlags = undoHoleHasBallStack.top();
   undoHoleHasBallStack.pop();
-  for (std::size_t i = 0; i < holes.size() && i < holeFlags.size(); ++i) holes[i]->hasBall = holeFlags[i];
   if (!undoSwipes.empty()) undoSwipes.pop_back();
   // The reload showed the first step; the board now stands a move earlier.
   ShowHint();

@@ -8,6 +8,7 @@
 #include "board/ball_state.h"
 #include "board/hole.h"
 #include "board/tile.h"
+#include "level/board_state.h"
 #include "level/level.h"
 #include "platform/core/direction.h"
 #include "platform/core/event.h"
@@ -53,6 +54,10 @@ class LevelManager {
   // Records the board before a move in `swiped`.
   void PushUndo(Direction swiped);
   void Undo();
+  // The board in play as undo keeps it, and put back as undo puts it back on the instance it
+  // has just loaded: each ball at rest where its record says, each hole filled or not.
+  BoardState CaptureBoard() const;
+  void RestoreBoard(const BoardState& board);
 
   int levelId = 0;
   Ref<Ball> curBall;

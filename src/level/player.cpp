@@ -26,8 +26,9 @@ namespace pellora {
 
 void Player::OnCreated() {
   mBall = gameObject().GetComponent<Ball>();
-  skinSource_ = GameManager::Instance();
-  if (skinSource_) skinSource_->OnSkinSelectedEvent.Subscribe(this, &Player::ChangeSkin);
+  if (GameManager* gm = GameManager::Instance()) {
+    skinSelected_ = gm->OnSkinSelectedEvent.Listen(this, &Player::ChangeSkin);
+  }
 }
 
 void Player::OnStart() {
@@ -35,10 +36,6 @@ void Player::OnStart() {
   levelManager = gm ? gm->levelManager.get() : nullptr;
   const int id = PlayerData::GetInstance().CurSkinID();
   if (const auto skin = SkinDataManager::GetSkin(id)) ChangeSkin(id, skin->skinType);
-}
-
-void Player::OnDestroyed() {
-  if (skinSource_) skinSource_->OnSkinSelectedEvent.Unsubscribe(this, &Player::ChangeSkin);
 }
 
 void Player::ChangeSkin(int id, SkinData::ModelType type) {

@@ -2,7 +2,7 @@
 
 #include "board/ball.h"
 #include "platform/core/direction.h"
-#include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
 #include "progress/skin_data.h"
@@ -23,7 +23,6 @@ class Player : public Component {
   void OnCreated() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnDestroyed() override;
 
   // Gives the ball's visual, its first child, the mesh of the model `type` and puts texture `id`
   // on its shared material; every other object drawn with that material gets the mesh too.
@@ -49,7 +48,8 @@ class Player : public Component {
   // A swipe the ball could not take: a soft sound and a shake of the ball.
   void Refuse();
 
-  Ref<GameManager> skinSource_;
+  // The game manager outlives every level.
+  Subscription skinSelected_;
 };
 
 }  // namespace pellora

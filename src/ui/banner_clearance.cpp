@@ -11,11 +11,9 @@ namespace pellora {
 
 void BannerClearance::OnStart() {
   restingPosition_ = transform().LocalPosition();
-  engine().BeforeDraw().Subscribe(this, &BannerClearance::BeforeDraw);
+  beforeDraw_ = engine().BeforeDraw().Listen(this, &BannerClearance::BeforeDraw);
   BeforeDraw();
 }
-
-void BannerClearance::OnDestroyed() { engine().BeforeDraw().Unsubscribe(this, &BannerClearance::BeforeDraw); }
 
 void BannerClearance::BeforeDraw() {
   GameObject& object = gameObject();

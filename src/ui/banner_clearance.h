@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/subscription.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
 
@@ -16,11 +17,11 @@ class BannerClearance : public Component {
   static constexpr float Gap = 24.0f;
 
   void OnStart() override;
-  void OnDestroyed() override;
 
  private:
   void BeforeDraw();
 
+  Subscription beforeDraw_;
   Vector3 restingPosition_;
 };
 

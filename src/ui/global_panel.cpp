@@ -23,11 +23,9 @@ int Shown(const Text& text) {
 
 void GlobalPanel::OnCreated() {
   PlayerData& data = PlayerData::GetInstance();
-  data.OnCoinChangedEvent.Subscribe(this, &GlobalPanel::AddCoin);
+  coinChanged_ = data.OnCoinChangedEvent.Listen(this, &GlobalPanel::AddCoin);
   if (text_Coin) text_Coin->text = std::to_string(data.Coin());
 }
-
-void GlobalPanel::OnDestroyed() { PlayerData::GetInstance().OnCoinChangedEvent.Unsubscribe(this, &GlobalPanel::AddCoin); }
 
 void GlobalPanel::AddCoin(int addValue, std::optional<Vector3> effectPos) {
   if (text_Coin) {

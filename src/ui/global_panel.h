@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
@@ -18,14 +19,16 @@ class GlobalPanel : public Component {
   static constexpr float CountSeconds = 1.0f;
 
   void OnCreated() override;
-  // The player data outlives the scene: a reloaded scene must not leave it calling a dead panel.
-  void OnDestroyed() override;
   // The handler of the player's coin changes; `addValue` is what changed, the total is read.
   void AddCoin(int addValue, std::optional<Vector3> effectPos);
 
   Ref<Text> text_Coin;
   // The coin beside the count, where flying coins land.
   Ref<GameObject> image_Coin;
+
+ private:
+  // The player data outlives the scene: a reloaded scene must not leave it calling a dead panel.
+  Subscription coinChanged_;
 };
 
 }  // namespace pellora

@@ -42,18 +42,16 @@ void MainPanel::OnCreated() {
   if (btn_Pause) btn_Pause->onClick.Subscribe(this, &MainPanel::OnClickBtnPause);
   if (btn_Skin) btn_Skin->onClick.Subscribe(this, &MainPanel::OnClickBtnSkin);
   PlayerData& data = PlayerData::GetInstance();
-  data.OnLevelChangedEvent.Subscribe(this, &MainPanel::ChangeLevel);
+  levelChanged_ = data.OnLevelChangedEvent.Listen(this, &MainPanel::ChangeLevel);
   ChangeLevel(data.CurLevel());
 }
 
-void MainPanel::OnShown() { AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward); }
+void MainPanel::OnShown() { rewardListener_ = AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward); }
 
 void MainPanel::OnHidden() {
-  AdIntergration::RemoveReceiveRewardListener(this, &MainPanel::GetReward);
+  rewardListener_.Reset();
   AdIntergration::HideRewardAd();
 }
-
-void MainPanel::OnDestroyed() { PlayerData::GetInstance().OnLevelChangedEvent.Unsubscribe(this, &MainPanel::ChangeLevel); }
 
 void MainPanel::ChangeLevel(int level) {
   if (!text_Level) return;

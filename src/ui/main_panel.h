@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -21,8 +22,6 @@ class MainPanel : public Component {
   void OnCreated() override;
   void OnShown() override;
   void OnHidden() override;
-  // The player data outlives the scene: a reloaded scene must not leave it calling a dead panel.
-  void OnDestroyed() override;
 
   void ChangeLevel(int level);
   // Pays only for a video that this panel's own hint or skip click put on the screen.
@@ -46,6 +45,10 @@ class MainPanel : public Component {
 
  private:
   void AskForVideo(const char* reward);
+
+  // The player data outlives the scene: a reloaded scene must not leave it calling a dead panel.
+  Subscription levelChanged_;
+  Subscription rewardListener_;
 };
 
 }  // namespace pellora

@@ -29,11 +29,11 @@ void RestartPanel::OnShown() {
   SetRandomEmoji();
   SetRandomCongratulationsWords();
   ShowLossReason();
-  AdIntergration::AddReceiveRewardListener(this, &RestartPanel::GetReward);
+  rewardListener_ = AdIntergration::AddReceiveRewardListener(this, &RestartPanel::GetReward);
 }
 
 void RestartPanel::OnHidden() {
-  AdIntergration::RemoveReceiveRewardListener(this, &RestartPanel::GetReward);
+  rewardListener_.Reset();
   AdIntergration::HideRewardAd();
 }
 

@@ -5,6 +5,7 @@
 
 #include "level/level_end.h"
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -44,6 +45,9 @@ class RestartPanel : public Component {
   Ref<Text> text_Fail;
   Ref<Text> text_Reason;
   Ref<Button> btn_WatchAd;
+
+ private:
+  Subscription rewardListener_;
 };
 
 }  // namespace pellora

@@ -25,8 +25,8 @@ float SkinPanel::RowScrollTarget(int id, int itemCount) {
 }
 
 void SkinPanel::OnCreated() {
-  SkinDataManager::OnSkinUnlockEvent.Subscribe(this, &SkinPanel::OnSkinUnlocked);
-  PlayerData::GetInstance().OnCoinChangedEvent.Subscribe(this, &SkinPanel::OnCoinChanged);
+  skinUnlocked_ = SkinDataManager::OnSkinUnlockEvent.Listen(this, &SkinPanel::OnSkinUnlocked);
+  coinChanged_ = PlayerData::GetInstance().OnCoinChangedEvent.Listen(this, &SkinPanel::OnCoinChanged);
   if (btn_UnlockRandom) btn_UnlockRandom->onClick.Subscribe(this, &SkinPanel::OnClickBtnUnlockRandom);
   if (btn_Return) btn_Return->onClick.Subscribe(this, &SkinPanel::OnClickBtnReturn);
   if (btn_WatchAd) btn_WatchAd->onClick.Subscribe(this, &SkinPanel::OnClickBtnWatchAd);
@@ -49,21 +49,16 @@ void SkinPanel::OnCreated() {
   if (GridLayout* grid = itemsParent->GetComponent<GridLayout>()) grid->Arrange();
 }
 
-void SkinPanel::OnDestroyed() {
-  SkinDataManager::OnSkinUnlockEvent.Unsubscribe(this, &SkinPanel::OnSkinUnlocked);
-  PlayerData::GetInstance().OnCoinChangedEvent.Unsubscribe(this, &SkinPanel::OnCoinChanged);
-}
-
 void SkinPanel::OnShown() {
   for (const Ref<SkinItem>& item : skinItems) {
     if (item) item->OnShow();
   }
   UpdateUnlockButton();
-  AdIntergration::AddReceiveRewardListener(this, &SkinPanel::GetReward);
+  rewardListener_ = AdIntergration::AddReceiveRewardListener(this, &SkinPanel::GetReward);
 }
 
 void SkinPanel::OnHidden() {
-  AdIntergration::RemoveReceiveRewardListener(this, &SkinPanel::GetReward);
+  rewardListener_.Reset();
   AdIntergration::HideRewardAd();
 }
 

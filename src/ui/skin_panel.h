@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
@@ -31,8 +32,6 @@ class SkinPanel : public Component {
   static float RowScrollTarget(int id, int itemCount);
 
   void OnCreated() override;
-  // The unlock event and the player data are class-wide and outlive the scene.
-  void OnDestroyed() override;
   void OnShown() override;
   void OnHidden() override;
 
@@ -58,6 +57,10 @@ class SkinPanel : public Component {
 
   std::vector<std::shared_ptr<SkinData>> skinDatas;
   std::vector<Ref<SkinItem>> skinItems;
+  // The unlock event and the player data are class-wide and outlive the scene.
+  Subscription skinUnlocked_;
+  Subscription coinChanged_;
+  Subscription rewardListener_;
 };
 
 }  // namespace pellora

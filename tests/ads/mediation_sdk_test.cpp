@@ -87,7 +87,7 @@ TEST_F(MediationSdkTest, NotificationsForUnknownPlacementsAreIgnoredAndRewardsKe
   Adapter().RewardDidGivenCallback("NoSuchPlacement", "");
   std::vector<std::string> journal;
   Listener first{&journal, "first"};
-  AdIntergration::AddReceiveRewardListener(&first, &Listener::OnReward);
+  const Subscription listening = AdIntergration::AddReceiveRewardListener(&first, &Listener::OnReward);
   Ad("Rewarded").SetAdState(AdState::Destory);
   Adapter().RewardDidGivenCallback("Rewarded", "");
   EXPECT_EQ(journal, std::vector<std::string>{"first"});
@@ -123,8 +123,8 @@ TEST_F(MediationSdkTest, TheRewardReachesEveryListenerInOrderOnlyWhenTheVideoWas
     std::vector<std::string> journal;
     Listener first{&journal, "first"};
     Listener second{&journal, "second"};
-    AdIntergration::AddReceiveRewardListener(&first, &Listener::OnReward);
-    AdIntergration::AddReceiveRewardListener(&second, &Listener::OnReward);
+    const Subscription firstListens = AdIntergration::AddReceiveRewardListener(&first, &Listener::OnReward);
+    const Subscription secondListens = AdIntergration::AddReceiveRewardListener(&second, &Listener::OnReward);
     Ad("Rewarded").EventAdClosed.Subscribe(&first, &Listener::OnClosed);
 
     ASSERT_TRUE(AdIntergration::AdLoded());

@@ -50,6 +50,8 @@ TEST_F(SplashTest, WithoutAnInterstitialTheSplashClosesEightSecondsAfterTheConti
   EXPECT_EQ(Ad("Banner").StoredAdState(), AdState::Show) << "the banner is asked for even with nothing to show";
   EXPECT_EQ(Ad("Interstitial_end").StoredAdState(), AdState::Loading);
   EXPECT_EQ(Ad("Rewarded").StoredAdState(), AdState::Loading);
+  RunFrames(1);
+  EXPECT_TRUE(Ad("Interstitial_end").EventAdClosed.Empty()) << "the splash that went still listens";
 }
 
 TEST_F(SplashTest, AnInterstitialThatFillsLateIsShownAtALaterCheck) {
@@ -93,6 +95,8 @@ TEST_F(SplashTest, TheNativeSplashLetsTheGameInEightSecondsAfterItsFirstFrame) {
     EXPECT_EQ(Ad(id).StoredAdState(), AdState::Loading) << id;
   }
   EXPECT_FALSE(Ads().CurrentAd().has_value());
+  EXPECT_TRUE(Ad("Interstitial_splash").EventAdFailedToLoad.Empty()) << "the splash that went still listens";
+  EXPECT_TRUE(Ad("Interstitial_splash").EventAdImpression.Empty());
 }
 
 TEST_F(SplashTest, ANativeAdThatFailsToLoadBeginsTheGameAtOnce) {

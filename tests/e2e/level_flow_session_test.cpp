@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -240,19 +241,33 @@ TEST(LevelFlowSessionTest, ASlowOrDeadAdNetworkCannotHoldThePlayerOnTheSplash) {
   }
 }
 
-// Level 20 in hint mode, paid with a video (its solution: Up, Up, Left). Two moves, one undone
+// The hint directions level `number` ships with.
+std::vector<std::string> Hints(int number) {
+  std::ifstream file(std::filesystem::path(PELLORA_RESOURCE_DIR) / "Levels" /
+                     ("Level_" + std::to_string(number) + ".json"));
+  const json level = json::parse(file);
+  std::vector<std::string> hints;
+  for (const json& hint : level["components"][0]["hintDir"]) hints.push_back(hint.get<std::string>());
+  return hints;
+}
+
+// Level 20 in hint mode, paid with a video, played by its own solution. Two moves, one undone
 // and played again: the hand shows the solution's step for the board in play each time. A skip
 // then wins the level, and the next level, loaded outside hint mode, shows no old hand.
 TEST(LevelFlowSessionTest, HintsStayTrueAfterAnUndoAndLeaveWithTheirLevel) {
+  const std::vector<std::string> hints = Hints(20);
+  ASSERT_GE(hints.size(), 3u);
+  ASSERT_NE(hints[1], hints[2]) << "a hand one step out would go unseen";
   const std::vector<json> states =
       Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1"}, Level(20),
                PastTheSplash({Click("btn_Hint"), Advance(1.2), SampleAd("close"), Advance(0.2), State,
-                              Swipe("Up"), Advance(2), State, Swipe("Up"), Advance(2), State, Click("btn_Undo"),
-                              Advance(0.2), State, Swipe("Up"), Advance(2), State, Click("btn_Skip"), Advance(1.2),
-                              SampleAd("close"), Advance(1.5), Click("btn_NextLevel"), Advance(0.5), State})}
+                              Swipe(hints[0]), Advance(2), State, Swipe(hints[1]), Advance(2), State,
+                              Click("btn_Undo"), Advance(0.2), State, Swipe(hints[1]), Advance(2), State,
+                              Click("btn_Skip"), Advance(1.2), SampleAd("close"), Advance(1.5), Click("btn_NextLevel"),
+                              Advance(0.5), State})}
           .States();
   ASSERT_EQ(states.size(), 6u);
-  const char* const shown[] = {"Up", "Up", "Left", "Up", "Left"};
+  const std::string shown[] = {hints[0], hints[1], hints[2], hints[1], hints[2]};
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(states[i]["gesture"]["shown"], true) << i;
     EXPECT_EQ(states[i]["gesture"]["hintDir"], shown[i]) << i;

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/levels/scratch_levels.h"
-#include "tools/levels/candidate.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_rig.h"
 
@@ -80,29 +78,6 @@ TEST(GeneratorTest, ChangedBoardsKeepTheLayoutRulesAndChangeTheirTracks) {
   EXPECT_TRUE(turn);
   EXPECT_TRUE(crossing);
   EXPECT_TRUE(junction);
-}
-
-// A climb hands its boards back to the generator as text: they must come back as they went.
-TEST(GeneratorTest, ACandidateSurvivesItsLineOfText) {
-  levels::Candidate sent;
-  sent.level = levels::Generator(5).Next(Shape());
-  sent.solution.swipes = {Direction::Left, Direction::Up, Direction::Right, Direction::Down};
-  sent.solution.states = 412;
-  sent.solution.deadStates = 17;
-  sent.solution.losingCount = 9;
-  sent.climb = 3;
-  const std::string line = levels::CandidateLine(sent);
-  const std::optional<levels::Candidate> received = levels::ParseCandidate(line);
-  ASSERT_TRUE(received.has_value()) << line;
-  sent.level.hints = sent.solution.swipes;
-  EXPECT_EQ(levels::LevelJson(received->level, 1), levels::LevelJson(sent.level, 1));
-  EXPECT_EQ(received->solution.swipes, sent.solution.swipes);
-  EXPECT_EQ(received->solution.states, 412);
-  EXPECT_EQ(received->solution.deadStates, 17);
-  EXPECT_EQ(received->solution.losingCount, 9);
-  EXPECT_EQ(received->climb, 3);
-  EXPECT_FALSE(levels::ParseCandidate(line.substr(0, line.size() / 2)).has_value()) << "a line cut short";
-  EXPECT_FALSE(levels::ParseCandidate(line.substr(0, line.size() - 1) + "9").has_value()) << "a swipe that is no direction";
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ std::string Text(const std::filesystem::path& file) {
 }
 
 // A board read back writes the same template again: every turned tile, junction, ball, hole and
-// hint as it was, for the shipped levels and for random boards with every kind of tile.
+// hint as it was, for the shipped levels as written (the build's copy is compacted) and for random
+// boards with every kind of tile.
 TEST(LevelReaderTest, ReadsBackWhatTheToolWrites) {
   for (int n = 1; n <= 50; ++n) {
-    const std::filesystem::path file = std::filesystem::path(PELLORA_RESOURCE_DIR) / "Levels" / ("Level_" + std::to_string(n) + ".json");
+    const std::filesystem::path file = std::filesystem::path(PELLORA_SOURCE_LEVELS) / ("Level_" + std::to_string(n) + ".json");
     std::string error;
     const std::optional<levels::LevelSpec> level = levels::ReadLevel(file, error);
     ASSERT_TRUE(level) << error;

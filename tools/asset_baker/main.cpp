@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "bake_clips.h"
+#include "bake_compact_json.h"
 #include "bake_font.h"
 #include "bake_icons.h"
 #include "bake_panels.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     pellora::BakeSelect(out);
     pellora::BakeIcons(out);
     pellora::BakeSplash(out);
+    pellora::BakeCompactJson(out);
   } catch (const std::exception& error) {
     std::cerr << "pellora-bake: " << error.what() << '\n';
     return 1;

@@ -1,29 +1,22 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <cstddef>
 
 #include "tools/levels/level_spec.h"
-#include "tools/levels/solver.h"
 
 namespace pellora::levels {
 
-// A winnable board the generator may ship, with what the solver found in it.
+// A winnable board the generator may ship, with what the rules model found in it. Its hints
+// are a shortest solution.
 struct Candidate {
   LevelSpec level;
-  Solution solution;
-  // The climb that found it; -1 for a board found at random.
+  int boards = 0;
+  int pushes = 0;
+  double effort = 0.0;
+  // The climb that found it.
   int climb = -1;
 
-  // Harder sorts later: a longer solution, and a larger search to find it in.
-  double Difficulty() const;
-  // A wrong push loses the level there.
-  bool HasTraps() const { return solution.losingCount > 0; }
+  std::size_t Swipes() const { return level.hints.size(); }
 };
-
-// One line of text and back, for a climb run in a process of its own. The solution keeps its
-// swipes (the level's hints) and counts, not its lists of losing moves.
-std::string CandidateLine(const Candidate& candidate);
-std::optional<Candidate> ParseCandidate(const std::string& line);
 
 }  // namespace pellora::levels

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -9,20 +10,6 @@ namespace pellora::levels {
 namespace {
 
 constexpr std::array<Edge, 4> Edges = {Edge::Up, Edge::Down, Edge::Left, Edge::Right};
-
-Edge Opposite(Edge e) {
-  switch (e) {
-    case Edge::Up:
-      return Edge::Down;
-    case Edge::Down:
-      return Edge::Up;
-    case Edge::Left:
-      return Edge::Right;
-    case Edge::Right:
-      return Edge::Left;
-  }
-  return e;
-}
 
 using Cell = std::pair<int, int>;
 
@@ -145,6 +132,24 @@ std::vector<GridPoint> HoleSites(const LevelSpec& level) {
   return centres;
 }
 
+std::optional<LevelSpec> KeepTiles(const LevelSpec& level, std::uint64_t kept) {
+  LevelSpec trimmed = level;
+  trimmed.tiles.clear();
+  for (std::size_t i = 0; i < level.tiles.size() && i < 64; ++i) {
+    if ((kept >> i) & 1u) trimmed.tiles.push_back(level.tiles[i]);
+  }
+  if (!Sound(LayoutOf(trimmed))) return std::nullopt;
+  const std::vector<GridPoint> ends = RestingPoints(trimmed);
+  const std::vector<GridPoint> sites = HoleSites(trimmed);
+  const auto gone = [](const std::vector<GridPoint>& places) {
+    return [&places](const GridPoint& p) { return !Contains(places, p); };
+  };
+  if (trimmed.balls.empty() || !Contains(ends, trimmed.balls.front())) return std::nullopt;
+  trimmed.balls.erase(std::remove_if(trimmed.balls.begin(), trimmed.balls.end(), gone(ends)), trimmed.balls.end());
+  trimmed.holes.erase(std::remove_if(trimmed.holes.begin(), trimmed.holes.end(), gone(sites)), trimmed.holes.end());
+  return trimmed;
+}
+
 std::string TrackForm(const LevelSpec& level) {
   LevelSpec tracks;
   tracks.tiles = level.tiles;
@@ -239,7 +244,30 @@ void Generator::VaryPieces(LevelSpec& level, const GeneratorShape& shape) {
   }
   const bool roomForBall = !freeEnds.empty() && static_cast<int>(level.balls.size()) < shape.balls;
   const bool roomForHole = !freeSites.empty() && static_cast<int>(level.holes.size()) < shape.holes;
-  switch (Pick(6)) {
+  // A place of `free` next to `at`: on a tile it touches, for a ball; on a neighbouring tile, for a hole.
+  const auto near = [&](const std::vector<GridPoint>& free, GridPoint at) -> std::optional<GridPoint> {
+    std::vector<GridPoint> close;
+    for (const GridPoint& p : free) {
+      if (std::abs(p.x2 - at.x2) + std::abs(p.z2 - at.z2) <= 2) close.push_back(p);
+    }
+    if (close.empty()) return std::nullopt;
+    return close[Pick(close.size())];
+  };
+  switch (Pick(12)) {
+    case 8:
+    case 9: {
+      // A ball a step along: a change that more often keeps the board winnable.
+      GridPoint& ball = level.balls[Pick(level.balls.size())];
+      if (const std::optional<GridPoint> to = near(freeEnds, ball)) ball = *to;
+      break;
+    }
+    case 10:
+    case 11: {
+      if (level.holes.empty()) break;
+      GridPoint& hole = level.holes[Pick(level.holes.size())];
+      if (const std::optional<GridPoint> to = near(freeSites, hole)) hole = *to;
+      break;
+    }
     case 0:
       if (roomForBall) {
         level.balls.push_back(freeEnds[Pick(freeEnds.size())]);
@@ -259,8 +287,19 @@ void Generator::VaryPieces(LevelSpec& level, const GeneratorShape& shape) {
         break;
       }
       [[fallthrough]];
-    default:
+    case 4:
       if (!freeSites.empty() && !level.holes.empty()) level.holes[Pick(level.holes.size())] = freeSites[Pick(freeSites.size())];
+      break;
+    case 5:
+      // A ball taken away, never the player's: a board is often as hard with fewer.
+      if (level.balls.size() > 1) {
+        level.balls.erase(level.balls.begin() + 1 + static_cast<std::ptrdiff_t>(Pick(level.balls.size() - 1)));
+      }
+      break;
+    default:
+      if (level.holes.size() > 1) {
+        level.holes.erase(level.holes.begin() + static_cast<std::ptrdiff_t>(Pick(level.holes.size())));
+      }
       break;
   }
 }
@@ -269,7 +308,7 @@ LevelSpec Generator::Vary(const LevelSpec& level, const GeneratorShape& shape) {
   LevelSpec varied = level;
   varied.hints.clear();
   // Half the changes are to the tracks; one that would break them is tried again.
-  if (Pick(2) == 0) {
+  if (Pick(4) != 0) {
     for (int attempt = 0; attempt < 16; ++attempt) {
       if (VaryTracks(varied, shape)) return varied;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct GeneratorShape {
 std::vector<GridPoint> RestingPoints(const LevelSpec& level);
 std::vector<GridPoint> HoleSites(const LevelSpec& level);
 
+// The board with only the tiles whose bits are set in `kept` (bit i for tiles[i]), and the balls
+// and holes still on them; nullopt when those tiles are not one track network.
+std::optional<LevelSpec> KeepTiles(const LevelSpec& level, std::uint64_t kept);
+
 // The same for boards whose tracks are the same up to rotation, mirroring and shifting,
 // whatever their balls and holes.
 std::string TrackForm(const LevelSpec& level);
@@ -38,7 +43,7 @@ class Generator {
 
   LevelSpec Next(const GeneratorShape& shape);
   // One change to a board: a track joined, cut, grown, shortened or bent the other way, or a
-  // ball or hole moved, added or swapped, up to the shape's counts and size. The solver climbs
+  // ball or hole moved, added, taken away or swapped, up to the shape's counts and size. The solver climbs
   // from a board to harder ones this way.
   LevelSpec Vary(const LevelSpec& level, const GeneratorShape& shape);
 

@@ -46,6 +46,31 @@ std::vector<LevelSpec> Lessons() {
                      {{0, 4}, {4, 6}},
                      {},
                      "a filled hole is rolled over"});
+  lessons.push_back(
+      {{At(1, 0, {Vertical}), At(1, 1, {Vertical, Horizontal}), At(1, 2, {{Edge::Down, Edge::Left}}),
+        At(0, 2, {{Edge::Right, Edge::Down}}), At(0, 1, {{Edge::Up, Edge::Right}}), At(2, 1, {Horizontal})},
+       {{2, -1}},
+       {{4, 2}},
+       {},
+       "tracks cross: a ball rolls straight over the crossing, once up and once across"});
+  lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical, {Edge::Down, Edge::Right}}), At(0, 2, {Vertical}),
+                      At(1, 1, {Horizontal}), At(2, 1, {Horizontal})},
+                     {{5, 2}, {0, 1}},
+                     {{0, 0}, {0, 4}},
+                     {},
+                     "a straight is preferred: from below, the ball goes straight on past the turn it came down"});
+  lessons.push_back({{At(0, -1, {Vertical}), At(0, 0, {Vertical}), At(0, 1, {Vertical})},
+                     {{0, 1}, {0, -1}},
+                     {{0, -2}, {0, 2}},
+                     {},
+                     "the player ball drops in last: into a hole while another is empty, the level is lost"});
+  lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical, {Edge::Up, Edge::Right}}), At(1, 1, {Horizontal}),
+                      At(2, 1, {Horizontal})},
+                     {{5, 2}},
+                     {{0, 0}},
+                     {},
+                     "a dead end stops a ball: it waits there for the next swipe"});
+  for (LevelSpec& lesson : lessons) lesson.lesson = true;
   return lessons;
 }
 

@@ -101,6 +101,10 @@ LevelSpec Parse(const json& root) {
       level.tiles.push_back(Tile(child, {{Edge::Down, Edge::Right}}));
     } else if (kind == "Board/Tile_Cross") {
       level.tiles.push_back(Tile(child, {{Edge::Down, Edge::Up}, {Edge::Left, Edge::Right}}));
+    } else if (kind == "Board/Tile_Junction_Z") {
+      level.tiles.push_back(Tile(child, {{Edge::Down, Edge::Up}, {Edge::Down, Edge::Right}}));
+    } else if (kind == "Board/Tile_Junction_X") {
+      level.tiles.push_back(Tile(child, {{Edge::Left, Edge::Right}, {Edge::Down, Edge::Right}}));
     } else if (kind == "Tile_Junction") {
       std::vector<SegmentSpec> local;
       for (const json& path : child.at("components").at(0).at("paths")) {

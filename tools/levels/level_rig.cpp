@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board/const.h"
-#include "board/hole.h"
 #include "level/game_manager.h"
 #include "level/player.h"
 #include "platform/audio/audio_player.h"
@@ -22,22 +21,6 @@
 #include "scenes/game_services.h"
 
 namespace pellora::levels {
-
-const char* OutcomeName(MoveOutcome outcome) {
-  switch (outcome) {
-    case MoveOutcome::Refused:
-      return "refused";
-    case MoveOutcome::Rest:
-      return "rest";
-    case MoveOutcome::Won:
-      return "won";
-    case MoveOutcome::Lost:
-      return "lost";
-    case MoveOutcome::Endless:
-      return "endless";
-  }
-  return "unknown";
-}
 
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
@@ -83,18 +66,13 @@ bool LevelRig::Load(int number, std::string& error) {
   return true;
 }
 
-BoardState LevelRig::Capture() const {
-  LevelManager& levels = *GameManager::Instance()->levelManager;
-  BoardState state;
-  for (const Ref<Ball>& ball : levels.balls) state.balls.push_back(ball->data);
-  for (const Ref<Hole>& hole : levels.holes) state.holes.push_back(hole->hasBall);
-  return state;
-}
+BoardState LevelRig::Capture() const { return GameManager::Instance()->levelManager->CaptureBoard(); }
 
 void LevelRig::Restore(const BoardState& state) {
   LevelManager& levels = Levels();
-  // What undo's fresh instance would not carry over: routines, a freed body, the last segment,
-  // and the end decided for the board left behind.
+  // One instance serves every board, so it is made as fresh as undo's reload would make it:
+  // no routines, every body as the template made it, no last segment, and no end decided for
+  // the board left behind.
   GameManager::Instance()->StopAllRoutines();
   levels.OnLevelLoaded.Raise();
   levels.curBall = nullptr;
@@ -107,13 +85,8 @@ void LevelRig::Restore(const BoardState& state) {
     }
     ball.curPath = nullptr;
     ball.nearByPaths.clear();
-    ball.data = state.balls[i];
-    ball.transform().SetPosition(state.balls[i].curPos);
-    ball.SetState(BallState::Idle);
   }
-  for (std::size_t i = 0; i < levels.holes.size() && i < state.holes.size(); ++i) {
-    levels.holes[i]->hasBall = state.holes[i];
-  }
+  levels.RestoreBoard(state);
 }
 
 MoveResult LevelRig::Play(Direction direction) {

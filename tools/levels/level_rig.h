@@ -12,15 +12,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
 #include "tools/levels/board_state.h"
+#include "tools/levels/move_outcome.h"
 
 namespace pellora::levels {
-
-// Endless: the balls were still rolling when the move ran out of time (a ball circling a closed
-// track, or balls striking each other round a loop). It is no board to search from, and no
-// loss the game would report either.
-enum class MoveOutcome { Refused, Rest, Won, Lost, Endless };
-
-const char* OutcomeName(MoveOutcome outcome);
 
 struct MoveResult {
   MoveOutcome outcome = MoveOutcome::Refused;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
 
 namespace pellora::levels {
@@ -33,16 +35,12 @@ std::string Included(const std::string& name, const std::string& position, int d
 
 // A tile of a straight and a turn: turned so that the turn is the shipped one, with the
 // straight along Z or X of the turned frame.
-std::string Junction(const TileSpec& tile, const SegmentSpec& straight, const SegmentSpec& turn) {
+std::string Junction(const std::string& at, const SegmentSpec& straight, const SegmentSpec& turn) {
   const int degrees = TurnRotation(turn);
   const bool alongZ = straight.a == Edge::Up || straight.a == Edge::Down;
   // A quarter turn swaps the axes.
   const bool localZ = alongZ == (degrees % 180 == 0);
-  const std::string line = localZ ? "[[0, 0, -0.5], [0, 0, 0.5]]" : "[[-0.5, 0, 0], [0.5, 0, 0]]";
-  return "    { \"name\": \"Tile_Junction\", \"position\": " + Position(tile.x, tile.z) + Rotation(degrees) +
-         ",\n      \"components\": [{ \"type\": \"Tile\", \"paths\": [\n"
-         "        { \"type\": \"Straight\", \"checkPoints\": " + line + " },\n"
-         "        { \"type\": \"Turn\", \"checkPoints\": [[0, 0, -0.5], [0.5, 0, 0]] }] }] }";
+  return Included(localZ ? "Tile_Junction_Z" : "Tile_Junction_X", at, degrees);
 }
 
 std::string TileJson(const TileSpec& tile) {
@@ -53,7 +51,7 @@ std::string TileJson(const TileSpec& tile) {
   if (turns.empty() && straights.size() == 2) return Included("Tile_Cross", at, 0);
   if (turns.empty()) return Included("Tile_Straight", at, straights[0].a == Edge::Up || straights[0].a == Edge::Down ? 0 : 90);
   if (straights.empty()) return Included("Tile_Turn", at, TurnRotation(turns[0]));
-  return Junction(tile, straights[0], turns[0]);
+  return Junction(at, straights[0], turns[0]);
 }
 
 // One of the eight symmetries of the square applied to a half-grid point and to an edge.
@@ -85,6 +83,20 @@ GridPoint EdgeMidpoint(int x, int z, Edge edge) {
   return {};
 }
 
+Edge Opposite(Edge edge) {
+  switch (edge) {
+    case Edge::Up:
+      return Edge::Down;
+    case Edge::Down:
+      return Edge::Up;
+    case Edge::Left:
+      return Edge::Right;
+    case Edge::Right:
+      return Edge::Left;
+  }
+  return edge;
+}
+
 bool IsStraight(const SegmentSpec& s) {
   const auto axis = [](Edge e) { return e == Edge::Up || e == Edge::Down; };
   return axis(s.a) == axis(s.b);
@@ -111,52 +123,63 @@ std::string LevelJson(const LevelSpec& level, int number) {
 }
 
 std::string CanonicalForm(const LevelSpec& level) {
-  std::string best;
+  // Each symmetry's board as a list of numbers: every segment as its two ends, sorted; the
+  // player ball; the other balls and the holes, sorted; shifted by whole tiles so that the lowest
+  // corner is at the origin. The least list of the eight is the form.
+  const auto pack = [](GridPoint p, int minX, int minZ) {
+    return static_cast<std::uint32_t>(p.x2 - minX) << 16 | static_cast<std::uint32_t>(p.z2 - minZ);
+  };
+  constexpr std::uint32_t Mark = ~0u;
+  std::vector<std::uint32_t> best;
+  std::vector<std::pair<GridPoint, GridPoint>> segments;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ends;
+  std::vector<std::uint32_t> form;
+  std::vector<std::uint32_t> sorted;
   for (int symmetry = 0; symmetry < 8; ++symmetry) {
-    // Every segment as the pair of its two end points, which the symmetry carries along.
-    std::vector<std::pair<GridPoint, GridPoint>> segments;
-    std::vector<GridPoint> balls;
-    std::vector<GridPoint> holes;
-    for (const TileSpec& tile : level.tiles) {
-      for (const SegmentSpec& s : tile.segments) {
-        GridPoint a = Map(EdgeMidpoint(tile.x, tile.z, s.a), symmetry);
-        GridPoint b = Map(EdgeMidpoint(tile.x, tile.z, s.b), symmetry);
-        if (b < a) std::swap(a, b);
-        segments.emplace_back(a, b);
-      }
-    }
-    for (const GridPoint& p : level.balls) balls.push_back(Map(p, symmetry));
-    for (const GridPoint& p : level.holes) holes.push_back(Map(p, symmetry));
-    // Shifted by whole tiles so the board's lowest corner is at the origin.
+    segments.clear();
     int minX = INT_MAX;
     int minZ = INT_MAX;
-    for (const auto& [a, b] : segments) {
-      minX = std::min({minX, a.x2, b.x2});
-      minZ = std::min({minZ, a.z2, b.z2});
+    for (const TileSpec& tile : level.tiles) {
+      for (const SegmentSpec& s : tile.segments) {
+        const GridPoint a = Map(EdgeMidpoint(tile.x, tile.z, s.a), symmetry);
+        const GridPoint b = Map(EdgeMidpoint(tile.x, tile.z, s.b), symmetry);
+        segments.emplace_back(a, b);
+        minX = std::min({minX, a.x2, b.x2});
+        minZ = std::min({minZ, a.z2, b.z2});
+      }
     }
-    minX -= ((minX % 2) + 2) % 2 == 0 ? 0 : 1;
-    minZ -= ((minZ % 2) + 2) % 2 == 0 ? 0 : 1;
-    const auto mark = [&](char kind, GridPoint p) {
-      std::string text(1, kind);
-      text += std::to_string(p.x2 - minX);
-      text += ',';
-      text += std::to_string(p.z2 - minZ);
-      text += ';';
-      return text;
-    };
-    std::vector<std::string> parts;
-    for (const auto& [a, b] : segments) parts.push_back(mark('s', a) + mark('-', b));
-    std::sort(parts.begin(), parts.end());
-    std::vector<std::string> others;
-    for (std::size_t i = 1; i < balls.size(); ++i) others.push_back(mark('b', balls[i]));
-    for (const GridPoint& p : holes) others.push_back(mark('h', p));
-    std::sort(others.begin(), others.end());
-    std::string form = balls.empty() ? std::string() : mark('p', balls[0]);
-    for (const std::string& part : parts) form += part;
-    for (const std::string& part : others) form += part;
+    if (segments.empty()) minX = minZ = 0;
+    // Down to even numbers, so that a shift is by whole tiles.
+    minX -= ((minX % 2) + 2) % 2;
+    minZ -= ((minZ % 2) + 2) % 2;
+    ends.clear();
+    for (const auto& [a, b] : segments) {
+      const std::uint32_t pa = pack(a, minX, minZ);
+      const std::uint32_t pb = pack(b, minX, minZ);
+      ends.emplace_back(std::min(pa, pb), std::max(pa, pb));
+    }
+    std::sort(ends.begin(), ends.end());
+    form.clear();
+    for (const auto& [a, b] : ends) {
+      form.push_back(a);
+      form.push_back(b);
+    }
+    form.push_back(Mark);
+    if (!level.balls.empty()) form.push_back(pack(Map(level.balls.front(), symmetry), minX, minZ));
+    for (const std::vector<GridPoint>* pieces : {&level.balls, &level.holes}) {
+      form.push_back(Mark);
+      sorted.clear();
+      for (std::size_t i = pieces == &level.balls ? 1 : 0; i < pieces->size(); ++i) {
+        sorted.push_back(pack(Map((*pieces)[i], symmetry), minX, minZ));
+      }
+      std::sort(sorted.begin(), sorted.end());
+      form.insert(form.end(), sorted.begin(), sorted.end());
+    }
     if (best.empty() || form < best) best = form;
   }
-  return best;
+  std::string bytes(best.size() * sizeof(std::uint32_t), '\0');
+  std::memcpy(bytes.data(), best.data(), bytes.size());
+  return bytes;
 }
 
 }  // namespace pellora::levels

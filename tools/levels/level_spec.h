@@ -45,12 +45,14 @@ struct LevelSpec {
 };
 
 GridPoint EdgeMidpoint(int x, int z, Edge edge);
+Edge Opposite(Edge edge);
 bool IsStraight(const SegmentSpec& segment);
 
 // The level template, in the format of docs/level-format.md.
 std::string LevelJson(const LevelSpec& level, int number);
 
-// The same for every rotation and mirror image of the board, and for any shift of it.
+// The same for every rotation and mirror image of the board, and for any shift of it; bytes, for
+// telling boards apart, not for reading.
 std::string CanonicalForm(const LevelSpec& level);
 
 }  // namespace pellora::levels

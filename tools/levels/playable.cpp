@@ -1,39 +1,33 @@
 #include "tools/levels/playable.h"
 
-#include <string>
-#include <vector>
+#include <optional>
 
+#include "tools/levels/engine_check.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
-#include "tools/levels/solver.h"
 
 namespace pellora::levels {
 
-bool Playable(const ScratchResources& scratch, const LevelSpec& level) {
-  constexpr auto AllDirections = AllValues<Direction>();
+bool Playable(const ScratchResources& scratch, const LevelSpec& level, std::string& why) {
   scratch.Write(level);
-  std::vector<MoveOutcome> outcomes;
-  std::vector<std::string> boards;
   {
+    const std::optional<BoardModel> model = BoardModel::Build(level, why);
+    if (!model) return false;
     LevelRig rig(scratch.Root());
-    std::string error;
-    if (!rig.Load(1, error)) return false;
-    const BoardState start = rig.Capture();
-    if (PlaySequence(rig, level.hints).outcome != MoveOutcome::Won) return false;
-    for (const Direction direction : AllDirections) {
-      rig.Restore(start);
-      const MoveOutcome outcome = rig.Play(direction).outcome;
-      outcomes.push_back(outcome == MoveOutcome::Refused ? MoveOutcome::Rest : outcome);
-      boards.push_back(BoardKey(rig.Capture()));
+    if (!rig.Load(1, why)) return false;
+    const EngineCheck check = CheckAgainstEngine(rig, *model, 1 << 20, 1);
+    if (!check.matched) {
+      why = check.error;
+      return false;
+    }
+    if (check.disagreementCount > 0) {
+      why = DisagreementText("the board", check.disagreements.front());
+      return false;
     }
   }
-  if (!Replay(scratch.Root(), 1).won) return false;
-  for (std::size_t i = 0; i < outcomes.size(); ++i) {
-    const ReplayResult played = Replay(scratch.Root(), 1, {AllDirections[i]});
-    if (played.outcome != outcomes[i]) return false;
-    if (outcomes[i] == MoveOutcome::Rest && played.boardKey != boards[i]) return false;
-  }
-  return true;
+  const ReplayResult replay = Replay(scratch.Root(), 1);
+  if (!replay.won) why = "its hints do not win when replayed: " + replay.detail;
+  return replay.won;
 }
 
 }  // namespace pellora::levels

@@ -1,41 +1,66 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeindex>
 #include <utility>
 #include <vector>
+
+#include "platform/core/subscription.h"
 
 namespace pellora {
 
 // A list of callbacks. A callback made from a receiver and one of its methods is identified by
 // that pair, so a freshly made callback for the same pair unsubscribes the one added earlier.
+// Subscribe and Unsubscribe are for callers that end their callbacks by hand; Listen is for
+// those that may go first, and ends with the Subscription it returns.
 template <typename... Args>
 class Event {
  public:
+  Event() = default;
+  // Subscriptions name this event's list: a copy would share it.
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
   template <typename Receiver>
   void Subscribe(Receiver* receiver, void (Receiver::*method)(Args...)) {
-    callbacks_.push_back({Key::Of(receiver, method), [receiver, method](Args... args) { (receiver->*method)(args...); }});
+    Add(receiver, method, false);
   }
 
-  // Removes the most recent subscription of this receiver and method; does nothing if none.
+  // Subscribes for as long as the returned subscription lives. Once it has ended the callback
+  // is not called again, not even by a raise already under way.
+  template <typename Receiver>
+  Subscription Listen(Receiver* receiver, void (Receiver::*method)(Args...)) {
+    return Subscription(callbacks_, Add(receiver, method, true), &Event::End);
+  }
+
+  // Removes the most recent subscription of this receiver and method, a listening one
+  // included; does nothing if none.
   template <typename Receiver>
   void Unsubscribe(Receiver* receiver, void (Receiver::*method)(Args...)) {
+    std::vector<Entry>& entries = callbacks_->entries;
     const Key key = Key::Of(receiver, method);
-    const auto found = std::find_if(callbacks_.rbegin(), callbacks_.rend(), [&](const Entry& e) { return e.key == key; });
-    if (found != callbacks_.rend()) callbacks_.erase(std::next(found).base());
+    const auto found = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) { return e.key == key; });
+    if (found != entries.rend()) entries.erase(std::next(found).base());
   }
 
   // Raising calls a snapshot, so callbacks may subscribe or unsubscribe while it runs.
   void Raise(Args... args) const {
-    if (callbacks_.empty()) return;
-    const std::vector<Entry> snapshot = callbacks_;
-    for (const Entry& entry : snapshot) entry.call(args...);
+    if (callbacks_->entries.empty()) return;
+    // Kept here in case a callback destroys the event.
+    const std::shared_ptr<Callbacks> callbacks = callbacks_;
+    const std::vector<Entry> snapshot = callbacks->entries;
+    for (const Entry& entry : snapshot) {
+      if (entry.listening && !callbacks->Holds(entry.id)) continue;
+      entry.call(args...);
+    }
   }
 
-  bool Empty() const { return callbacks_.empty(); }
-  std::size_t Count() const { return callbacks_.size(); }
+  bool Empty() const { return callbacks_->entries.empty(); }
+  std::size_t Count() const { return callbacks_->entries.size(); }
 
  private:
   struct Key {
@@ -56,10 +81,34 @@ class Event {
   };
   struct Entry {
     Key key;
+    std::uint64_t id = 0;
+    // Made by Listen: called only while its subscription lasts.
+    bool listening = false;
     std::function<void(Args...)> call;
   };
+  struct Callbacks {
+    std::vector<Entry> entries;
+    std::uint64_t lastId = 0;
 
-  std::vector<Entry> callbacks_;
+    bool Holds(std::uint64_t id) const {
+      return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    }
+  };
+
+  template <typename Receiver>
+  std::uint64_t Add(Receiver* receiver, void (Receiver::*method)(Args...), bool listening) {
+    const std::uint64_t id = ++callbacks_->lastId;
+    callbacks_->entries.push_back({Key::Of(receiver, method), id, listening,
+                                   [receiver, method](Args... args) { (receiver->*method)(args...); }});
+    return id;
+  }
+
+  static void End(void* callbacks, std::uint64_t id) {
+    std::vector<Entry>& entries = static_cast<Callbacks*>(callbacks)->entries;
+    std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+  }
+
+  std::shared_ptr<Callbacks> callbacks_ = std::make_shared<Callbacks>();
 };
 
 }  // namespace pellora

@@ -9,11 +9,9 @@
 namespace pellora {
 
 void SafeArea::OnStart() {
-  engine().BeforeDraw().Subscribe(this, &SafeArea::BeforeDraw);
+  beforeDraw_ = engine().BeforeDraw().Listen(this, &SafeArea::BeforeDraw);
   BeforeDraw();
 }
-
-void SafeArea::OnDestroyed() { engine().BeforeDraw().Unsubscribe(this, &SafeArea::BeforeDraw); }
 
 void SafeArea::BeforeDraw() {
   const UiRoot* root = FindUiRoot(gameObject());

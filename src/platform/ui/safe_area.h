@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
@@ -12,10 +13,11 @@ namespace pellora {
 class SafeArea : public Component {
  public:
   void OnStart() override;
-  void OnDestroyed() override;
 
  private:
   void BeforeDraw();
+
+  Subscription beforeDraw_;
 };
 
 }  // namespace pellora

@@ -1,4 +1,4 @@
-#include "tools/levels/trial.h"
+#include "tools/levels/scratch_resources.h"
 
 #include <fstream>
 #include <random>
@@ -25,17 +25,5 @@ ScratchResources::~ScratchResources() {
 void ScratchResources::Write(const LevelSpec& level) const {
   std::ofstream(root_ / "Levels" / "Level_1.json") << LevelJson(level, 1);
 }
-
-Tried TryLevel(LevelRig& rig, const ScratchResources& scratch, const LevelSpec& level, int maxStates) {
-  scratch.Write(level);
-  Tried tried;
-  std::string error;
-  if (!rig.Load(1, error)) return tried;
-  tried.loaded = true;
-  tried.solution = Solve(rig, {maxStates, 1, true});
-  return tried;
-}
-
-bool Usable(const Tried& tried) { return tried.loaded && tried.solution.solvable && tried.solution.complete; }
 
 }  // namespace pellora::levels

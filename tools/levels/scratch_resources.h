@@ -2,9 +2,7 @@
 
 #include <filesystem>
 
-#include "tools/levels/level_rig.h"
 #include "tools/levels/level_spec.h"
-#include "tools/levels/solver.h"
 
 namespace pellora::levels {
 
@@ -22,16 +20,5 @@ class ScratchResources {
  private:
   std::filesystem::path root_;
 };
-
-struct Tried {
-  bool loaded = false;
-  Solution solution;
-};
-
-// Solves the board in `rig`, giving up at the first move that leaves balls rolling.
-Tried TryLevel(LevelRig& rig, const ScratchResources& scratch, const LevelSpec& level, int maxStates);
-
-// Winnable, and searched to the end.
-bool Usable(const Tried& tried);
 
 }  // namespace pellora::levels
