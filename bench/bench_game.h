@@ -13,16 +13,15 @@
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/game_services.h"
+#include "tests/platform/prefs/temp_folder.h"
 
 namespace pellora::bench {
 
 // The game scene with the game's own board templates and one level of the benchmark's making,
-// in a scratch resource root.
+// in a scratch resource root of its own.
 class BenchGame {
  public:
-  explicit BenchGame(const std::string& levelJson) {
-    root_ = std::filesystem::temp_directory_path() / "pellora-bench";
-    std::filesystem::remove_all(root_);
+  explicit BenchGame(const std::string& levelJson) : scratch_("pellora-bench"), root_(scratch_.Path()) {
     std::filesystem::create_directories(root_ / "Levels");
     for (const char* folder : {"Scenes", "Board", "Materials", "PlayerModels", "SkinTextures"}) {
       std::filesystem::copy(std::filesystem::path(PELLORA_RESOURCE_DIR) / folder, root_ / folder,
@@ -36,10 +35,6 @@ class BenchGame {
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().LoadSceneNow(SceneIndex::Game);
     engine_->RunFrame(1.0f / 60.0f);
-  }
-  ~BenchGame() {
-    engine_.reset();
-    std::filesystem::remove_all(root_);
   }
 
   Engine& engine() { return *engine_; }
@@ -69,6 +64,8 @@ class BenchGame {
   }
 
  private:
+  // Declared first, so that the engine is gone before its files.
+  testing::TempFolder scratch_;
   std::filesystem::path root_;
   std::unique_ptr<Engine> engine_;
 };

@@ -46,6 +46,7 @@
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/game_services.h"
+#include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
 namespace pellora::bench {
@@ -63,9 +64,7 @@ enum class Geometry { Real, Stubbed };
 // holes and 8 balls as level 1.
 class WindowGame {
  public:
-  WindowGame(Shown shown, Geometry geometry) {
-    root_ = std::filesystem::temp_directory_path() / "pellora-render-bench";
-    std::filesystem::remove_all(root_);
+  WindowGame(Shown shown, Geometry geometry) : scratch_("pellora-render-bench"), root_(scratch_.Path()) {
     std::filesystem::copy(PELLORA_RESOURCE_DIR, root_, std::filesystem::copy_options::recursive);
     std::ofstream(root_ / "Levels" / "Level_1.json") << BenchGame::Board(7, 9, 8);
 
@@ -108,7 +107,6 @@ class WindowGame {
   ~WindowGame() {
     window_.reset();
     engine_.reset();
-    std::filesystem::remove_all(root_);
   }
   WindowGame(const WindowGame&) = delete;
   WindowGame& operator=(const WindowGame&) = delete;
@@ -118,6 +116,8 @@ class WindowGame {
   Engine& engine() { return *engine_; }
 
  private:
+  // Declared first, so that the engine is gone before its files.
+  testing::TempFolder scratch_;
   std::filesystem::path root_;
   std::unique_ptr<Engine> engine_;
   std::optional<DesktopHost> window_;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/prefs/temp_folder.h"
+
 namespace {
 
 struct Options {
@@ -101,8 +103,9 @@ void Report(const char* name, const std::vector<double>& seconds) {
 int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "pellora-cold-start";
-    std::filesystem::remove_all(scratch);
+    // A folder of its own, so that two runs at once never share the game's data.
+    const pellora::testing::TempFolder folder("pellora-cold-start");
+    const std::filesystem::path& scratch = folder.Path();
     std::filesystem::create_directories(scratch / "data");
     std::ofstream(scratch / "data" / "settings.json") << "{\"PLAYER_CURLEVEL\":" << options.level << "}\n";
     std::ofstream(scratch / "script.jsonl") << "{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"quit\"}\n";
@@ -126,7 +129,6 @@ int main(int argc, char** argv) {
       bareSeconds.push_back(SecondsToFirstLine(bare));
       gameSeconds.push_back(SecondsToFirstLine(game));
     }
-    std::filesystem::remove_all(scratch);
 
     std::printf("exec to first frame presented, %d interleaved runs each\n", options.runs);
     Report("bare window", bareSeconds);

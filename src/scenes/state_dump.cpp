@@ -83,7 +83,9 @@ void WriteGameState(Json& state) {
   // What the player heard and felt since the last dump.
   Engine& engine = Engine::Current();
   state["soundsPlayed"] = engine.Audio().TakePlayed();
-  state["vibratorCalls"] = OsCallsJson(engine.GetDevice().Bridge().TakeNewCalls());
+  const NewOsCalls vibrator = engine.GetDevice().Bridge().TakeNewCalls();
+  state["vibratorCalls"] = OsCallsJson(vibrator.calls);
+  state["vibratorCallsDropped"] = vibrator.dropped;
   WriteAdState(engine, state);
 
   const GameManager* game = GameManager::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,19 +25,31 @@ struct OsCall {
   std::vector<OsArg> args;
 };
 
-// The framework's bridge to the operating system's objects. Every call is kept, so tests and
-// the automation interface can tell what reached the OS.
+// What TakeNewCalls hands over.
+struct NewOsCalls {
+  std::vector<OsCall> calls;
+  // Made since the last take, but gone before it.
+  std::size_t dropped = 0;
+};
+
+// The framework's bridge to the operating system's objects. The most recent calls are kept, so
+// tests and the automation interface can tell what reached the OS; older ones go, so a long
+// session's memory does not grow with them.
 class OsBridge : public Object {
  public:
+  // Far more than a script's commands make between two looks (a swipe makes a few).
+  static constexpr std::size_t KeptCalls = 1024;
+
   // The activity the game is hosted in.
   virtual OsObject CurrentActivity() = 0;
 
   // Throws OsCallError.
   OsResult Call(const OsObject& target, std::string_view method, std::vector<OsArg> args);
 
-  const std::vector<OsCall>& Calls() const { return calls_; }
-  // The calls made since the last call, for readers that poll.
-  std::vector<OsCall> TakeNewCalls();
+  // The kept calls, oldest first.
+  const std::deque<OsCall>& Calls() const { return calls_; }
+  // The calls made since the last take that are still kept, for readers that poll.
+  NewOsCalls TakeNewCalls();
 
  protected:
   virtual OsResult Invoke(const OsObject& target, std::string_view method, const std::vector<OsArg>& args) = 0;
@@ -46,8 +59,10 @@ class OsBridge : public Object {
   static std::string Signature(std::string_view method, const std::vector<OsArg>& args);
 
  private:
-  std::vector<OsCall> calls_;
-  std::size_t readCursor_ = 0;
+  std::deque<OsCall> calls_;
+  // How many calls were ever made, and how many of them the last take had seen.
+  std::size_t made_ = 0;
+  std::size_t readMark_ = 0;
 };
 
 // The OS's name of an argument's type.

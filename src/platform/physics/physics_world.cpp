@@ -69,31 +69,50 @@ void PhysicsWorld::Gather(Engine& engine) {
   const std::uint64_t version = engine.ActiveComponentsVersion();
   if (version == gatheredVersion_) return;
   gatheredVersion_ = version;
-  bodies_.clear();
-  rests_.clear();
+  const auto notCreated = [](const Component* c) { return !c->Created(); };
+  foundBodies_ = engine.FindObjectsOfType<Rigidbody>();
+  std::erase_if(foundBodies_, notCreated);
+  foundColliders_ = engine.FindObjectsOfType<Collider>();
+  std::erase_if(foundColliders_, notCreated);
+  // Most changes (a panel shown, a spark made, a shadow hidden) leave the world's own as they
+  // were: then every shape, answer and sleeping body stays.
+  if (StillGathered()) return;
+
+  bodies_ = foundBodies_;
+  rests_.assign(bodies_.size(), BodyRest{});
   entries_.clear();
   bodied_.clear();
   statics_.clear();
   poses_.Clear();
   gridStale_ = true;
-  for (Component* component : engine.ActiveComponents()) {
-    if (!component->Created()) continue;
-    if (auto* body = dynamic_cast<Rigidbody*>(component)) bodies_.push_back(body);
-    if (auto* collider = dynamic_cast<Collider*>(component)) {
-      Entry& e = entries_.emplace_back();
-      e.collider = collider;
-      e.body = collider->AttachedRigidbody();
-      e.object = &collider->gameObject();
-      e.pose = poses_.Watch(*e.object);
-      (e.body != nullptr ? bodied_ : statics_).push_back(entries_.size() - 1);
-    }
+  gathered_.assign(foundColliders_.begin(), foundColliders_.end());
+  gatheredBodies_.assign(foundBodies_.begin(), foundBodies_.end());
+  for (Collider* collider : foundColliders_) {
+    Entry& e = entries_.emplace_back();
+    e.collider = collider;
+    e.body = collider->AttachedRigidbody();
+    e.object = &collider->gameObject();
+    e.pose = poses_.Watch(*e.object);
+    (e.body != nullptr ? bodied_ : statics_).push_back(entries_.size() - 1);
   }
-  rests_.resize(bodies_.size());
   for (std::size_t i : bodied_) {
     Entry& e = entries_[i];
     const auto found = std::find(bodies_.begin(), bodies_.end(), e.body);
     if (found != bodies_.end()) e.bodyIndex = static_cast<std::size_t>(found - bodies_.begin());
   }
+}
+
+// The same components, none of them gone (a new one may live at a dead one's address), on
+// objects under the same parents, so every collider has the body it had.
+bool PhysicsWorld::StillGathered() const {
+  const auto same = [](const auto& found, const auto& gathered) {
+    if (found.size() != gathered.size()) return false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (gathered[i].Get() != found[i]) return false;
+    }
+    return true;
+  };
+  return same(foundBodies_, gatheredBodies_) && same(foundColliders_, gathered_) && poses_.InPlace();
 }
 
 // A shape is built again only when its transforms or its fields changed, or this world moved
@@ -122,6 +141,8 @@ void PhysicsWorld::Build(Entry& e, const ShapeInputs& inputs) {
   if (e.shape.kind != WorldShape::Kind::Mesh) return;
   e.triangles.assign(e.shape.triangles, e.shape.triangles + e.shape.triangleCount);
   e.shape.triangles = e.triangles.data();
+  BoxRuns(e.triangles.data(), e.triangles.size(), e.runs);
+  e.shape.runs = e.runs.data();
   e.mesh = static_cast<const MeshCollider*>(e.collider)->ShapeMesh();
 }
 
@@ -357,6 +378,7 @@ void PhysicsWorld::Shift(Rigidbody& body, Vector3 by) {
       triangle.b += by;
       triangle.c += by;
     }
+    for (Bounds& run : e.runs) run.Shift(by);
     e.rebuild = true;
     e.changed = true;
   }

@@ -62,8 +62,10 @@ class PhysicsWorld {
     WorldShape shape;
     // Holds the mesh of `inputs`, so that its address stays its own.
     std::shared_ptr<const Mesh> mesh;
-    // A mesh's world triangles, copied from its collider so that a moving body may carry them.
+    // A mesh's world triangles, copied from its collider so that a moving body may carry them,
+    // and the boxes of their runs.
     std::vector<Triangle> triangles;
+    std::vector<Bounds> runs;
   };
   // Weak handles: a callback may take any of these objects away before the next is reported.
   struct Touch {
@@ -91,6 +93,7 @@ class PhysicsWorld {
   static Rigidbody* Partner(const Entry& other);
 
   void Gather(Engine& engine);
+  bool StillGathered() const;
   void Refresh();
   void Build(Entry& e, const ShapeInputs& inputs);
   // Sets candidates_ to the entries, in order, that a shape with `box` may touch within
@@ -120,8 +123,13 @@ class PhysicsWorld {
   float friction_ = 0.6f;
   bool allowSleep_ = true;
 
-  // Gathered again when the engine's active components change.
+  // Looked for again when the engine's active components change, and gathered again when what
+  // was found differs.
   std::uint64_t gatheredVersion_ = 0;
+  std::vector<Rigidbody*> foundBodies_;
+  std::vector<Collider*> foundColliders_;
+  std::vector<Ref<Rigidbody>> gatheredBodies_;
+  std::vector<Ref<Collider>> gathered_;
   std::vector<Rigidbody*> bodies_;
   // One for each of bodies_.
   std::vector<BodyRest> rests_;

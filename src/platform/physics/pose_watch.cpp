@@ -18,9 +18,19 @@ PoseWatch::Local PoseWatch::Read(const Transform& t) {
 std::size_t PoseWatch::Watch(const GameObject& object) {
   if (const auto found = index_.find(&object); found != index_.end()) return found->second;
   const std::size_t parent = object.Parent() != nullptr ? Watch(*object.Parent()) : kNone;
-  nodes_.push_back({&object.transform(), parent, Read(object.transform()), false});
+  nodes_.push_back({&object, &object.transform(), parent, Read(object.transform()), false});
   index_.emplace(&object, nodes_.size() - 1);
   return nodes_.size() - 1;
+}
+
+bool PoseWatch::InPlace() const {
+  for (const Node& node : nodes_) {
+    const GameObject* object = node.object.Get();
+    if (object == nullptr) return false;
+    const GameObject* parent = node.parent != kNone ? nodes_[node.parent].object.Get() : nullptr;
+    if (object->Parent() != parent) return false;
+  }
+  return true;
 }
 
 // By bits: a zero's sign or a NaN must count as a change too.

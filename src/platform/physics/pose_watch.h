@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/quaternion.h"
+#include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 
 namespace pellora {
@@ -15,8 +16,8 @@ class Transform;
 // Tells whose world pose may have changed since the last look, from the local position,
 // rotation and scale of each object and its ancestors: transforms keep no record of their
 // changes. The objects and their parents must stay as they were watched until Clear; the
-// world watches anew whenever the engine's active components change, which destroying or
-// reparenting an object does.
+// world asks InPlace whenever the engine's active components change, which destroying or
+// reparenting an object does, and watches anew when they moved.
 class PoseWatch {
  public:
   void Clear();
@@ -25,6 +26,8 @@ class PoseWatch {
   // Compares every node with the last look; a change reaches the node's subtree.
   void Update();
   bool Changed(std::size_t node) const { return nodes_[node].changed; }
+  // Every watched object is still there, under the parent it had when first watched.
+  bool InPlace() const;
 
  private:
   struct Local {
@@ -33,6 +36,7 @@ class PoseWatch {
     Vector3 scale;
   };
   struct Node {
+    Ref<const GameObject> object;
     const Transform* transform = nullptr;
     // Parents come before their children; kNone for a root.
     std::size_t parent = 0;

@@ -15,10 +15,6 @@ Vector3 Rigidbody::FreeAxes() const {
           free(RigidbodyConstraints::FreezePositionZ)};
 }
 
-bool Rigidbody::Moves() const {
-  return !isKinematic && (constraints_ & RigidbodyConstraints::FreezePosition) != RigidbodyConstraints::FreezePosition;
-}
-
 float Rigidbody::InverseMass() const {
   // A zero or negative mass from a template would divide by zero; treat it as very light.
   constexpr float kLightest = 1e-6f;

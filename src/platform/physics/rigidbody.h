@@ -49,7 +49,9 @@ class Rigidbody : public Component {
   // 1 on the axes the world may move, 0 on frozen ones.
   Vector3 FreeAxes() const;
   // Not kinematic and free along at least one axis.
-  bool Moves() const;
+  bool Moves() const {
+    return !isKinematic && (constraints_ & RigidbodyConstraints::FreezePosition) != RigidbodyConstraints::FreezePosition;
+  }
   float InverseMass() const;
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/physics/sphere_query.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/closest_point.h"
@@ -17,6 +18,36 @@ SphereGap FromClosest(Vector3 centre, Vector3 closest, float radii, Vector3 fall
   return gap;
 }
 
+// More than the rounding of a closest point on any of the mesh's triangles and of its
+// distance from `centre`, so that a triangle passed over could not have answered.
+float Slack(Vector3 centre, float reach, const Bounds& mesh) {
+  const auto largest = [](Vector3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); };
+  return 1e-5f * (1.0f + reach + largest(centre) + std::max(largest(mesh.min), largest(mesh.max)));
+}
+
+bool Beyond(const Triangle& t, Vector3 centre, float margin) {
+  return std::min({t.a.x, t.b.x, t.c.x}) > centre.x + margin || std::max({t.a.x, t.b.x, t.c.x}) < centre.x - margin ||
+         std::min({t.a.y, t.b.y, t.c.y}) > centre.y + margin || std::max({t.a.y, t.b.y, t.c.y}) < centre.y - margin ||
+         std::min({t.a.z, t.b.z, t.c.z}) > centre.z + margin || std::max({t.a.z, t.b.z, t.c.z}) < centre.z - margin;
+}
+
+// Calls `visit` on the mesh's triangles, in their order, whose plane lies within `reach` of
+// `centre`, passing over those whose box lies farther, until it answers true.
+template <typename Visit>
+void ForEachTriangleNear(const WorldShape& mesh, Vector3 centre, float reach, Visit&& visit) {
+  const float margin = reach + Slack(centre, reach, mesh.bounds);
+  const Bounds point{centre, centre};
+  for (std::size_t first = 0; first < mesh.triangleCount; first += kTrianglesPerRun) {
+    if (mesh.runs != nullptr && !mesh.runs[first / kTrianglesPerRun].Overlaps(point, margin)) continue;
+    const std::size_t end = std::min(mesh.triangleCount, first + kTrianglesPerRun);
+    for (std::size_t i = first; i < end; ++i) {
+      const Triangle& t = mesh.triangles[i];
+      if (std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach || Beyond(t, centre, margin)) continue;
+      if (visit(t)) return;
+    }
+  }
+}
+
 }  // namespace
 
 SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, float reach) {
@@ -27,9 +58,7 @@ SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, floa
   const Triangle* nearest = nullptr;
   Vector3 nearestPoint;
   float nearest2 = INFINITY;
-  for (std::size_t i = 0; i < other.triangleCount; ++i) {
-    const Triangle& t = other.triangles[i];
-    if (std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach) continue;
+  ForEachTriangleNear(other, centre, reach, [&](const Triangle& t) {
     const Vector3 p = ClosestPointOnTriangle(centre, t);
     const float d2 = (centre - p).SqrMagnitude();
     if (d2 < nearest2) {
@@ -37,7 +66,8 @@ SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, floa
       nearest = &t;
       nearestPoint = p;
     }
-  }
+    return false;
+  });
   if (nearest == nullptr) return {INFINITY, {0.0f, 1.0f, 0.0f}};
   return FromClosest(centre, nearestPoint, radius, nearest->normal);
 }
@@ -45,13 +75,12 @@ SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, floa
 bool SphereWithin(Vector3 centre, float radius, const WorldShape& other, float gap) {
   if (other.kind != WorldShape::Kind::Mesh) return GapToShape(centre, radius, other, radius + gap).distance < gap;
   // The nearest triangle's gap is the smallest, so any triangle within `gap` answers for it.
-  const float reach = radius + gap;
-  for (std::size_t i = 0; i < other.triangleCount; ++i) {
-    const Triangle& t = other.triangles[i];
-    if (std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach) continue;
-    if ((centre - ClosestPointOnTriangle(centre, t)).Magnitude() - radius < gap) return true;
-  }
-  return false;
+  bool within = false;
+  ForEachTriangleNear(other, centre, radius + gap, [&](const Triangle& t) {
+    within = (centre - ClosestPointOnTriangle(centre, t)).Magnitude() - radius < gap;
+    return within;
+  });
+  return within;
 }
 
 }  // namespace pellora

@@ -12,8 +12,9 @@ struct SphereGap {
   Vector3 normal{0.0f, 1.0f, 0.0f};
 };
 
-// For a mesh, the triangle that comes nearest, the first of equals; triangles whose plane lies
-// farther than `reach` from the centre are passed over, and when all are, the gap is infinite.
+// For a mesh, the triangle that comes nearest, the first of equals, among those that may come
+// within `reach` of the centre: triangles whose plane or box lies farther are passed over, and
+// when all are, the gap is infinite. So the answer is exact whenever it is within `reach`.
 SphereGap GapToShape(Vector3 centre, float radius, const WorldShape& other, float reach);
 
 // GapToShape(centre, radius, other, radius + gap).distance < gap, without looking further on a

@@ -17,14 +17,20 @@ void Bounds::Include(Vector3 p) {
   max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
 }
 
-bool Bounds::Overlaps(const Bounds& o, float margin) const {
-  return min.x <= o.max.x + margin && o.min.x <= max.x + margin && min.y <= o.max.y + margin &&
-         o.min.y <= max.y + margin && min.z <= o.max.z + margin && o.min.z <= max.z + margin;
-}
-
 void Bounds::Shift(Vector3 by) {
   min += by;
   max += by;
+}
+
+void BoxRuns(const Triangle* triangles, std::size_t count, std::vector<Bounds>& runs) {
+  runs.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Triangle& t = triangles[i];
+    if (i % kTrianglesPerRun == 0) runs.push_back(Bounds::Around(t.a, t.a, 0.0f));
+    runs.back().Include(t.a);
+    runs.back().Include(t.b);
+    runs.back().Include(t.c);
+  }
 }
 
 void WorldShape::Shift(Vector3 by) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/core/vector3.h"
 
@@ -20,9 +21,17 @@ struct Bounds {
 
   static Bounds Around(Vector3 a, Vector3 b, float radius);
   void Include(Vector3 p);
-  bool Overlaps(const Bounds& o, float margin) const;
+  bool Overlaps(const Bounds& o, float margin) const {
+    return min.x <= o.max.x + margin && o.min.x <= max.x + margin && min.y <= o.max.y + margin &&
+           o.min.y <= max.y + margin && min.z <= o.max.z + margin && o.min.z <= max.z + margin;
+  }
   void Shift(Vector3 by);
 };
+
+// A mesh's triangles are boxed in runs of this many, in their order, so that a query near one
+// part of a mesh passes over the rest a run at a time. A cup's triangles go round it, so a run
+// is a slice of it.
+constexpr std::size_t kTrianglesPerRun = 8;
 
 // A collider in world space. Spheres and capsules are both a segment from a to b swept by a
 // radius (a sphere's segment is a point); a mesh is a run of triangles held by its collider,
@@ -36,10 +45,16 @@ struct WorldShape {
   float radius = 0.0f;
   const Triangle* triangles = nullptr;
   std::size_t triangleCount = 0;
+  // The box of each run of triangles, where whoever holds the triangles made them; none means
+  // every triangle is looked at.
+  const Bounds* runs = nullptr;
   Bounds bounds;
 
   void Shift(Vector3 by);
 };
+
+// The box of each run of kTrianglesPerRun triangles.
+void BoxRuns(const Triangle* triangles, std::size_t count, std::vector<Bounds>& runs);
 
 // The same to the bit, triangles included.
 bool Identical(const WorldShape& p, const WorldShape& q);

@@ -80,16 +80,7 @@ void Engine::ForEachActiveObject(Visit&& visit) const {
   }
 }
 
-void Engine::VisitComponents(const std::function<bool(Component&)>& visit) const {
-  bool going = true;
-  ForEachActiveObject([&](GameObject& object) {
-    for (const auto& c : object.Components()) {
-      if (going) going = visit(*c);
-    }
-  });
-}
-
-const std::vector<Component*>& Engine::ActiveComponents() {
+const std::vector<Component*>& Engine::ActiveComponents() const {
   if (!activeComponentsValid_) {
     auto rebuilt = std::make_shared<std::vector<Component*>>();
     rebuilt->reserve(activeComponents_->size());
@@ -101,6 +92,12 @@ const std::vector<Component*>& Engine::ActiveComponents() {
     ++activeComponentsVersion_;
   }
   return *activeComponents_;
+}
+
+const ComponentsByType& Engine::ActiveTypes() const {
+  ActiveComponents();
+  if (activeTypes_.Indexed() != activeComponents_) activeTypes_.Index(activeComponents_);
+  return activeTypes_;
 }
 
 namespace {

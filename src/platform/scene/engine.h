@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/core/ref.h"
-// Component::Pass names the frame loop's passes, whose members the engine keeps.
-#include "platform/scene/component.h"
+// ComponentsByType sorts out the active components; Component::Pass names the frame loop's passes.
+#include "platform/scene/components_by_type.h"
 #include "platform/scene/engine_service.h"
 
 namespace pellora {
@@ -91,13 +91,11 @@ class Engine : public Object {
   std::vector<T*> FindObjectsOfType() const;
   template <typename T>
   T* FindObjectOfType() const;
-  // Calls `visit` on every component of an active object, in search order, until it returns false.
-  void VisitComponents(const std::function<bool(Component&)>& visit) const;
 
   // Every component of an active object, in search order.
-  const std::vector<Component*>& ActiveComponents();
+  const std::vector<Component*>& ActiveComponents() const;
   // Changes whenever the list above is rebuilt, so a system may keep what it derives from it.
-  std::uint64_t ActiveComponentsVersion() {
+  std::uint64_t ActiveComponentsVersion() const {
     ActiveComponents();
     return activeComponentsVersion_;
   }
@@ -112,6 +110,7 @@ class Engine : public Object {
  private:
   template <typename Visit>
   void ForEachActiveObject(Visit&& visit) const;
+  const ComponentsByType& ActiveTypes() const;
   // Calls `hook` on every component active when the pass began and still active when its turn comes.
   template <typename Hook>
   void ForEachActiveComponent(Hook&& hook);
@@ -150,9 +149,12 @@ class Engine : public Object {
   std::unique_ptr<Event<>> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
   // a hook that shows, hides or destroys objects never changes a list under iteration.
-  std::shared_ptr<const std::vector<Component*>> activeComponents_ = std::make_shared<std::vector<Component*>>();
-  bool activeComponentsValid_ = false;
-  std::uint64_t activeComponentsVersion_ = 0;
+  // Rebuilt on demand, searches included.
+  mutable std::shared_ptr<const std::vector<Component*>> activeComponents_ =
+      std::make_shared<std::vector<Component*>>();
+  mutable bool activeComponentsValid_ = false;
+  mutable std::uint64_t activeComponentsVersion_ = 0;
+  mutable ComponentsByType activeTypes_;
   // The active components of the last walk for start hooks; only a change may bring a new one.
   std::uint64_t startedVersion_ = 0;
   std::uint64_t passJoins_ = 0;
@@ -178,24 +180,15 @@ T* Engine::FindService() const {
   return nullptr;
 }
 
+// The active components are those of the objects a search sees, in the same order.
 template <typename T>
 std::vector<T*> Engine::FindObjectsOfType() const {
-  std::vector<T*> found;
-  VisitComponents([&found](Component& component) {
-    if (auto* typed = dynamic_cast<T*>(&component)) found.push_back(typed);
-    return true;
-  });
-  return found;
+  return ActiveTypes().Of<T>();
 }
 
 template <typename T>
 T* Engine::FindObjectOfType() const {
-  T* first = nullptr;
-  VisitComponents([&first](Component& component) {
-    first = dynamic_cast<T*>(&component);
-    return first == nullptr;
-  });
-  return first;
+  return ActiveTypes().FirstOf<T>();
 }
 
 }  // namespace pellora

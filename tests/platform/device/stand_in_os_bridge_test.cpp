@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ TEST_F(StandInOsBridgeTest, TheVibratorServiceTakesTheCallsOfTheTableAndEveryCal
   EXPECT_EQ(vibrator.Call("vibrate", Longs{0, 100, 50}, std::int32_t{-1}), OsResult());
   EXPECT_EQ(vibrator.Call("cancel"), OsResult());
 
-  const std::vector<OsCall>& calls = bridge_.Calls();
+  const std::deque<OsCall>& calls = bridge_.Calls();
   ASSERT_EQ(calls.size(), 5u);
   EXPECT_EQ(calls[0].className, StandInOsBridge::ActivityClass);
   EXPECT_EQ(calls[0].method, "getSystemService");
@@ -77,12 +78,33 @@ TEST_F(StandInOsBridgeTest, ACallWithNoSuchSignatureIsRefusedByNameAndStillKept)
 
 TEST_F(StandInOsBridgeTest, TakeNewCallsHandsOverEachCallOnce) {
   const OsObject vibrator = Vibrator();
-  EXPECT_EQ(bridge_.TakeNewCalls().size(), 1u);
+  EXPECT_EQ(bridge_.TakeNewCalls().calls.size(), 1u);
   vibrator.Call("cancel");
-  const std::vector<OsCall> fresh = bridge_.TakeNewCalls();
-  ASSERT_EQ(fresh.size(), 1u);
-  EXPECT_EQ(fresh[0].method, "cancel");
-  EXPECT_TRUE(bridge_.TakeNewCalls().empty());
+  const NewOsCalls fresh = bridge_.TakeNewCalls();
+  ASSERT_EQ(fresh.calls.size(), 1u);
+  EXPECT_EQ(fresh.calls[0].method, "cancel");
+  EXPECT_EQ(fresh.dropped, 0u);
+  EXPECT_TRUE(bridge_.TakeNewCalls().calls.empty());
+}
+
+TEST_F(StandInOsBridgeTest, OnlyTheMostRecentCallsAreKeptAndATakeCountsThoseThatWentUnread) {
+  const OsObject vibrator = Vibrator();
+  bridge_.TakeNewCalls();
+  const std::size_t made = OsBridge::KeptCalls + 5;
+  for (std::size_t i = 0; i < made; ++i) vibrator.Call("vibrate", static_cast<std::int64_t>(i));
+  ASSERT_EQ(bridge_.Calls().size(), OsBridge::KeptCalls);
+  EXPECT_EQ(bridge_.Calls().front().args, std::vector<OsArg>{std::int64_t{5}});
+
+  const NewOsCalls fresh = bridge_.TakeNewCalls();
+  EXPECT_EQ(fresh.dropped, 5u);
+  ASSERT_EQ(fresh.calls.size(), OsBridge::KeptCalls);
+  EXPECT_EQ(fresh.calls.back().args, std::vector<OsArg>{static_cast<std::int64_t>(made - 1)});
+
+  vibrator.Call("cancel");
+  const NewOsCalls next = bridge_.TakeNewCalls();
+  EXPECT_EQ(next.dropped, 0u);
+  ASSERT_EQ(next.calls.size(), 1u);
+  EXPECT_EQ(next.calls[0].method, "cancel");
 }
 
 TEST(OsObjectTest, ANullHandleOrOneWhoseBridgeIsGoneReachesNothing) {

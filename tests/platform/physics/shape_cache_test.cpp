@@ -209,5 +209,43 @@ TEST_F(PhysicsFixture, MeshCarriedByAFallingBodyTouchesWhatItFallsOnto) {
   EXPECT_GT(y, 0.2f - 9.81f * kStep * kStep * static_cast<float>(steps + 1));
 }
 
+// Moving an object under another leaves the list of the world's components in the same order
+// here, so only where the object now hangs tells the world that the collider has a body: two
+// static colliders are never tested against each other.
+TEST_F(PhysicsFixture, AColliderMovedUnderABodyIsCarriedByIt) {
+  GameObject& carrier = Ball("Carrier", {0, 0, 0});
+  GameObject& thing = Make("Thing", {3, 0, 0});
+  thing.AddComponent<SphereCollider>().radius = 0.2f;
+  thing.AddComponent<PhysicsRecorder>();
+  GameObject& post = Make("Post", {3.3f, 0, 0});
+  post.AddComponent<SphereCollider>().radius = 0.2f;
+  Steps(2);
+  ASSERT_TRUE(Heard(thing).contacts.empty());
+
+  thing.SetParent(&carrier);
+  Steps(1);
+  EXPECT_EQ(Heard(thing).contacts, std::vector<std::string>{"Post"});
+}
+
+// Panels, sparks and shadows come and go while balls lie in their holes: none of it is the
+// world's, so a ball asleep stays asleep and a touch kept is not new.
+TEST_F(PhysicsFixture, ObjectsWithoutPhysicsComingAndGoingChangeNothing) {
+  GameObject& cup = Cup("Cup", {0, 0, 0}, {});
+  GameObject& ball = Ball("Ball", {0.05f, 0.2f, 0}, 0.2f, RigidbodyConstraints::FreezeRotation);
+  Run(1.0f);
+  Rigidbody& body = *ball.GetComponent<Rigidbody>();
+  ASSERT_TRUE(world.IsSleeping(body));
+  ASSERT_EQ(Heard(cup).contacts, std::vector<std::string>{"Ball"});
+
+  GameObject& shadow = Make("Shadow", {});
+  for (int i = 0; i < 6; ++i) {
+    shadow.SetActive(i % 2 == 1);
+    Make("Spark" + std::to_string(i), {});
+    Steps(1);
+    EXPECT_TRUE(world.IsSleeping(body)) << "step " << i;
+  }
+  EXPECT_EQ(Heard(cup).contacts, std::vector<std::string>{"Ball"});
+}
+
 }  // namespace
 }  // namespace pellora::testing

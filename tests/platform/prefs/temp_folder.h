@@ -11,10 +11,11 @@
 
 namespace pellora::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, named from `prefix` and removed with
+// everything in it, so that runs side by side never share one.
 class TempFolder {
  public:
-  TempFolder() : path_(Make()) {}
+  explicit TempFolder(std::string_view prefix = "pellora-prefs") : path_(Make(prefix)) {}
   ~TempFolder() {
     std::error_code ignored;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
@@ -26,8 +27,8 @@ class TempFolder {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
-  static std::filesystem::path Make() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pellora-prefs-XXXXXX").string();
+  static std::filesystem::path Make(std::string_view prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder from " + pattern);
     return pattern;
   }

@@ -16,6 +16,14 @@ struct Marker : Component {
 struct OtherMarker : Marker {
   using Marker::Marker;
 };
+// A second base, as a pointer handler is to a UI component.
+struct Pressable {
+  virtual ~Pressable() = default;
+  int presses = 0;
+};
+struct PressableMarker : Marker, Pressable {
+  using Marker::Marker;
+};
 
 class SearchTest : public EngineFixture {
  protected:
@@ -49,7 +57,10 @@ TEST_F(SearchTest, ObjectsOfTypeComeInSceneThenTreeThenComponentOrder) {
     a.AddChild(std::make_unique<GameObject>("A.child")).AddComponent<Marker>("a.child");
     s.CreateObject("B").AddComponent<Marker>("b");
   });
-  engine_.Scenes().Register(2, [](Scene& s) { s.CreateObject("C").AddComponent<OtherMarker>("c"); });
+  engine_.Scenes().Register(2, [](Scene& s) {
+    s.CreateObject("C").AddComponent<OtherMarker>("c");
+    s.CreateObject("D").AddComponent<PressableMarker>("d").presses = 3;
+  });
   engine_.Scenes().LoadSceneNow(1);
   GameObject& kept = engine_.Scenes().ActiveScene().CreateObject("Kept");
   kept.AddComponent<Marker>("kept");
@@ -57,11 +68,20 @@ TEST_F(SearchTest, ObjectsOfTypeComeInSceneThenTreeThenComponentOrder) {
   engine_.Scenes().LoadSceneNow(2, LoadSceneMode::Additive);
 
   EXPECT_EQ(Labels(engine_.FindObjectsOfType<Marker>()),
-            (std::vector<std::string>{"a1", "a2", "a.child", "b", "c", "kept"}));
+            (std::vector<std::string>{"a1", "a2", "a.child", "b", "c", "d", "kept"}));
   ASSERT_EQ(engine_.FindObjectsOfType<OtherMarker>().size(), 2u);
   EXPECT_EQ(engine_.FindObjectsOfType<OtherMarker>()[1]->label, "c");
   EXPECT_EQ(engine_.FindObjectOfType<Marker>()->label, "a1");
   EXPECT_EQ(engine_.FindObjectOfType<OtherMarker>()->label, "a2");
+  const std::vector<Pressable*> pressable = engine_.FindObjectsOfType<Pressable>();
+  ASSERT_EQ(pressable.size(), 1u);
+  EXPECT_EQ(pressable[0]->presses, 3);
+  EXPECT_EQ(engine_.FindObjectOfType<Pressable>(), pressable[0]);
+
+  // A component added to an object already searched is found at once, in its place.
+  engine_.Find("B")->AddComponent<OtherMarker>("b2");
+  EXPECT_EQ(Labels(engine_.FindObjectsOfType<Marker>()),
+            (std::vector<std::string>{"a1", "a2", "a.child", "b", "b2", "c", "d", "kept"}));
 }
 
 TEST_F(SearchTest, HiddenAndDoomedObjectsVanishFromSearchesAtOnce) {

@@ -70,7 +70,8 @@ DesktopHost::DesktopHost(Engine& engine, Options options) : engine_(engine), opt
   glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
-  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  // The renderer draws straight into the window, depth test and all.
+  glfwWindowHint(GLFW_DEPTH_BITS, 24);
   window_ = glfwCreateWindow(options_.window.width, options_.window.height, "Pellora", nullptr, nullptr);
   if (window_ == nullptr) {
     const std::string reason = LastGlfwError();
@@ -89,7 +90,7 @@ DesktopHost::DesktopHost(Engine& engine, Options options) : engine_(engine), opt
   engine_.GetScreen() = FramebufferSize();
   try {
     auto renderer = std::make_unique<GlRenderer>(ShaderTarget::Gl33Core, [this] { glfwSwapBuffers(window_); });
-    engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer));
+    engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer, engine_));
     engine_.SetRenderer(std::move(renderer));
   } catch (const std::exception& error) {
     engine_.GetDevice().SetFrameSource(std::make_unique<BlankFrameSource>());

@@ -150,11 +150,11 @@ WebHost::WebHost(Engine& engine, Options options) : engine_(engine), options_(op
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
-  // The renderer draws into a frame buffer of its own with depth and blits it over: the page's
-  // buffer needs neither depth nor multisampling (a blit into a multisampled one fails), and no
-  // alpha, so the page behind never shows through.
+  // The renderer draws straight into the page's buffer: with depth, without multisampling (as
+  // the screenshots, drawn offscreen, look) and without alpha, so the page behind never shows
+  // through.
   attributes.alpha = EM_FALSE;
-  attributes.depth = EM_FALSE;
+  attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(options_.canvas, &attributes);
@@ -164,7 +164,7 @@ WebHost::WebHost(Engine& engine, Options options) : engine_(engine), options_(op
   FitCanvas();
 
   auto renderer = std::make_unique<GlRenderer>(ShaderTarget::WebGl2, [] {});
-  engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer));
+  engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer, engine_));
   engine_.SetRenderer(std::move(renderer));
   engine_.GetDevice().SetBridge(std::make_unique<WebOsBridge>());
   engine_.GetDevice().SetReducedMotionPreference(WebPrefersReducedMotion);

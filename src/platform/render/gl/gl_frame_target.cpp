@@ -41,13 +41,6 @@ void GlFrameTarget::Bind(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void GlFrameTarget::BlitToWindow() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 CapturedFrame GlFrameTarget::Read() const {
   CapturedFrame frame;
   if (framebuffer_ == 0) return frame;

@@ -5,9 +5,9 @@
 
 namespace pellora {
 
-// The offscreen framebuffer a frame is drawn into and then copied to the window from. It keeps
-// the last frame after the window's buffers are swapped, so a screenshot taken at any moment
-// is the frame the player sees.
+// The offscreen framebuffer a screenshot is drawn into and read back from: the window's own
+// buffer is undefined once swapped, and drawing every frame here to copy it over cost the
+// software renderer a copy shader of its own before the first frame.
 class GlFrameTarget {
  public:
   GlFrameTarget() = default;
@@ -17,9 +17,7 @@ class GlFrameTarget {
 
   // Binds it for drawing, (re)made at this size.
   void Bind(int width, int height);
-  // Copies it to the window's framebuffer.
-  void BlitToWindow() const;
-  // Rows from the top; empty before the first frame.
+  // Rows from the top; empty before the first Bind.
   CapturedFrame Read() const;
 
  private:

@@ -33,6 +33,21 @@ GlRenderer::GlRenderer(ShaderTarget target, std::function<void()> present)
 }
 
 void GlRenderer::Render(Engine& engine) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Draw(engine);
+  meshes_.DropUnused();
+  textures_.DropUnused();
+}
+
+CapturedFrame GlRenderer::Capture(Engine& engine) {
+  target_.Bind(engine.GetScreen().width, engine.GetScreen().height);
+  Draw(engine);
+  CapturedFrame frame = target_.Read();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return frame;
+}
+
+void GlRenderer::Draw(Engine& engine) {
   const Screen& screen = engine.GetScreen();
   const ScreenBox column = GameColumn(screen);
   std::vector<UiQuad> quads = uiView_.Build(engine);
@@ -42,7 +57,6 @@ void GlRenderer::Render(Engine& engine) {
   if (covering) quads.erase(quads.begin(), quads.begin() + static_cast<std::ptrdiff_t>(*covering));
   const FrameView frame = covering ? FrameView{} : BuildFrameView(engine);
 
-  target_.Bind(screen.width, screen.height);
   glViewport(0, 0, screen.width, screen.height);
   // Beside the game's column, a dark margin; the column takes the camera's background.
   glClearColor(Margin.r, Margin.g, Margin.b, 1.0f);
@@ -78,9 +92,6 @@ void GlRenderer::Render(Engine& engine) {
   }
   glViewport(0, 0, screen.width, screen.height);
   ui_.Draw(quads, screen.width, screen.height, textures_);
-  target_.BlitToWindow();
-  meshes_.DropUnused();
-  textures_.DropUnused();
 }
 
 void GlRenderer::DrawItems(const FrameView& frame, bool transparent) {

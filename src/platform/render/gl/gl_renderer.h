@@ -17,19 +17,21 @@ namespace pellora {
 struct FrameView;
 
 // Draws a frame the size of the engine's screen, the 3D pass of the scene's meshes under its
-// camera and then the UI pass over it, and copies it to the window's framebuffer; `present` then shows it (swaps the
-// window's buffers). Needs a current GL 3.3 core (or WebGL2) context for its whole life;
-// throws std::runtime_error when the shaders fail to build.
+// camera and then the UI pass over it, straight into the window's framebuffer; `present` then
+// shows it (swaps the window's buffers). Needs a current GL 3.3 core (or WebGL2) context for its
+// whole life; throws std::runtime_error when the shaders fail to build.
 class GlRenderer : public Renderer {
  public:
   GlRenderer(ShaderTarget target, std::function<void()> present);
 
   void Render(Engine& engine) override;
   void Present() override { present_(); }
-  // The frame last drawn, rows from the top.
-  CapturedFrame LastFrame() const { return target_.Read(); }
+  // The engine's frame as it stands, drawn offscreen and read back, rows from the top: the window's
+  // buffer is undefined once swapped. It is the frame shown when nothing moved since the last one.
+  CapturedFrame Capture(Engine& engine);
 
  private:
+  void Draw(Engine& engine);
   void DrawItems(const FrameView& frame, bool transparent);
 
   std::function<void()> present_;
@@ -50,14 +52,15 @@ class GlRenderer : public Renderer {
   GLint specular_ = -1;
 };
 
-// Screenshots of what a GL renderer last drew.
+// Screenshots of the engine's frame, drawn by its GL renderer.
 class GlFrameSource : public FrameSource {
  public:
-  explicit GlFrameSource(const GlRenderer& renderer) : renderer_(renderer) {}
-  CapturedFrame ReadFrame(const Screen& /*screen*/) override { return renderer_.LastFrame(); }
+  GlFrameSource(GlRenderer& renderer, Engine& engine) : renderer_(renderer), engine_(engine) {}
+  CapturedFrame ReadFrame(const Screen& /*screen*/) override { return renderer_.Capture(engine_); }
 
  private:
-  const GlRenderer& renderer_;
+  GlRenderer& renderer_;
+  Engine& engine_;
 };
 
 }  // namespace pellora
