@@ -21,7 +21,7 @@ namespace {
 const std::filesystem::path FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Pixels per em in the atlas. Distances let the glyphs scale far above this and stay sharp.
-constexpr float BakeSize = 48.0f;
+constexpr float BakeSize = 36.0f;
 // How far outside a glyph's outline its distances reach, in atlas pixels: room for the
 // smoothing of small sizes.
 constexpr int Spread = 6;
