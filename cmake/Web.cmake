@@ -49,8 +49,7 @@ add_custom_target(pellora_site ALL DEPENDS "${PELLORA_SITE_DIR}/service_worker.j
 # with the stored ones that the native suite checks too (docs/determinism.md). Node reads the
 # resource folder straight from the disk.
 add_executable(pellora_replay_hash EXCLUDE_FROM_ALL tests/web/hint_replay_hash.cpp
-  tools/levels/replay_hash.cpp tools/levels/replay.cpp tools/levels/level_rig.cpp tools/levels/board_state.cpp
-  src/app/state_dump.cpp)
+  tools/levels/replay_hash.cpp tools/levels/replay.cpp tools/levels/level_rig.cpp tools/levels/board_state.cpp)
 target_include_directories(pellora_replay_hash PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(pellora_replay_hash PRIVATE pellora_game)
 pellora_warnings(pellora_replay_hash)

@@ -1,6 +1,5 @@
 #include "ads/ad_intergration.h"
 
-#include "level/game_manager.h"
 #include "ui/panel.h"
 #include "ui/ui_manager.h"
 
@@ -23,8 +22,7 @@ void AdIntergration::ShowRewardAd(const Object& asker) {
     SdkNetAd::ins->ShowRewardedFor(*Rewarded(), asker);
     return;
   }
-  GameManager* game = GameManager::Instance();
-  if (UIManager* ui = game != nullptr ? game->uiManager.Get() : nullptr) ui->ShowPanel(Panel::AdNotLodedPanel, true);
+  if (UIManager* ui = UIManager::Instance()) ui->ShowPanel(Panel::AdNotLodedPanel, true);
 }
 
 bool AdIntergration::TakeReward(const Object& receiver) {

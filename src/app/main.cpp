@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/state_dump.h"
 #include "platform/audio/audio_player.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
@@ -36,6 +35,7 @@
 #include "scenes/component_types.h"
 #include "scenes/game_scenes.h"
 #include "scenes/game_services.h"
+#include "scenes/state_dump.h"
 
 namespace pellora {
 namespace {

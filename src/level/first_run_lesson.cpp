@@ -5,7 +5,6 @@
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
-#include "level/player_keys.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -45,7 +44,7 @@ void FirstRunLesson::BeforeDraw() {
     return;
   }
 
-  const bool boardBare = KeysReachTheBoard(ui, engine());
+  const bool boardBare = ui.KeysReachTheBoard();
   if (boardBare && !showing_) {
     ui.ShowHintGesture(level->hintDir.front(), level->player->Position());
     showing_ = true;

@@ -245,6 +245,13 @@ void LevelManager::PushUndo(Direction swiped) {
   undoSwipes.push_back(swiped);
 }
 
+void LevelManager::StartStep(Direction swiped) {
+  PushUndo(swiped);
+  HideHint();
+  stepFinish = false;
+  hasShowHint = false;
+}
+
 void LevelManager::Undo() {
   if (undoBallPosStack.empty()) return;
   if (!ResetLevel(curLevel ? curLevel->isHint : false)) return;

@@ -51,8 +51,9 @@ class LevelManager {
   // that all followed it, and no hand once a move has left it.
   void ShowHint();
   void HideHint();
-  // Records the board before a move in `swiped`.
-  void PushUndo(Direction swiped);
+  // The player ball has taken `swiped` and is about to roll: the board before it goes on the
+  // undo stack, the hint is put away, and a new step begins, whose end shows the next hint.
+  void StartStep(Direction swiped);
   void Undo();
   // The board in play as undo keeps it, and put back as undo puts it back on the instance it
   // has just loaded: each ball at rest where its record says, each hole filled or not.
@@ -78,6 +79,8 @@ class LevelManager {
   Event<int> OnLevelLoadFailed;
 
  private:
+  // Records the board before a move in `swiped`.
+  void PushUndo(Direction swiped);
   // False when the template could not be read; the level in play is then left as it was.
   bool ResetLevel(bool isHint);
   void ResetLevelData();

@@ -21,6 +21,7 @@
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
+#include "ui/ui_manager.h"
 
 namespace pellora {
 
@@ -109,24 +110,21 @@ void Player::ReadKeys(GameManager& gm) {
   if (ui == nullptr) return;
   const Input& input = engine().GetInput();
   const std::vector<Direction> directions = KeySwipes(input);
-  if (!directions.empty() && KeysReachTheBoard(*ui, engine())) {
+  if (!directions.empty() && ui->KeysReachTheBoard()) {
     const bool couldMove = AwaitsASwipe();
     bool moved = false;
     // Keys down together are tried like a diagonal swipe: the first with a path moves the ball.
     for (Direction direction : directions) moved = SwipeToward(direction) || moved;
     if (couldMove && !moved) Refuse();
   }
-  if (input.KeyDownThisFrame(Key::Escape)) PressEscape(*ui, engine());
+  if (input.KeyDownThisFrame(Key::Escape)) ui->PressEscape();
 }
 
 bool Player::SwipeToward(Direction direction) {
   if (LevelDecided()) return false;
   if (!mBall->TryFindPath(direction)) return false;
-  levelManager->PushUndo(direction);
+  levelManager->StartStep(direction);
   mBall->SetToMove();
-  levelManager->HideHint();
-  levelManager->stepFinish = false;
-  levelManager->hasShowHint = false;
   return true;
 }
 

@@ -16,7 +16,8 @@ namespace pellora {
 
 class GameObject;
 
-// On the UI root: switches the panels, flies coins to the counter, and shows the hint gesture.
+// On the UI root: switches the panels, flies coins to the counter, shows the hint gesture, and
+// tells what the keyboard reaches.
 // Positions it takes are in the UI root's local units (ui_root.h).
 class UIManager : public Component {
  public:
@@ -57,6 +58,15 @@ class UIManager : public Component {
   bool GestureShown() const;
   // The direction of the last gesture shown; none before the first or after destruction.
   std::optional<Direction> GestureDirection() const { return gestureDir_; }
+
+  // The keyboard as the panels see it, for desktop players. A key swipe is let through where a
+  // finger's would reach the touch area beneath the panels: no panel but the in-level one is
+  // up, and neither an ad nor the start-up splash has the screen.
+  bool KeysReachTheBoard() const;
+  // Over the bare board Escape presses the pause button; with the start panel alone over it,
+  // its tap-to-start button, as Escape closes what it opened. Anywhere else (under the splash or
+  // an ad too) it does nothing.
+  void PressEscape();
 
   Ref<GameObject> gesture;
   Sequence hintTween;

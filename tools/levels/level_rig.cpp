@@ -6,6 +6,7 @@
 
 #include "board/const.h"
 #include "level/game_manager.h"
+#include "level/level_end.h"
 #include "level/player.h"
 #include "platform/audio/audio_player.h"
 #include "platform/audio/silent_backend.h"
@@ -21,6 +22,16 @@
 #include "scenes/game_services.h"
 
 namespace pellora::levels {
+namespace {
+
+std::string SlippedBallName(const LevelManager& levels) {
+  for (const Ref<Ball>& ball : levels.balls) {
+    if (ball->State() == BallState::SlipAway) return ball->gameObject().Name();
+  }
+  return "a ball";
+}
+
+}  // namespace
 
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
@@ -118,15 +129,17 @@ MoveResult LevelRig::Play(Direction direction) {
 
 std::optional<MoveResult> LevelRig::Judge() const {
   const LevelManager& levels = *GameManager::Instance()->levelManager;
-  bool moving = false;
-  for (const Ref<Ball>& ball : levels.balls) {
-    if (ball->State() == BallState::SlipAway) return MoveResult{MoveOutcome::Lost, ball->gameObject().Name() + " slips off the board", 0};
-    moving = moving || ball->State() == BallState::Move || ball->State() == BallState::SlowDown;
+  // The game decides the end the moment it comes; the rig only says what it saw.
+  if (const LevelEnd* end = GameManager::Instance()->DecidedEnd()) {
+    if (end->outcome == LevelOutcome::Won) return MoveResult{MoveOutcome::Won, "", 0};
+    if (end->reason == LossReason::HoleLeftEmpty) {
+      return MoveResult{MoveOutcome::Lost, "the player ball drops in while a hole is still empty", 0};
+    }
+    return MoveResult{MoveOutcome::Lost, SlippedBallName(levels) + " slips off the board", 0};
   }
-  if (player_ != nullptr && player_->data.hasIntoHole) {
-    if (levels.CheckLevelSuccess()) return MoveResult{MoveOutcome::Won, "", 0};
-    return MoveResult{MoveOutcome::Lost, "the player ball drops in while a hole is still empty", 0};
-  }
+  const bool moving = std::any_of(levels.balls.begin(), levels.balls.end(), [](const Ref<Ball>& ball) {
+    return ball->State() == BallState::Move || ball->State() == BallState::SlowDown;
+  });
   if (moving) return std::nullopt;
   return MoveResult{MoveOutcome::Rest, "", 0};
 }

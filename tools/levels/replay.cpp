@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "app/state_dump.h"
 #include "board/const.h"
 #include "level/game_manager.h"
+#include "level/level_end.h"
 #include "platform/core/json.h"
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
+#include "scenes/state_dump.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora::levels {
@@ -22,24 +23,29 @@ constexpr int SettleFrames = 36;
 
 enum class Board { Moving, Resting, Won, Lost };
 
-Board Look(const Json& state, std::string& detail) {
-  bool moving = false;
-  bool playerIn = false;
+std::string SlippedBallName(const Json& state) {
   for (const Json& ball : state["balls"]) {
-    const std::string mState = ball["mState"];
-    if (mState == NameOf(BallState::SlipAway)) {
-      detail = ball["name"].get<std::string>() + " slipped off the board";
-      return Board::Lost;
+    if (ball["mState"] == NameOf(BallState::SlipAway)) return ball["name"].get<std::string>();
+  }
+  return "a ball";
+}
+
+// The game's own decision, as the state dump reports it.
+Board Look(const Json& state, std::string& detail) {
+  const Json& end = state["levelEnd"];
+  if (!end.is_null()) {
+    if (end["outcome"] == NameOf(LevelOutcome::Won)) {
+      detail = "the player ball dropped into the last empty hole";
+      return Board::Won;
     }
-    moving = moving || mState == NameOf(BallState::Move) || mState == NameOf(BallState::SlowDown);
-    playerIn = playerIn || (ball["isPlayer"].get<bool>() && ball["hasIntoHole"].get<bool>());
+    detail = "the player ball dropped in while a hole was empty";
+    if (end["reason"] == NameOf(LossReason::BallLeftBoard)) detail = SlippedBallName(state) + " slipped off the board";
+    return Board::Lost;
   }
-  if (playerIn) {
-    const auto& holes = state["holes"];
-    const bool full = std::all_of(holes.begin(), holes.end(), [](const Json& hole) { return hole["hasBall"].get<bool>(); });
-    detail = full ? "the player ball dropped into the last empty hole" : "the player ball dropped in while a hole was empty";
-    return full ? Board::Won : Board::Lost;
-  }
+  const auto& balls = state["balls"];
+  const bool moving = std::any_of(balls.begin(), balls.end(), [](const Json& ball) {
+    return ball["mState"] == NameOf(BallState::Move) || ball["mState"] == NameOf(BallState::SlowDown);
+  });
   return moving ? Board::Moving : Board::Resting;
 }
 

@@ -1,4 +1,4 @@
-#include "app/state_dump.h"
+#include "scenes/state_dump.h"
 
 #include <string>
 
