@@ -23,9 +23,17 @@ struct Quaternion {
   static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees);
   static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 
-  // a * b rotates by b first, then by a.
-  Quaternion operator*(Quaternion o) const;
-  Vector3 operator*(Vector3 v) const;
+  // a * b rotates by b first, then by a. Both here, as every world position and shape is made
+  // through them.
+  constexpr Quaternion operator*(Quaternion o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  constexpr Vector3 operator*(Vector3 v) const {
+    const Vector3 u{x, y, z};
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * w + Vector3::Cross(u, t);
+  }
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
   // Euler angles in degrees, each in [0, 360), matching Euler().
   Vector3 EulerAngles() const;

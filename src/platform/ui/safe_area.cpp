@@ -13,8 +13,18 @@ void SafeArea::OnStart() {
   BeforeDraw();
 }
 
+const UiRoot* SafeArea::Root() {
+  const std::uint64_t version = engine().ActiveComponentsVersion();
+  if (!rootLookedFor_ || version != rootFoundAt_ || !root_) {
+    root_ = Ref<UiRoot>(FindUiRoot(gameObject()));
+    rootFoundAt_ = version;
+    rootLookedFor_ = true;
+  }
+  return root_.Get();
+}
+
 void SafeArea::BeforeDraw() {
-  const UiRoot* root = FindUiRoot(gameObject());
+  const UiRoot* root = Root();
   auto* rect = gameObject().GetComponent<RectTransform>();
   if (root == nullptr || rect == nullptr) return;
   const Rect whole = root->ScreenRect();

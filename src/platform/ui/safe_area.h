@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/core/ref.h"
 #include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 
 namespace pellora {
+
+class UiRoot;
 
 // Keeps its object's rectangle on the part of the screen that no notch, rounded corner or
 // home bar covers, so controls anchored to its edges stay in reach on every phone. Its parent
@@ -16,8 +21,15 @@ class SafeArea : public Component {
 
  private:
   void BeforeDraw();
+  // The UI root above, looked for again only when the engine's active components change, which
+  // a move in the hierarchy or a component added does: the search casts every component on the
+  // way up, each frame, for every panel.
+  const UiRoot* Root();
 
   Subscription beforeDraw_;
+  Ref<UiRoot> root_;
+  std::uint64_t rootFoundAt_ = 0;
+  bool rootLookedFor_ = false;
 };
 
 }  // namespace pellora
