@@ -21,7 +21,8 @@ BENCHMARK(BM_PhysicsStep10x10)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMicros
 // pushing a ball ahead of it, frame by frame until every ball rests.
 void BM_HeadlessMove(benchmark::State& state) {
   std::string children;
-  for (int z = 0; z < 10; ++z) children += R"({"template": "Board/Tile_Straight", "position": [0, 0, )" + std::to_string(z) + "]},";
+  for (int z = 0; z < 10; ++z)
+    children += R"({"template": "Board/Tile_Straight", "position": [0, 0, )" + std::to_string(z) + "]},";
   children += R"({"template": "Board/PlayerBall", "position": [0, 0, -0.5]},)";
   children += R"({"template": "Board/Ball", "position": [0, 0, 3.5]},)";
   // Off the column, so the move never reaches it: a level must have a hole to be played.
@@ -43,8 +44,8 @@ void BM_HeadlessMove(benchmark::State& state) {
       game.engine().RunFrame(1.0f / 60.0f);
       ++frames;
     } while (!levels.CheckStepFinish() || std::any_of(levels.balls.begin(), levels.balls.end(), [](const Ref<Ball>& b) {
-               return b->State() == BallState::Move || b->State() == BallState::SlowDown;
-             }));
+      return b->State() == BallState::Move || b->State() == BallState::SlowDown;
+    }));
     simulated += frames / 60.0;
   }
   state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);

@@ -57,7 +57,9 @@ namespace {
 // Bursting: in the level, with a win's confetti and two drops' sparks in flight.
 enum class Shown { InLevel = 0, EveryPanel = 1, Bursting = 2, EveryPanelOverTheBoard = 3 };
 
-bool CoversTheScreen(const GameObject& panel) { return panel.Name() == "SkinPanel" || panel.Name() == "LevelSelectPanel"; }
+bool CoversTheScreen(const GameObject& panel) {
+  return panel.Name() == "SkinPanel" || panel.Name() == "LevelSelectPanel";
+}
 enum class Geometry { Real, Stubbed };
 
 // The game scene in a window, on every baked resource and a 7 x 9 board of crossings with 32
@@ -149,7 +151,12 @@ BENCHMARK(BM_RenderFrame7x9Bursting)
     ->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame7x9GeometryStubbed(benchmark::State& state) { RenderFrames(state, Geometry::Stubbed); }
-BENCHMARK(BM_RenderFrame7x9GeometryStubbed)->ArgName("everyPanel")->Arg(0)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame7x9GeometryStubbed)
+    ->ArgName("everyPanel")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RenderDrawListsOnly7x9(benchmark::State& state) {
   WindowGame game(static_cast<Shown>(state.range(0)), Geometry::Real);

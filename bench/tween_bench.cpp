@@ -21,7 +21,10 @@ void BM_ThousandTweensOneFrame(benchmark::State& state) {
     if (i % 2 == 0) {
       tweens.Move(target, {313, 964, 0}, 1.0f).SetLoops(-1);
     } else {
-      tweens.To<float>(target, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f).SetLoops(-1);
+      tweens
+          .To<float>(
+              target, [&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f)
+          .SetLoops(-1);
     }
   }
   tweens.Update(1.0f / 60.0f);  // every tween reads its start values

@@ -21,10 +21,10 @@ enum class AdState : std::int32_t {
 
 template <>
 struct EnumTraits<AdState> {
-  static constexpr std::array values{EnumName{"None", AdState::None},       EnumName{"Create", AdState::Create},
-                                     EnumName{"Loading", AdState::Loading}, EnumName{"Loaded", AdState::Loaded},
+  static constexpr std::array values{EnumName{"None", AdState::None},         EnumName{"Create", AdState::Create},
+                                     EnumName{"Loading", AdState::Loading},   EnumName{"Loaded", AdState::Loaded},
                                      EnumName{"LoadFail", AdState::LoadFail}, EnumName{"Show", AdState::Show},
-                                     EnumName{"Hide", AdState::Hide},       EnumName{"Destory", AdState::Destory}};
+                                     EnumName{"Hide", AdState::Hide},         EnumName{"Destory", AdState::Destory}};
 };
 
 }  // namespace pellora

@@ -177,7 +177,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       options.adNetwork.initFails = true;
     } else if (name == "--analytics-app-id") {
       options.analyticsAppId = std::string(args.Value());
-    } else if (!ParseAdOption(name, [&args] { return args.Value(); }, options.adNetwork)) {
+    } else if (!ParseAdOption(
+                   name, [&args] { return args.Value(); }, options.adNetwork)) {
       throw UsageError("unknown option \"" + std::string(args.Whole()) + "\"");
     }
   }

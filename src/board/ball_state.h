@@ -12,10 +12,12 @@ enum class BallState : std::int32_t { Move = 0, Idle = 1, SlowDown = 2, SlipAway
 
 template <>
 struct EnumTraits<BallState> {
-  static constexpr std::array values{
-      EnumName{"Move", BallState::Move},         EnumName{"Idle", BallState::Idle},
-      EnumName{"SlowDown", BallState::SlowDown}, EnumName{"SlipAway", BallState::SlipAway},
-      EnumName{"WrongInput", BallState::WrongInput}, EnumName{"DropIn", BallState::DropIn}};
+  static constexpr std::array values{EnumName{"Move", BallState::Move},
+                                     EnumName{"Idle", BallState::Idle},
+                                     EnumName{"SlowDown", BallState::SlowDown},
+                                     EnumName{"SlipAway", BallState::SlipAway},
+                                     EnumName{"WrongInput", BallState::WrongInput},
+                                     EnumName{"DropIn", BallState::DropIn}};
 };
 
 // What undo keeps of a ball.

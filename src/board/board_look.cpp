@@ -151,7 +151,8 @@ void BoardLook::DressHole(Hole& hole) {
 
 void BoardLook::DressBall(Ball& ball) {
   GameObject& object = ball.gameObject();
-  BallMarks marks{Ref<Ball>(&ball), Ref<GameObject>(Child(object, ShadowName)), Ref<GameObject>(Child(object, PlayerRingName))};
+  BallMarks marks{Ref<Ball>(&ball), Ref<GameObject>(Child(object, ShadowName)),
+                  Ref<GameObject>(Child(object, PlayerRingName))};
   if (!marks.shadow) {
     // Children of the ball, not of its model: they follow it without rolling. Both float
     // just above the grooves' walls, which would otherwise cut through them.

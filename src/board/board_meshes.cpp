@@ -23,8 +23,9 @@ int AddVertex(Mesh& mesh, Vector3 p) {
 
 // Wound so that the face shows towards `facing`.
 void AddTriangle(Mesh& mesh, int a, int b, int c, Vector3 facing) {
-  const Vector3 normal = Vector3::Cross(mesh.vertices[static_cast<std::size_t>(b)] - mesh.vertices[static_cast<std::size_t>(a)],
-                                        mesh.vertices[static_cast<std::size_t>(c)] - mesh.vertices[static_cast<std::size_t>(a)]);
+  const Vector3 normal =
+      Vector3::Cross(mesh.vertices[static_cast<std::size_t>(b)] - mesh.vertices[static_cast<std::size_t>(a)],
+                     mesh.vertices[static_cast<std::size_t>(c)] - mesh.vertices[static_cast<std::size_t>(a)]);
   if (Vector3::Dot(normal, facing) < 0.0f) std::swap(b, c);
   mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
 }
@@ -145,8 +146,8 @@ std::shared_ptr<const Mesh> MakeTileMesh(const TileShape& shape, const std::vect
 
   const float grow = shape.footHalf - shape.topHalf;
   const int bevelTop = AddRing(*mesh, top);
-  const int foot =
-      AddRing(*mesh, RoundedOutline(shape.footHalf, shape.footHalf, shape.cornerRadius + grow, shape.top - shape.bevelDrop));
+  const int foot = AddRing(
+      *mesh, RoundedOutline(shape.footHalf, shape.footHalf, shape.cornerRadius + grow, shape.top - shape.bevelDrop));
   Bridge(*mesh, bevelTop, foot, count, up);
   return mesh;
 }
@@ -236,7 +237,8 @@ std::shared_ptr<const Mesh> MakePlateMesh(float width, float depth, float corner
   const int centre = AddVertex(*mesh, {});
   for (int i = 0; i < count; ++i) AddTriangle(*mesh, centre, topRing + i, topRing + (i + 1) % count, up);
   const int bevelTop = AddRing(*mesh, top);
-  const int foot = AddRing(*mesh, RoundedOutline(width * 0.5f, depth * 0.5f, std::max(cornerRadius, bevel + 0.01f), -bevel));
+  const int foot =
+      AddRing(*mesh, RoundedOutline(width * 0.5f, depth * 0.5f, std::max(cornerRadius, bevel + 0.01f), -bevel));
   Bridge(*mesh, bevelTop, foot, count, up);
   return mesh;
 }

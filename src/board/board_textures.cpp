@@ -24,7 +24,8 @@ std::shared_ptr<const Texture> RadialTexture(int size, const std::function<float
       const float dx = (static_cast<float>(x) + 0.5f - half) / half;
       const float dy = (static_cast<float>(y) + 0.5f - half) / half;
       const float alpha = std::clamp(alphaAt(std::sqrt(dx * dx + dy * dy)), 0.0f, 1.0f);
-      texture->pixels.insert(texture->pixels.end(), {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))});
+      texture->pixels.insert(texture->pixels.end(),
+                             {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255.0f))});
     }
   }
   return texture;

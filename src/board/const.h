@@ -20,8 +20,8 @@ struct Const {
   static constexpr const char* PLAYER_LESSON_LEARNT = "PLAYER_LESSON_LEARNT_";
 
   // Screen-plane unit vectors (x right, y up), indexed by Direction.
-  static constexpr std::array<Vector3, 4> Directions = {
-      Vector3{0, 1, 0}, Vector3{0, -1, 0}, Vector3{-1, 0, 0}, Vector3{1, 0, 0}};
+  static constexpr std::array<Vector3, 4> Directions = {Vector3{0, 1, 0}, Vector3{0, -1, 0}, Vector3{-1, 0, 0},
+                                                        Vector3{1, 0, 0}};
 
   static constexpr Vector3 DirectionVector(Direction d) { return Directions[static_cast<int>(d)]; }
 

@@ -35,7 +35,8 @@ void Tile::CreateStraightPoints(BallPath& path, float playerSpeed) {
   const Vector3 origin = transform().Position();
   if (n > 0.0f) {
     const float t = 1.0f / n;
-    for (int i = 0; static_cast<float>(i) < n; ++i) path.points.push_back(origin + rot * Vector3::Lerp(a, b, static_cast<float>(i) * t));
+    for (int i = 0; static_cast<float>(i) < n; ++i)
+      path.points.push_back(origin + rot * Vector3::Lerp(a, b, static_cast<float>(i) * t));
   }
   path.points.push_back(origin + rot * b);
 }

@@ -13,8 +13,7 @@ void BoardFraming::BeforeDraw() {
   if (game == nullptr || !game->levelManager) return;
   LevelManager& levels = *game->levelManager;
   const Screen& screen = engine().GetScreen();
-  const Framed now{screen.width, screen.height, screen.safeInsets, BannerShown(engine()),
-                   levels.curLevel.Get()};
+  const Framed now{screen.width, screen.height, screen.safeInsets, BannerShown(engine()), levels.curLevel.Get()};
   if (now == framed_) return;
   framed_ = now;
   levels.FrameCamera();

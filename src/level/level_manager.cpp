@@ -200,8 +200,8 @@ void LevelManager::Update() {
 void LevelManager::ShowHint() {
   if (!curLevel || !curLevel->isHint) return;
   const std::vector<Direction>& solution = curLevel->hintDir;
-  const bool followed = undoSwipes.size() <= solution.size() &&
-                        std::equal(undoSwipes.begin(), undoSwipes.end(), solution.begin());
+  const bool followed =
+      undoSwipes.size() <= solution.size() && std::equal(undoSwipes.begin(), undoSwipes.end(), solution.begin());
   if (!followed) {
     curLevel->hintDirIndex = static_cast<int>(solution.size());
     HideHint();

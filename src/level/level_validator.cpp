@@ -124,8 +124,8 @@ class Checker {
     if (root_.GetComponent<Level>() == nullptr) Report("root", "carries no Level component");
     for (const auto& component : root_.Components()) {
       if (dynamic_cast<const Level*>(component.get()) != nullptr) continue;
-      Report("root", "carries " + TypeName(*component) +
-                         "; the root holds only Level, and the pieces go in its children");
+      Report("root",
+             "carries " + TypeName(*component) + "; the root holds only Level, and the pieces go in its children");
     }
   }
 
@@ -181,7 +181,8 @@ class Checker {
 
     for (std::size_t k = 0; k < info.tile->paths.size(); ++k) {
       const BallPath& path = info.tile->paths[k];
-      const std::string segment = (path.type == PathType::Turn ? "turn segment " : "straight segment ") + std::to_string(k);
+      const std::string segment =
+          (path.type == PathType::Turn ? "turn segment " : "straight segment ") + std::to_string(k);
       const Vector3 a = path.checkPoints[0];
       const Vector3 b = path.checkPoints[1];
       if (path.type == PathType::Turn) {
@@ -189,13 +190,13 @@ class Checker {
         const Vector3 end{0.5f, 0, 0};
         if (!((Near(a, start) && Near(b, end)) || (Near(a, end) && Near(b, start)))) {
           Report(label(), segment + ": check points must be (0, 0, -0.5) and (0.5, 0, 0), got " + Text(a) + " and " +
-                            Text(b) + "; rotate the tile to turn the arc");
+                              Text(b) + "; rotate the tile to turn the arc");
         }
       } else if (Near(a, b)) {
         Report(label(), segment + ": its ends coincide at " + Text(a) + ", so it has fewer than two points");
       } else if (!IsEdgeMidpoint(a) || !IsEdgeMidpoint(b)) {
         Report(label(), segment + ": its ends " + Text(a) + " and " + Text(b) +
-                          " must be midpoints of the tile's edges, 0.5 from its centre");
+                            " must be midpoints of the tile's edges, 0.5 from its centre");
       } else if (!Near(a + b, Vector3::Zero())) {
         Report(label(), segment + " from " + Text(a) + " to " + Text(b) + " is not parallel to X or Z");
       }
@@ -220,8 +221,8 @@ class Checker {
           if (neighbour == tileAt_.end() || neighbour->second == &info || !Near(across.y, 0.0f)) continue;
           if (HasEnd(*neighbour->second, end)) continue;
           Report(info.where.Label(), "segment " + std::to_string(k) + " ends at " + Text(end) +
-                                       ", where the neighbouring " + neighbour->second->where.Label() +
-                                       " has no segment end");
+                                         ", where the neighbouring " + neighbour->second->where.Label() +
+                                         " has no segment end");
         }
       }
     }

@@ -88,7 +88,8 @@ void PlayerData::SetCurSkinID(int id) {
 void PlayerData::AddCoin(int num, std::optional<Vector3> effectPos) {
   // The store holds 32 bits; a total that wrapped round would turn a fortune into a debt.
   const long long total = static_cast<long long>(coin_) + num;
-  coin_ = static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  coin_ =
+      static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   OnCoinChangedEvent.Raise(num, effectPos);
   engine_.Prefs().SetInt(Const::PLAYER_COIN, coin_);
 }

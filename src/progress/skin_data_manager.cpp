@@ -28,8 +28,7 @@ const std::vector<std::shared_ptr<SkinData>>& SkinDataManager::DataList() {
   for (int i = 0; i < totalNum; ++i) {
     auto skin = std::make_shared<SkinData>();
     skin->id = i + 1;
-    skin->hasUnlocked =
-        engine.Prefs().GetInt(Const::PLAYER_SKIN_UNLOCKED + std::to_string(skin->id), 0) != 0 || i == 0;
+    skin->hasUnlocked = engine.Prefs().GetInt(Const::PLAYER_SKIN_UNLOCKED + std::to_string(skin->id), 0) != 0 || i == 0;
     skin->skinType = i < CommonSkinNum ? SkinData::ModelType::Common : SkinData::ModelType::UV1;
     catalogue.dataList.push_back(std::move(skin));
   }

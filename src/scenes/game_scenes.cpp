@@ -33,8 +33,8 @@ SceneManager::Builder FromTemplates(std::initializer_list<const char*> paths) {
 
 void RegisterGameScenes(SceneManager& scenes, SplashKind splash) {
   scenes.Register(SceneIndex::First,
-                  FromTemplates({SdkNetTemplate, splash == SplashKind::Native ? NativeSplashTemplate
-                                                                               : InterstitialSplashTemplate}));
+                  FromTemplates({SdkNetTemplate,
+                                 splash == SplashKind::Native ? NativeSplashTemplate : InterstitialSplashTemplate}));
   scenes.Register(SceneIndex::Game, FromTemplates({GameSceneTemplate}));
   scenes.Register(SceneIndex::AdTest, FromTemplates({SdkNetTemplate, AdTestTemplate}));
   scenes.Register(SceneIndex::MediationTest, FromTemplates({MediationTestTemplate}));

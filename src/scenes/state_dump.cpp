@@ -50,8 +50,7 @@ Json Holes(const LevelManager& levels) {
 
 Json LevelEndState(const LevelEnd* end) {
   if (end == nullptr) return nullptr;
-  return {{"outcome", NameOf(end->outcome)},
-          {"reason", end->reason ? Json(NameOf(*end->reason)) : Json(nullptr)}};
+  return {{"outcome", NameOf(end->outcome)}, {"reason", end->reason ? Json(NameOf(*end->reason)) : Json(nullptr)}};
 }
 
 Json CameraState(const LevelManager& levels) {

@@ -14,7 +14,8 @@ void GridLayout::Arrange() {
   const int rows = (count + perRow - 1) / perRow;
   if (RectTransform* rect = gameObject().GetComponent<RectTransform>()) {
     // Only an axis the anchors do not stretch takes its size from the cells.
-    if (rect->anchorMin.x == rect->anchorMax.x) rect->sizeDelta.x = cellSize.x * static_cast<float>(std::min(count, perRow));
+    if (rect->anchorMin.x == rect->anchorMax.x)
+      rect->sizeDelta.x = cellSize.x * static_cast<float>(std::min(count, perRow));
     if (rect->anchorMin.y == rect->anchorMax.y) rect->sizeDelta.y = cellSize.y * static_cast<float>(rows);
   }
   const Rect area = LocalRect(gameObject());

@@ -19,10 +19,12 @@ enum class Panel : std::int32_t {
 
 template <>
 struct EnumTraits<Panel> {
-  static constexpr std::array values{
-      EnumName{"MainPanel", Panel::MainPanel},   EnumName{"RestartPanel", Panel::RestartPanel},
-      EnumName{"LevelFinishPanel", Panel::LevelFinishPanel}, EnumName{"StartPanel", Panel::StartPanel},
-      EnumName{"SkinPanel", Panel::SkinPanel},   EnumName{"AdNotLodedPanel", Panel::AdNotLodedPanel}};
+  static constexpr std::array values{EnumName{"MainPanel", Panel::MainPanel},
+                                     EnumName{"RestartPanel", Panel::RestartPanel},
+                                     EnumName{"LevelFinishPanel", Panel::LevelFinishPanel},
+                                     EnumName{"StartPanel", Panel::StartPanel},
+                                     EnumName{"SkinPanel", Panel::SkinPanel},
+                                     EnumName{"AdNotLodedPanel", Panel::AdNotLodedPanel}};
 };
 
 inline constexpr auto AllPanels = AllValues<Panel>();

@@ -12,7 +12,9 @@
 namespace pellora {
 
 void RegisterSelectComponents(ComponentRegistry& registry) {
-  registry.Register<GridLayout>("GridLayout").Field("cellSize", &GridLayout::cellSize).Field("columns", &GridLayout::columns);
+  registry.Register<GridLayout>("GridLayout")
+      .Field("cellSize", &GridLayout::cellSize)
+      .Field("columns", &GridLayout::columns);
   registry.Register<LevelUIItem>("LevelUIItem")
       .Field("text_LevelId", &LevelUIItem::text_LevelId)
       .Field("selectedImage", &LevelUIItem::selectedImage)
@@ -24,7 +26,8 @@ void RegisterSelectComponents(ComponentRegistry& registry) {
       .Field("levelUIItemGroupPrefab", &LevelSelectPanel::levelUIItemGroupPrefab)
       .Field("levelUIItemGroupContent", &LevelSelectPanel::levelUIItemGroupContent)
       .Field("btn_Return", &LevelSelectPanel::btn_Return);
-  registry.Register<LevelSelectOpener>("LevelSelectOpener").Field("btn_LevelSelect", &LevelSelectOpener::btn_LevelSelect);
+  registry.Register<LevelSelectOpener>("LevelSelectOpener")
+      .Field("btn_LevelSelect", &LevelSelectOpener::btn_LevelSelect);
   registry.Register<SkinItem>("SkinItem")
       .Field("mBtn", &SkinItem::mBtn)
       .Field("lockedImage", &SkinItem::lockedImage)

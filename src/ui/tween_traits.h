@@ -17,12 +17,13 @@ struct EnumTraits<LoopType> {
 
 template <>
 struct EnumTraits<Ease> {
-  static constexpr std::array values{
-      EnumName{"Linear", Ease::Linear},       EnumName{"InSine", Ease::InSine},       EnumName{"OutSine", Ease::OutSine},
-      EnumName{"InOutSine", Ease::InOutSine}, EnumName{"InQuad", Ease::InQuad},       EnumName{"OutQuad", Ease::OutQuad},
-      EnumName{"InOutQuad", Ease::InOutQuad}, EnumName{"InCubic", Ease::InCubic},     EnumName{"OutCubic", Ease::OutCubic},
-      EnumName{"InOutCubic", Ease::InOutCubic}, EnumName{"InBack", Ease::InBack},     EnumName{"OutBack", Ease::OutBack},
-      EnumName{"InOutBack", Ease::InOutBack}};
+  static constexpr std::array values{EnumName{"Linear", Ease::Linear},       EnumName{"InSine", Ease::InSine},
+                                     EnumName{"OutSine", Ease::OutSine},     EnumName{"InOutSine", Ease::InOutSine},
+                                     EnumName{"InQuad", Ease::InQuad},       EnumName{"OutQuad", Ease::OutQuad},
+                                     EnumName{"InOutQuad", Ease::InOutQuad}, EnumName{"InCubic", Ease::InCubic},
+                                     EnumName{"OutCubic", Ease::OutCubic},   EnumName{"InOutCubic", Ease::InOutCubic},
+                                     EnumName{"InBack", Ease::InBack},       EnumName{"OutBack", Ease::OutBack},
+                                     EnumName{"InOutBack", Ease::InOutBack}};
 };
 
 }  // namespace pellora

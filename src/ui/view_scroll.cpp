@@ -32,7 +32,8 @@ void ViewScroll::OnStart() {
   }
   for (int i = 0; i < scrollItemNum; ++i) {
     // A single page has nowhere else to go: it sits at the start.
-    const float position = scrollItemNum > 1 ? static_cast<float>(i) * (1.0f / static_cast<float>(scrollItemNum - 1)) : 0.0f;
+    const float position =
+        scrollItemNum > 1 ? static_cast<float>(i) * (1.0f / static_cast<float>(scrollItemNum - 1)) : 0.0f;
     scrollItemNorPos.push_back(position);
     if (dot) selectedImagesParent->AddChild(dot->Build());
   }

@@ -47,8 +47,16 @@ class AdElementTest : public testing::AdsFixture {
 enum class Op { Create, Load, Show, Hide, Destory, Loaded, Failed, Impression, Closed, Reward };
 
 const char* OpName(Op op) {
-  constexpr const char* names[] = {"Create", "Load", "Show", "Hide", "Destory", "EmitAdLoaded", "EmitAdFailedToLoad",
-                                   "EmitAdImpression", "EmitAdClosed", "EmitUserEarnedReward"};
+  constexpr const char* names[] = {"Create",
+                                   "Load",
+                                   "Show",
+                                   "Hide",
+                                   "Destory",
+                                   "EmitAdLoaded",
+                                   "EmitAdFailedToLoad",
+                                   "EmitAdImpression",
+                                   "EmitAdClosed",
+                                   "EmitUserEarnedReward"};
   return names[static_cast<int>(op)];
 }
 

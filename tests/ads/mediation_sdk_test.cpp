@@ -112,10 +112,10 @@ TEST_F(MediationSdkTest, TheRewardReachesEveryListenerInOrderOnlyWhenTheVideoWas
     bool watched;
     std::vector<std::string> journal;
   };
-  for (const Case& c : {Case{RewardOrder::BeforeClose, true, {"first", "second", "closed"}},
-                        Case{RewardOrder::AfterClose, true, {"closed", "first", "second"}},
-                        Case{RewardOrder::BeforeClose, false, {"closed"}},
-                        Case{RewardOrder::AfterClose, false, {"closed"}}}) {
+  for (const Case& c :
+       {Case{RewardOrder::BeforeClose, true, {"first", "second", "closed"}},
+        Case{RewardOrder::AfterClose, true, {"closed", "first", "second"}},
+        Case{RewardOrder::BeforeClose, false, {"closed"}}, Case{RewardOrder::AfterClose, false, {"closed"}}}) {
     AdNetworkSettings settings = Network(0.5);
     settings.rewardOrder = c.order;
     BootAt(settings);

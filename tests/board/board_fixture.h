@@ -34,8 +34,12 @@ class BoardFixture : public ::testing::Test {
  protected:
   BoardFixture() { engine.Time().SetFixedDeltaTime(0.005f); }
 
-  static BallPath Straight() { return {{Vector3{0, 0, -0.5f}, Vector3{0, 0, 0.5f}}, {}, {}, Direction::Up, 0, PathType::Straight}; }
-  static BallPath Turn() { return {{Vector3{0, 0, -0.5f}, Vector3{0.5f, 0, 0}}, {}, {}, Direction::Up, 0, PathType::Turn}; }
+  static BallPath Straight() {
+    return {{Vector3{0, 0, -0.5f}, Vector3{0, 0, 0.5f}}, {}, {}, Direction::Up, 0, PathType::Straight};
+  }
+  static BallPath Turn() {
+    return {{Vector3{0, 0, -0.5f}, Vector3{0.5f, 0, 0}}, {}, {}, Direction::Up, 0, PathType::Turn};
+  }
 
   Tile& AddTile(Vector3 position, std::vector<BallPath> paths, float yDegrees = 0) {
     GameObject& object = engine.Scenes().ActiveScene().CreateObject("Tile");

@@ -28,7 +28,9 @@ Vector3 FaceNormal(const Triangle& t) { return Vector3::Cross(t.b - t.a, t.c - t
 
 // Seen from above, in the XZ plane.
 bool Covers(const Triangle& t, Vector3 p) {
-  const auto side = [](Vector3 a, Vector3 b, Vector3 q) { return (b.x - a.x) * (q.z - a.z) - (b.z - a.z) * (q.x - a.x); };
+  const auto side = [](Vector3 a, Vector3 b, Vector3 q) {
+    return (b.x - a.x) * (q.z - a.z) - (b.z - a.z) * (q.x - a.x);
+  };
   const float d1 = side(t.a, t.b, p);
   const float d2 = side(t.b, t.c, p);
   const float d3 = side(t.c, t.a, p);
@@ -101,14 +103,16 @@ TEST(BoardMeshesTest, AGrooveFollowsItsLineAndStopsAtTheTilesEdgeAndAtHoles) {
     ExpectFacesUp(*mesh, c.name);
     for (const Vector3& v : mesh->vertices) {
       float nearest = 1e9f;
-      for (std::size_t i = 0; i + 1 < c.line.size(); ++i) nearest = std::min(nearest, SegmentDistance(v, c.line[i], c.line[i + 1]));
+      for (std::size_t i = 0; i + 1 < c.line.size(); ++i)
+        nearest = std::min(nearest, SegmentDistance(v, c.line[i], c.line[i + 1]));
       EXPECT_LT(nearest, 0.1f) << c.name << ": a groove vertex strays from the track";
       EXPECT_GT(v.y, shape.top) << c.name << ": the groove sinks into the tile";
     }
   }
 
   const TileOpening hole{{0, 0, 0}, 0.3f};
-  const auto cut = MakeGrooveMesh(shape, {{0, 0, -0.5f}, {0, 0, -0.25f}, {0, 0, 0}, {0, 0, 0.25f}, {0, 0, 0.5f}}, {hole});
+  const auto cut =
+      MakeGrooveMesh(shape, {{0, 0, -0.5f}, {0, 0, -0.25f}, {0, 0, 0}, {0, 0, 0.25f}, {0, 0, 0.5f}}, {hole});
   for (const Triangle& t : Triangles(*cut)) {
     EXPECT_FALSE(Covers(t, hole.centre)) << "the groove bridges the hole";
   }

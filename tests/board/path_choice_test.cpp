@@ -152,7 +152,9 @@ TEST_F(SlipAwayTest, ASlipCoversATenthPercentPerStepAlongTheBoard) {
     Direction direction;
     Vector3 unit;
   };
-  const Case cases[] = {{Direction::Up, {0, 0, 1}}, {Direction::Down, {0, 0, -1}}, {Direction::Left, {-1, 0, 0}},
+  const Case cases[] = {{Direction::Up, {0, 0, 1}},
+                        {Direction::Down, {0, 0, -1}},
+                        {Direction::Left, {-1, 0, 0}},
                         {Direction::Right, {1, 0, 0}}};
   for (const Case& c : cases) {
     Ball& ball = AddBall({0, 0, 0});

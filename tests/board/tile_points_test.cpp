@@ -20,8 +20,12 @@ class TilePointsTest : public ::testing::Test {
     tile.paths = {path};
     return tile;
   }
-  static BallPath Straight(Vector3 a, Vector3 b) { return BallPath{{a, b}, {}, {}, Direction::Up, 0.0f, PathType::Straight}; }
-  static BallPath Turn() { return BallPath{{Vector3{0, 0, -0.5f}, Vector3{0.5f, 0, 0}}, {}, {}, Direction::Up, 0.0f, PathType::Turn}; }
+  static BallPath Straight(Vector3 a, Vector3 b) {
+    return BallPath{{a, b}, {}, {}, Direction::Up, 0.0f, PathType::Straight};
+  }
+  static BallPath Turn() {
+    return BallPath{{Vector3{0, 0, -0.5f}, Vector3{0.5f, 0, 0}}, {}, {}, Direction::Up, 0.0f, PathType::Turn};
+  }
 
   Engine engine{"/nonexistent"};
 };

@@ -36,14 +36,15 @@ struct Picture {
 
   // x from the left, y from the top.
   Rgb At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
     return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
   }
   std::size_t DistinctColours() const {
     std::set<std::uint32_t> colours;
     for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
-      colours.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 | static_cast<std::uint32_t>(image.pixels[i + 1]) << 8 |
-                     image.pixels[i + 2]);
+      colours.insert(static_cast<std::uint32_t>(image.pixels[i]) << 16 |
+                     static_cast<std::uint32_t>(image.pixels[i + 1]) << 8 | image.pixels[i + 2]);
     }
     return colours.size();
   }
@@ -194,11 +195,12 @@ class DesktopFrameTest : public ::testing::Test {
     const std::filesystem::path err = folder_.Path() / "err";
     // Mesa's driver keeps a few allocations past its unloading, which the leak checker of a
     // sanitized build would count as ours; the game code is leak-checked by the other tests.
-    const std::string command = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
-                                "xvfb-run -a -s '-screen 0 1280x1024x24' '" + std::string(PELLORA_BINARY) +
-                                "' --scene 1 --data-dir '" + (folder_.Path() / "Data").string() + "' --script '" +
-                                scriptFile.string() + "' --capture '" + capture.string() + "' > '" + out.string() +
-                                "' 2> '" + err.string() + "'";
+    const std::string command =
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+        "xvfb-run -a -s '-screen 0 1280x1024x24' '" +
+        std::string(PELLORA_BINARY) + "' --scene 1 --data-dir '" + (folder_.Path() / "Data").string() + "' --script '" +
+        scriptFile.string() + "' --capture '" + capture.string() + "' > '" + out.string() + "' 2> '" + err.string() +
+        "'";
     WindowRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -266,9 +268,9 @@ TEST_F(DesktopFrameTest, TheLevelTitleAndTheCoinCounterShowTheirTextInTheirRecta
 
 TEST_F(DesktopFrameTest, AfterASwipeTheFrameShowsTheBallWhereItRolled) {
   const WindowRun before = Play({R"({"cmd":"advance","seconds":1})"}, "level1-before-swipe.png");
-  const WindowRun after = Play({R"({"cmd":"advance","seconds":1})", R"({"cmd":"swipe","direction":"Up"})",
-                                R"({"cmd":"advance","seconds":1.5})"},
-                               "level1-after-swipe.png");
+  const WindowRun after = Play(
+      {R"({"cmd":"advance","seconds":1})", R"({"cmd":"swipe","direction":"Up"})", R"({"cmd":"advance","seconds":1.5})"},
+      "level1-after-swipe.png");
   ASSERT_EQ(before.exitCode, 0) << before.err;
   ASSERT_EQ(after.exitCode, 0) << after.err;
   ASSERT_EQ(after.frame.image.width, 540) << after.err;

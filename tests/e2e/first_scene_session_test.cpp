@@ -41,8 +41,8 @@ const std::vector<std::string> ThroughTheSplash = {
 
 TEST(FirstSceneSessionTest, SplashInterstitialThenLevelOnePlayedToItsWin) {
   std::vector<std::string> commands = ThroughTheSplash;
-  commands.insert(commands.end(), {R"({"cmd":"swipe","direction":"Up"})", R"({"cmd":"advance","seconds":2})",
-                                   R"({"cmd":"state"})"});
+  commands.insert(commands.end(),
+                  {R"({"cmd":"swipe","direction":"Up"})", R"({"cmd":"advance","seconds":2})", R"({"cmd":"state"})"});
   const std::vector<json> answers = PlayFromTheSplash("{}", commands);
   ASSERT_EQ(answers.size(), commands.size() + 1);
   const json& state = answers.back()["state"];

@@ -226,8 +226,7 @@ TEST_F(HeadlessSessionTest, WhatStopsTheGameFromStartingIsNamedWithStatusOne) {
   std::filesystem::create_directories(emptyResources);
   const ProcessResult noScene = Play({}, {"--headless", "--resources", emptyResources.string()});
   EXPECT_EQ(noScene.exitCode, 1);
-  EXPECT_NE(noScene.err.find("scene 0 did not start: Scene 0 could not be built"), std::string::npos)
-      << noScene.err;
+  EXPECT_NE(noScene.err.find("scene 0 did not start: Scene 0 could not be built"), std::string::npos) << noScene.err;
 
   const std::filesystem::path blocked = data_.Path() / "file";
   testing::WriteBytes(blocked, "");

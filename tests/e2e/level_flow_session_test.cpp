@@ -84,7 +84,8 @@ std::string Level(int number) { return R"({"PLAYER_CURLEVEL":)" + std::to_string
 // tapped in the second before the success panel, with a video ready.
 TEST(LevelFlowSessionTest, ASkipTappedInTheWinsWaitNeitherPaysNorAdvancesAgain) {
   const std::vector<json> states =
-      Timeline{{"--ad-fill-delay", "0.2"}, "",
+      Timeline{{"--ad-fill-delay", "0.2"},
+               "",
                PastTheSplash({Swipe("Up"), Advance(0.8), State, Click("btn_Skip"), Advance(2), State})}
           .States();
   ASSERT_EQ(states.size(), 2u);
@@ -102,11 +103,11 @@ TEST(LevelFlowSessionTest, ASkipTappedInTheWinsWaitNeitherPaysNorAdvancesAgain) 
 // Level 5 is lost by a swipe up: the ball it strikes leaves the board. Undo in the
 // 1.5 s before the failure panel takes the move back and the panel never comes.
 TEST(LevelFlowSessionTest, UndoInTheFailureWaitCancelsTheFailure) {
-  const std::vector<json> states =
-      Timeline{{"--ad-fill-delay", "0.2"}, Level(5),
-               PastTheSplash({Swipe("Up"), Advance(1.2), State, Click("btn_Undo"), Advance(2.5), State,
-                              Swipe("Down"), Advance(3), State})}
-          .States();
+  const std::vector<json> states = Timeline{{"--ad-fill-delay", "0.2"},
+                                            Level(5),
+                                            PastTheSplash({Swipe("Up"), Advance(1.2), State, Click("btn_Undo"),
+                                                           Advance(2.5), State, Swipe("Down"), Advance(3), State})}
+                                       .States();
   ASSERT_EQ(states.size(), 3u);
   EXPECT_EQ(states[0]["levelEnd"]["outcome"], "Lost");
   EXPECT_EQ(states[0]["levelEnd"]["reason"], "BallLeftBoard");
@@ -124,7 +125,8 @@ TEST(LevelFlowSessionTest, UndoInTheFailureWaitCancelsTheFailure) {
 TEST(LevelFlowSessionTest, TheWinsInterstitialFollowsTheSkipVideoInEitherRewardOrder) {
   for (const char* order : {"before-close", "after-close"}) {
     const std::vector<json> states =
-        Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1", "--ad-reward-order", order}, Level(3),
+        Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1", "--ad-reward-order", order},
+                 Level(3),
                  PastTheSplash({Click("btn_Skip"), Advance(1.2), State, Advance(0.5), State, SampleAd("close"),
                                 Advance(0.7), State, SampleAd("close"), Advance(1), State})}
             .States();
@@ -201,12 +203,13 @@ std::string Key(const std::string& key) { return R"({"cmd":"key","key":")" + key
 // No ad fills, so the splash stays up for 8.5 s: nothing the player does in the meantime, keys,
 // a finger or a scripted swipe, reaches the board beneath it; once it has gone, a key does.
 TEST(LevelFlowSessionTest, NothingReachesTheBoardWhileTheSplashIsUp) {
-  const std::vector<json> states =
-      Timeline{{"--ad-fill-rate", "0"}, "",
-               {Advance(3), State, Key("Up"), Advance(0.2), Key("Escape"), Advance(0.2), Swipe("Up"),
-                R"({"cmd":"press","at":[540,960]})", Advance(0.1), R"({"cmd":"release","at":[540,1200]})",
-                Advance(2), State, Advance(5), State, Key("Up"), Advance(2), State}}
-          .States();
+  const std::vector<json> states = Timeline{
+      {"--ad-fill-rate", "0"},
+      "",
+      {Advance(3), State, Key("Up"), Advance(0.2), Key("Escape"), Advance(0.2), Swipe("Up"),
+       R"({"cmd":"press","at":[540,960]})", Advance(0.1), R"({"cmd":"release","at":[540,1200]})", Advance(2), State,
+       Advance(5), State, Key("Up"), Advance(2),
+       State}}.States();
   ASSERT_EQ(states.size(), 4u);
   const json& under = states[1];
   ASSERT_FALSE(states[0]["ads"]["openSplashClosed"].get<bool>()) << "the splash is up";
@@ -227,10 +230,11 @@ TEST(LevelFlowSessionTest, ASlowOrDeadAdNetworkCannotHoldThePlayerOnTheSplash) {
     bool closedAtEight;
   };
   for (const Case& c : {Case{"20", false}, Case{"3600", false}, Case{"0.5", true}}) {
-    const std::vector<json> states =
-        Timeline{{"--ad-fill-rate", "0", "--ad-init-delay", c.initDelay}, "",
-                 {Advance(8.4), State, Advance(0.2), State, Advance(1.4), State}}
-            .States();
+    const std::vector<json> states = Timeline{
+        {"--ad-fill-rate", "0", "--ad-init-delay", c.initDelay},
+        "",
+        {Advance(8.4), State, Advance(0.2), State, Advance(1.4),
+         State}}.States();
     ASSERT_EQ(states.size(), 3u) << c.initDelay;
     EXPECT_FALSE(states[0]["ads"]["openSplashClosed"].get<bool>()) << c.initDelay;
     EXPECT_EQ(states[1]["ads"]["openSplashClosed"].get<bool>(), c.closedAtEight) << c.initDelay;
@@ -258,14 +262,33 @@ TEST(LevelFlowSessionTest, HintsStayTrueAfterAnUndoAndLeaveWithTheirLevel) {
   const std::vector<std::string> hints = Hints(20);
   ASSERT_GE(hints.size(), 3u);
   ASSERT_NE(hints[1], hints[2]) << "a hand one step out would go unseen";
-  const std::vector<json> states =
-      Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1"}, Level(20),
-               PastTheSplash({Click("btn_Hint"), Advance(1.2), SampleAd("close"), Advance(0.2), State,
-                              Swipe(hints[0]), Advance(2), State, Swipe(hints[1]), Advance(2), State,
-                              Click("btn_Undo"), Advance(0.2), State, Swipe(hints[1]), Advance(2), State,
-                              Click("btn_Skip"), Advance(1.2), SampleAd("close"), Advance(1.5), Click("btn_NextLevel"),
-                              Advance(0.5), State})}
-          .States();
+  const std::vector<json> states = Timeline{{"--ad-fill-delay", "0.2", "--ad-seconds", "1"},
+                                            Level(20),
+                                            PastTheSplash({Click("btn_Hint"),
+                                                           Advance(1.2),
+                                                           SampleAd("close"),
+                                                           Advance(0.2),
+                                                           State,
+                                                           Swipe(hints[0]),
+                                                           Advance(2),
+                                                           State,
+                                                           Swipe(hints[1]),
+                                                           Advance(2),
+                                                           State,
+                                                           Click("btn_Undo"),
+                                                           Advance(0.2),
+                                                           State,
+                                                           Swipe(hints[1]),
+                                                           Advance(2),
+                                                           State,
+                                                           Click("btn_Skip"),
+                                                           Advance(1.2),
+                                                           SampleAd("close"),
+                                                           Advance(1.5),
+                                                           Click("btn_NextLevel"),
+                                                           Advance(0.5),
+                                                           State})}
+                                       .States();
   ASSERT_EQ(states.size(), 6u);
   const std::string shown[] = {hints[0], hints[1], hints[2], hints[1], hints[2]};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -285,9 +308,9 @@ TEST(LevelFlowSessionTest, AutomationClicksOnlyWhatATapCouldReach) {
   std::filesystem::create_directories(dataDir);
   testing::WriteBytes(dataDir / "settings.json", Level(5));
   const std::string script = std::string(R"({"cmd":"advance","seconds":3})") + "\n" + Click("btn_Pause") + "\n" +
-                             Advance(7) + "\n" + Swipe("Up") + "\n" + Advance(2.5) + "\n" + Click("btn_Undo") +
-                             "\n" + Click("btn_Restart") + "\n" + Advance(0.1) + "\n" + State + "\n" +
-                             Click("btn_Pause") + "\n" + Click("btn_LevelSelect") + "\n" + State + "\n";
+                             Advance(7) + "\n" + Swipe("Up") + "\n" + Advance(2.5) + "\n" + Click("btn_Undo") + "\n" +
+                             Click("btn_Restart") + "\n" + Advance(0.1) + "\n" + State + "\n" + Click("btn_Pause") +
+                             "\n" + Click("btn_LevelSelect") + "\n" + State + "\n";
   const testing::ProcessResult run =
       testing::RunPellora({"--headless", "--data-dir", dataDir.string(), "--ad-fill-rate", "0"}, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -51,8 +51,8 @@ TEST(PanelsSessionTest, HintPauseAndAPaidSkipThroughTheButtons) {
   // A player who has played level 1 before, so its first-run lesson is not on the screen.
   std::filesystem::create_directories(data.Path() / "Data");
   std::ofstream(data.Path() / "Data" / "settings.json") << R"({"PLAYER_LESSON_LEARNT_1": 1})";
-  const testing::ProcessResult run = testing::RunPellora(
-      {"--headless", "--data-dir", (data.Path() / "Data").string(), "--ad-fill-rate", "0"}, input);
+  const testing::ProcessResult run =
+      testing::RunPellora({"--headless", "--data-dir", (data.Path() / "Data").string(), "--ad-fill-rate", "0"}, input);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::vector<json> answers;
   std::istringstream lines(run.out);

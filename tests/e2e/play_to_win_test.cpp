@@ -20,21 +20,20 @@ TEST(PlayToWinTest, TwoBallsAndTwoHolesPlayedToTheWin) {
   const std::filesystem::path dataDir = data.Path() / "Data";
   std::filesystem::create_directories(dataDir);
   testing::WriteBytes(dataDir / "settings.json", R"({"PLAYER_CURLEVEL": 2})");
-  const std::string script =
-      R"({"cmd":"advance","frames":5})"
-      "\n"
-      R"({"cmd":"swipe","direction":"Up"})"
-      "\n"
-      R"({"cmd":"advance","seconds":2})"
-      "\n"
-      R"({"cmd":"state"})"
-      "\n"
-      R"({"cmd":"swipe","direction":"Up"})"
-      "\n"
-      R"({"cmd":"advance","seconds":2})"
-      "\n"
-      R"({"cmd":"state"})"
-      "\n";
+  const std::string script = R"({"cmd":"advance","frames":5})"
+                             "\n"
+                             R"({"cmd":"swipe","direction":"Up"})"
+                             "\n"
+                             R"({"cmd":"advance","seconds":2})"
+                             "\n"
+                             R"({"cmd":"state"})"
+                             "\n"
+                             R"({"cmd":"swipe","direction":"Up"})"
+                             "\n"
+                             R"({"cmd":"advance","seconds":2})"
+                             "\n"
+                             R"({"cmd":"state"})"
+                             "\n";
   const testing::ProcessResult run =
       testing::RunPellora({"--headless", "--scene", "1", "--data-dir", dataDir.string()}, script);
   ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -18,7 +18,7 @@ using testing::RunPellora;
 using testing::TempFolder;
 
 std::vector<json> Session(const TempFolder& data, const std::vector<std::string>& script,
-                      std::vector<std::string> arguments = {}) {
+                          std::vector<std::string> arguments = {}) {
   std::string input;
   for (const std::string& line : script) input += line + "\n";
   arguments.insert(arguments.begin(), {"--headless", "--data-dir", (data.Path() / "Data").string()});
@@ -39,15 +39,16 @@ std::string ElementState(const json& state, const std::string& id) {
 
 TEST(SplashSessionTest, TheSplashShowsAnInterstitialOverTheGameThenTheBanner) {
   TempFolder data;
-  const std::vector<json> answers = Session(data, {
-                                                  R"({"cmd":"advance","seconds":3})",
-                                                  R"({"cmd":"state"})",
-                                                  R"({"cmd":"sample-ad","action":"watch"})",
-                                                  R"({"cmd":"advance","seconds":0.5})",
-                                                  R"({"cmd":"state"})",
-                                                  R"({"cmd":"sample-ad","action":"close"})",
-                                              },
-                                        {"--ad-fill-delay", "0.5"});
+  const std::vector<json> answers = Session(data,
+                                            {
+                                                R"({"cmd":"advance","seconds":3})",
+                                                R"({"cmd":"state"})",
+                                                R"({"cmd":"sample-ad","action":"watch"})",
+                                                R"({"cmd":"advance","seconds":0.5})",
+                                                R"({"cmd":"state"})",
+                                                R"({"cmd":"sample-ad","action":"close"})",
+                                            },
+                                            {"--ad-fill-delay", "0.5"});
   ASSERT_EQ(answers.size(), 6u);
   const json& during = answers[1]["state"];
   EXPECT_EQ(during["levelId"], 1);
@@ -78,10 +79,10 @@ TEST(SplashSessionTest, ARewardedVideoOnTheTestScreenIsWatchedOrClosedEarly) {
     TempFolder data;
     const std::vector<json> answers =
         Session(data,
-            {R"({"cmd":"advance","seconds":1})", R"({"cmd":"click","name":"buttonRewarded"})",
-             R"({"cmd":"advance","frames":1})", std::string(R"({"cmd":"sample-ad","action":")") + c.action + "\"}",
-             R"({"cmd":"state"})"},
-            {"--scene", "2", "--ad-fill-delay", "0.2", "--ad-seconds", "3", "--ad-reward-order", c.order});
+                {R"({"cmd":"advance","seconds":1})", R"({"cmd":"click","name":"buttonRewarded"})",
+                 R"({"cmd":"advance","frames":1})", std::string(R"({"cmd":"sample-ad","action":")") + c.action + "\"}",
+                 R"({"cmd":"state"})"},
+                {"--scene", "2", "--ad-fill-delay", "0.2", "--ad-seconds", "3", "--ad-reward-order", c.order});
     ASSERT_EQ(answers.size(), 5u);
     const json& state = answers[4]["state"];
     EXPECT_EQ(ElementState(state, "Rewarded"), "Destory") << c.action << " " << c.order;
@@ -95,17 +96,16 @@ TEST(SplashSessionTest, ARewardedVideoOnTheTestScreenIsWatchedOrClosedEarly) {
 TEST(SplashSessionTest, TheAdNetworkCommandSetsReadinessAndNamesWhatIsWrong) {
   TempFolder data;
   const std::vector<json> answers = Session(data, {
-                                                  R"({"cmd":"ad-network","fillRate":0,"ready":{"Rewarded":true}})",
-                                                  R"({"cmd":"ad-network","ready":{"Nope":true}})",
-                                                  R"({"cmd":"ad-network","fillRate":2})",
-                                                  R"({"cmd":"sample-ad","action":"watch"})",
-                                              });
+                                                      R"({"cmd":"ad-network","fillRate":0,"ready":{"Rewarded":true}})",
+                                                      R"({"cmd":"ad-network","ready":{"Nope":true}})",
+                                                      R"({"cmd":"ad-network","fillRate":2})",
+                                                      R"({"cmd":"sample-ad","action":"watch"})",
+                                                  });
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers[0]["ready"]["Rewarded"], true);
   EXPECT_EQ(answers[0]["ready"]["Banner"], false);
   EXPECT_NE(answers[1]["error"].get<std::string>().find("no placement \"Nope\""), std::string::npos) << answers[1];
-  EXPECT_NE(answers[2]["error"].get<std::string>().find("\"fillRate\" must be a number from 0 to 1"),
-            std::string::npos)
+  EXPECT_NE(answers[2]["error"].get<std::string>().find("\"fillRate\" must be a number from 0 to 1"), std::string::npos)
       << answers[2];
   EXPECT_EQ(answers[3]["error"], "sample-ad: no sample ad is up");
 }

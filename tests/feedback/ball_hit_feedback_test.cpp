@@ -36,7 +36,9 @@ class BallHitFeedbackTest : public testing::FeedbackFixture {
     levels_.curBall = striker_;
   }
 
-  Ball& AddBall(Vector3 position, const std::string& name) { return testing::MakeBall(engine_, levels_, position, name); }
+  Ball& AddBall(Vector3 position, const std::string& name) {
+    return testing::MakeBall(engine_, levels_, position, name);
+  }
 
   LevelManager levels_{engine_};
   Ball* striker_ = nullptr;

@@ -27,7 +27,8 @@ std::vector<double> Mono(const AudioClip& clip) {
 
 double Energy(const std::vector<double>& s, double from, double to) {
   double sum = 0.0;
-  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate)); ++i) {
+  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate));
+       ++i) {
     sum += s[i] * s[i];
   }
   return sum;
@@ -38,7 +39,8 @@ double PowerAt(const std::vector<double>& s, double frequency, double from, doub
   const double w = 2.0 * std::cos(6.283185307179586 * frequency / Rate);
   double a = 0.0;
   double b = 0.0;
-  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate)); ++i) {
+  for (auto i = static_cast<std::size_t>(from * Rate); i < std::min(s.size(), static_cast<std::size_t>(to * Rate));
+       ++i) {
     const double next = s[i] + w * a - b;
     b = a;
     a = next;

@@ -103,9 +103,10 @@ TEST(ScreenshotFolderTest, TheFolderSitsBesideTheDataFolder) {
     std::filesystem::path data;
     std::filesystem::path shots;
   };
-  for (const Case& c : std::vector<Case>{{"/home/p/.local/share/pellora/Data", "/home/p/.local/share/pellora/ScreenShot"},
-                                         {"/home/p/pellora/Data/", "/home/p/pellora/ScreenShot"},
-                                         {"save/Data", "save/ScreenShot"}}) {
+  for (const Case& c :
+       std::vector<Case>{{"/home/p/.local/share/pellora/Data", "/home/p/.local/share/pellora/ScreenShot"},
+                         {"/home/p/pellora/Data/", "/home/p/pellora/ScreenShot"},
+                         {"save/Data", "save/ScreenShot"}}) {
     EXPECT_EQ(ScreenCut::ScreenshotFolder(c.data), c.shots) << c.data;
   }
 }

@@ -38,7 +38,10 @@ TEST(VibrationTableTest, EachVibrationReachesTheServiceAsTheSwitchesAndTheDevice
       {"vibration off", false, true, true, VibrateManager::VibrateHard, {}},
       {"no vibrator", true, true, false, VibrateManager::VibrateHard, lookUp},
       {"wrapper switch off", true, false, true, VibrateManager::VibrateHard, lookUp},
-      {"pattern, wrapper switch off", true, false, true, [] { EasyVibro::Vibrate({0, 100, 50}, -1); },
+      {"pattern, wrapper switch off", true, false, true,
+       [] {
+         EasyVibro::Vibrate({0, 100, 50}, -1);
+       },
        then("vibrate([0 100 50], -1)")},
       {"pattern, no vibrator", true, true, false, [] { EasyVibro::Vibrate({100}, 0); }, lookUp},
       {"cancel", true, true, true, EasyVibro::Cancel, then("cancel()")},
@@ -67,8 +70,8 @@ TEST_F(VibrateManagerTest, TheDurationCrossesAsA64BitInteger) {
 TEST_F(VibrateManagerTest, TheServiceIsLookedUpOnceARun) {
   VibrateManager::VibrateMedium();
   VibrateManager::VibrateHard();
-  EXPECT_EQ(OsCalls(), (Calls{"getSystemService(vibrator)", "hasVibrator()", "vibrate(30)", "hasVibrator()",
-                              "vibrate(50)"}));
+  EXPECT_EQ(OsCalls(),
+            (Calls{"getSystemService(vibrator)", "hasVibrator()", "vibrate(30)", "hasVibrator()", "vibrate(50)"}));
 }
 
 // An OS with no vibrator service at all, as a desktop has.

@@ -29,7 +29,8 @@ TEST_F(GameManagerTest, WritesGameStartOnceBeforeTheFirstLoad) {
   const auto start = std::find(lines.begin(), lines.end(), ">>>>>>>>>>>>Game Start");
   ASSERT_NE(start, lines.end());
   EXPECT_EQ(std::count(lines.begin(), lines.end(), ">>>>>>>>>>>>Game Start"), 1);
-  const auto load = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Cannot load level 1", 0) == 0; });
+  const auto load = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.rfind("Cannot load level 1", 0) == 0; });
   ASSERT_NE(load, lines.end());
   EXPECT_LT(start, load);
 }

@@ -86,8 +86,8 @@ class GameSceneFixture : public ::testing::Test {
   // and `extra` appended to its children.
   static std::string LevelWithTiles(const std::string& tiles, const std::string& extra = "",
                                     const std::string& hintDir = "[]") {
-    return R"({"name": "L", "components": [{"type": "Level", "hintDir": )" + hintDir +
-           R"(}], "children": [)" + tiles + extra + "]}";
+    return R"({"name": "L", "components": [{"type": "Level", "hintDir": )" + hintDir + R"(}], "children": [)" + tiles +
+           extra + "]}";
   }
 
  private:

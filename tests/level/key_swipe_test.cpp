@@ -87,11 +87,10 @@ TEST_F(KeySwipeTest, EachKeyRollsTheBallWhereTheSwipeOfItsDirectionDoes) {
     bool moves;
   };
   const Case cases[] = {
-      {"Up", UpOrDown, "Up", true},          {"W", UpOrDown, "Up", true},
-      {"Down", UpOrDown, "Down", true},      {"S", UpOrDown, "Down", true},
-      {"Left", LeftOrRight, "Left", true},   {"A", LeftOrRight, "Left", true},
-      {"Right", LeftOrRight, "Right", true}, {"D", LeftOrRight, "Right", true},
-      {"Left", UpOrDown, "Left", false},     {"W", LeftOrRight, "Up", false},
+      {"Up", UpOrDown, "Up", true},          {"W", UpOrDown, "Up", true},         {"Down", UpOrDown, "Down", true},
+      {"S", UpOrDown, "Down", true},         {"Left", LeftOrRight, "Left", true}, {"A", LeftOrRight, "Left", true},
+      {"Right", LeftOrRight, "Right", true}, {"D", LeftOrRight, "Right", true},   {"Left", UpOrDown, "Left", false},
+      {"W", LeftOrRight, "Up", false},
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.key) + " on " + (c.level == UpOrDown ? "UpOrDown" : "LeftOrRight");

@@ -177,7 +177,6 @@ TEST_F(LevelEndTest, ABallPushedOffTheBoardLosesTheLevelAfterOneAndAHalfSeconds)
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 1);
 }
 
-
 // One end per board: what the player does in the waits after a decided end.
 class OneLevelEndTest : public LevelEndTest {
  protected:
@@ -199,9 +198,10 @@ TEST_F(OneLevelEndTest, TheDecidedEndNamesItsOutcomeAndWhyALevelWasLost) {
     std::string level;
     LevelEnd end;
   };
-  for (const Case& c : {Case{"won", Level(false), {LevelOutcome::Won, std::nullopt}},
-                        Case{"hole left empty", Level(true), {LevelOutcome::Lost, LossReason::HoleLeftEmpty}},
-                        Case{"ball left the board", PushOffTheBoard, {LevelOutcome::Lost, LossReason::BallLeftBoard}}}) {
+  for (const Case& c :
+       {Case{"won", Level(false), {LevelOutcome::Won, std::nullopt}},
+        Case{"hole left empty", Level(true), {LevelOutcome::Lost, LossReason::HoleLeftEmpty}},
+        Case{"ball left the board", PushOffTheBoard, {LevelOutcome::Lost, LossReason::BallLeftBoard}}}) {
     WriteLevel(2, c.level);
     Boot(2);
     EXPECT_EQ(GameManager::Instance()->DecidedEnd(), nullptr) << c.name;
@@ -251,9 +251,9 @@ TEST_F(OneLevelEndTest, ASkipOrASecondEndInTheSuccessWaitPaysAndAdvancesOnce) {
     const char* name;
     void (*secondEnd)(GameManager&);
   };
-  for (const Case& c : {Case{"skip", [](GameManager& gm) { gm.LevelSuccess(); }},
-                        Case{"slip", [](GameManager& gm) { gm.LevelFail(); }},
-                        Case{"drop", [](GameManager& gm) { gm.CheckLevelEnd(); }}}) {
+  for (const Case& c :
+       {Case{"skip", [](GameManager& gm) { gm.LevelSuccess(); }}, Case{"slip", [](GameManager& gm) { gm.LevelFail(); }},
+        Case{"drop", [](GameManager& gm) { gm.CheckLevelEnd(); }}}) {
     WriteLevel(1, Level(false));
     Boot(1);
     ASSERT_LT(RollIntoTheHole(), 120) << c.name;

@@ -17,7 +17,8 @@ namespace {
 using testing::GameSceneFixture;
 
 std::string StraightTile(float x, float z) {
-  return R"({"template": "Board/Tile_Straight", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) + "]}";
+  return R"({"template": "Board/Tile_Straight", "position": [)" + std::to_string(x) + ", 0, " + std::to_string(z) +
+         "]}";
 }
 std::string Object(const char* tmpl, float x, float z) {
   return std::string(R"(, {"template": ")") + tmpl + R"(", "position": [)" + std::to_string(x) + ", 0, " +
@@ -75,12 +76,17 @@ TEST_F(LevelManagerTest, FramesTheCameraAndBackdropOverTheBoard) {
   };
   std::string grid;
   for (int x = 0; x < 5; ++x) {
-    for (int z = 0; z < 7; ++z) grid += (grid.empty() ? "" : ", ") + StraightTile(static_cast<float>(x), static_cast<float>(z));
+    for (int z = 0; z < 7; ++z)
+      grid += (grid.empty() ? "" : ", ") + StraightTile(static_cast<float>(x), static_cast<float>(z));
   }
   const Case cases[] = {
       // A small board is framed as if it were 3.5 tiles across, so its tiles stay a sensible size.
-      {"one tile", StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f) + Object("Board/Hole", 2, 5), {2, 0, 5}, 1,
-       0, 2.0f / 3.5f},
+      {"one tile",
+       StraightTile(2, 5) + Object("Board/PlayerBall", 2, 4.5f) + Object("Board/Hole", 2, 5),
+       {2, 0, 5},
+       1,
+       0,
+       2.0f / 3.5f},
       {"5 x 7 board", grid + Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 4, 6), {2, 0, 3}, 5, 6, 1.0f},
   };
   for (const Case& c : cases) {
@@ -123,9 +129,9 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
     bool finished;
   };
   const StepCase steps[] = {
-      {BallState::Move, BallState::Move, false},     {BallState::Move, BallState::SlowDown, false},
-      {BallState::Idle, BallState::Move, true},      {BallState::Move, BallState::DropIn, true},
-      {BallState::SlipAway, BallState::Move, true},  {BallState::SlowDown, BallState::WrongInput, true},
+      {BallState::Move, BallState::Move, false},    {BallState::Move, BallState::SlowDown, false},
+      {BallState::Idle, BallState::Move, true},     {BallState::Move, BallState::DropIn, true},
+      {BallState::SlipAway, BallState::Move, true}, {BallState::SlowDown, BallState::WrongInput, true},
   };
   for (const StepCase& c : steps) {
     levels().balls[0]->mState = c.first;

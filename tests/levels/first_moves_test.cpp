@@ -44,7 +44,9 @@ TEST_P(FirstMovesTest, TheSolversOutcomeOfEveryFirstSwipeIsWhatAPlayerGets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstMovesTest, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace pellora

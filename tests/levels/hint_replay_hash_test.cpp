@@ -33,7 +33,9 @@ TEST_P(HintReplayHash, IsAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, HintReplayHash, ::testing::Range(1, PlayerData::LevelCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace pellora

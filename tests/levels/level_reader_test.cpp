@@ -23,7 +23,8 @@ std::string Text(const std::filesystem::path& file) {
 // boards with every kind of tile.
 TEST(LevelReaderTest, ReadsBackWhatTheToolWrites) {
   for (int n = 1; n <= 50; ++n) {
-    const std::filesystem::path file = std::filesystem::path(PELLORA_SOURCE_LEVELS) / ("Level_" + std::to_string(n) + ".json");
+    const std::filesystem::path file =
+        std::filesystem::path(PELLORA_SOURCE_LEVELS) / ("Level_" + std::to_string(n) + ".json");
     std::string error;
     const std::optional<levels::LevelSpec> level = levels::ReadLevel(file, error);
     ASSERT_TRUE(level) << error;
@@ -63,13 +64,17 @@ TEST(LevelReaderTest, NamesTheFileAndTheFault) {
   } cases[] = {
       {"not JSON", "{ \"name\": ", "parse error"},
       {"a hint that is no direction", level(R"("Sideways")", tile + "," + player), "\"Sideways\", not a direction"},
-      {"a child of another kind", level("", tile + "," + player + R"(, { "template": "Board/Spring", "position": [0, 0, 0] })"),
+      {"a child of another kind",
+       level("", tile + "," + player + R"(, { "template": "Board/Spring", "position": [0, 0, 0] })"),
        "\"Board/Spring\""},
-      {"a turn point off the edges", level("", R"({ "name": "Tile_Junction", "position": [0, 0, 0], "components": [{ "type": "Tile", "paths": [
+      {"a turn point off the edges",
+       level("", R"({ "name": "Tile_Junction", "position": [0, 0, 0], "components": [{ "type": "Tile", "paths": [
           { "type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, 0.5]] },
-          { "type": "Turn", "checkPoints": [[0, 0, -0.4], [0.5, 0, 0]] }] }] },)" + player),
+          { "type": "Turn", "checkPoints": [[0, 0, -0.4], [0.5, 0, 0]] }] }] },)" +
+                     player),
        "not a tile edge's middle"},
-      {"a quarter turn and a bit", level("", R"({ "template": "Board/Tile_Turn", "position": [0, 0, 0], "rotation": [0, 45, 0] },)" + player),
+      {"a quarter turn and a bit",
+       level("", R"({ "template": "Board/Tile_Turn", "position": [0, 0, 0], "rotation": [0, 45, 0] },)" + player),
        "not a multiple of 90"},
       {"no player ball", level("", tile), "not exactly one player ball"},
       {"two player balls", level("", tile + "," + player + "," + player), "not exactly one player ball"},

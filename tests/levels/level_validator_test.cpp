@@ -22,7 +22,8 @@ const std::string Player = R"({"template": "Board/PlayerBall", "position": [0, 0
 const std::string Goal = R"(, {"template": "Board/Hole", "position": [0, 0, 2]})";
 
 std::string Custom(const std::string& paths, const std::string& position = "[0, 0, 3]") {
-  return R"({"name": "Odd", "position": )" + position + R"(, "components": [{"type": "Tile", "paths": [)" + paths + "]}]},";
+  return R"({"name": "Odd", "position": )" + position + R"(, "components": [{"type": "Tile", "paths": [)" + paths +
+         "]}]},";
 }
 
 // The player ball at its usual place with more keys of its own.
@@ -53,7 +54,8 @@ TEST_P(LevelValidatorTest, TheGameRefusesTheLevelAndSaysWhy) {
   std::string error;
   EXPECT_FALSE(rig.Load(1, error));
   EXPECT_FALSE(rig.Levels().curLevel) << "nothing of the level stays in play";
-  EXPECT_NE(error.find(std::string("Cannot load level 1: Levels/Level_1.json: ") + GetParam().message), std::string::npos)
+  EXPECT_NE(error.find(std::string("Cannot load level 1: Levels/Level_1.json: ") + GetParam().message),
+            std::string::npos)
       << error;
   EXPECT_EQ(error.find('\n'), error.size() - 1) << "one fault, one line: " << error;
 }
@@ -61,45 +63,60 @@ TEST_P(LevelValidatorTest, TheGameRefusesTheLevelAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     OneFaultEach, LevelValidatorTest,
     ::testing::Values(
-        Broken{"TileOffTheGrid", R"({"template": "Board/Tile_Straight", "position": [3.5, 0, 0]},)" + Track + Player + Goal,
+        Broken{"TileOffTheGrid",
+               R"({"template": "Board/Tile_Straight", "position": [3.5, 0, 0]},)" + Track + Player + Goal,
                "children[0] Tile_Straight at (3.5, 0, 0): a tile's centre must have whole-number X and Z at y = 0"},
         Broken{"TileRaised", R"({"template": "Board/Tile_Straight", "position": [3, 1, 0]},)" + Track + Player + Goal,
                "children[0] Tile_Straight at (3, 1, 0): a tile's centre must have whole-number X and Z at y = 0"},
         Broken{"TileTurnedByFortyFive",
-               R"({"template": "Board/Tile_Straight", "position": [3, 0, 0], "rotation": [0, 45, 0]},)" + Track + Player + Goal,
-               "children[0] Tile_Straight at (3, 0, 0): a tile may only be rotated by a multiple of 90 degrees about the vertical axis"},
+               R"({"template": "Board/Tile_Straight", "position": [3, 0, 0], "rotation": [0, 45, 0]},)" + Track +
+                   Player + Goal,
+               "children[0] Tile_Straight at (3, 0, 0): a tile may only be rotated by a multiple of 90 degrees about "
+               "the vertical axis"},
         Broken{"TileTilted",
-               R"({"template": "Board/Tile_Straight", "position": [3, 0, 0], "rotation": [90, 0, 0]},)" + Track + Player + Goal,
+               R"({"template": "Board/Tile_Straight", "position": [3, 0, 0], "rotation": [90, 0, 0]},)" + Track +
+                   Player + Goal,
                "children[0] Tile_Straight at (3, 0, 0): a tile may only be rotated by a multiple of 90 degrees"},
-        Broken{"TwoTilesOnOnePlace", Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 1]},)" + Player + Goal,
-               "children[3] Tile_Straight at (0, 0, 1): lies on the same place as children[1] Tile_Straight at (0, 0, 1)"},
+        Broken{
+            "TwoTilesOnOnePlace",
+            Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 1]},)" + Player + Goal,
+            "children[3] Tile_Straight at (0, 0, 1): lies on the same place as children[1] Tile_Straight at (0, 0, 1)"},
         Broken{"StraightWithCoincidingEnds",
                Track + Custom(R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, -0.5]]})") + Player + Goal,
-               "children[3] Odd at (0, 0, 3): straight segment 0: its ends coincide at (0, 0, -0.5), so it has fewer than two points"},
+               "children[3] Odd at (0, 0, 3): straight segment 0: its ends coincide at (0, 0, -0.5), so it has fewer "
+               "than two points"},
         Broken{"StraightEndInsideTheTile",
                Track + Custom(R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0, 0, 0.25]]})") + Player + Goal,
-               "children[3] Odd at (0, 0, 3): straight segment 0: its ends (0, 0, -0.5) and (0, 0, 0.25) must be midpoints of the tile's edges"},
+               "children[3] Odd at (0, 0, 3): straight segment 0: its ends (0, 0, -0.5) and (0, 0, 0.25) must be "
+               "midpoints of the tile's edges"},
         Broken{"DiagonalStraight",
                Track + Custom(R"({"type": "Straight", "checkPoints": [[0, 0, -0.5], [0.5, 0, 0]]})") + Player + Goal,
-               "children[3] Odd at (0, 0, 3): straight segment 0 from (0, 0, -0.5) to (0.5, 0, 0) is not parallel to X or Z"},
+               "children[3] Odd at (0, 0, 3): straight segment 0 from (0, 0, -0.5) to (0.5, 0, 0) is not parallel to X "
+               "or Z"},
         Broken{"TurnWithOtherCheckPoints",
                Track + Custom(R"({"type": "Turn", "checkPoints": [[0, 0, -0.5], [-0.5, 0, 0]]})") + Player + Goal,
-               "children[3] Odd at (0, 0, 3): turn segment 0: check points must be (0, 0, -0.5) and (0.5, 0, 0), got (0, 0, -0.5) and (-0.5, 0, 0)"},
-        Broken{"EndMeetingNothing", Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 3], "rotation": [0, 90, 0]},)" + Player + Goal,
-               "children[2] Tile_Straight at (0, 0, 2): segment 0 ends at (0, 0, 2.5), where the neighbouring children[3] "
-               "Tile_Straight at (0, 0, 3) has no segment end"},
+               "children[3] Odd at (0, 0, 3): turn segment 0: check points must be (0, 0, -0.5) and (0.5, 0, 0), got "
+               "(0, 0, -0.5) and (-0.5, 0, 0)"},
+        Broken{
+            "EndMeetingNothing",
+            Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 3], "rotation": [0, 90, 0]},)" + Player +
+                Goal,
+            "children[2] Tile_Straight at (0, 0, 2): segment 0 ends at (0, 0, 2.5), where the neighbouring children[3] "
+            "Tile_Straight at (0, 0, 3) has no segment end"},
         Broken{"NoPlayer", Track + R"({"template": "Board/Ball", "position": [0, 0, -0.5]})" + Goal,
                "balls: no ball carries Player; exactly one must"},
         Broken{"TwoPlayers", Track + Player + R"(, {"template": "Board/PlayerBall", "position": [0, 0, 0.5]})" + Goal,
                "balls: 2 balls carry Player, exactly one must"},
         Broken{"BallBetweenEnds", Track + R"({"template": "Board/PlayerBall", "position": [0, 0, 0]})" + Goal,
                "children[3] PlayerBall at (0, 0, 0): a ball must rest on a segment end, and (0, 0, 0) is none"},
-        Broken{"TwoBallsOnOnePoint", Track + Player + R"(, {"template": "Board/Ball", "position": [0, 0, -0.5]})" + Goal,
+        Broken{"TwoBallsOnOnePoint",
+               Track + Player + R"(, {"template": "Board/Ball", "position": [0, 0, -0.5]})" + Goal,
                "children[4] Ball at (0, 0, -0.5): rests on the same point as children[3] PlayerBall at (0, 0, -0.5)"},
-        Broken{"HoleAtATurnsCentre",
-               Track + R"({"template": "Board/Tile_Turn", "position": [2, 0, 0], "rotation": [0, 180, 0]},)" + Player +
-                   R"(, {"template": "Board/Hole", "position": [2, 0, 0]})",
-               "children[5].children[1] Goal at (2, 0, 0): a hole must lie on a segment's path, and (2, 0, 0) is on none"},
+        Broken{
+            "HoleAtATurnsCentre",
+            Track + R"({"template": "Board/Tile_Turn", "position": [2, 0, 0], "rotation": [0, 180, 0]},)" + Player +
+                R"(, {"template": "Board/Hole", "position": [2, 0, 0]})",
+            "children[5].children[1] Goal at (2, 0, 0): a hole must lie on a segment's path, and (2, 0, 0) is on none"},
         Broken{"NoHoles", Track + Player, "holes: the level has none; it needs at least one, or it never ends"},
         Broken{"PlayerOnAHole", Track + Player + R"(, {"template": "Board/Hole", "position": [0, 0, -0.5]})",
                "children[3] PlayerBall at (0, 0, -0.5): starts on children[4].children[1] Goal at (0, 0, -0.5), so it "
@@ -113,15 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
                "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 5;"},
         Broken{"BallWithoutCollider",
                Track + R"({"name": "Bare", "tag": "Ball", "position": [0, 0, -0.5],
-                           "components": [{"type": "Ball"}, {"type": "Player"}]})" + Goal,
+                           "components": [{"type": "Ball"}, {"type": "Player"}]})" +
+                   Goal,
                "children[3] Bare at (0, 0, -0.5): a ball needs a SphereCollider that is no trigger"},
         Broken{"InactiveBall",
                Track + Player + R"(, {"template": "Board/Ball", "position": [0, 0, 0.5], "active": false})" + Goal,
                "children[4] Ball at (0, 0, 0.5): is inactive, so the game would leave it out of play"},
-        Broken{"InactiveTile",
-               Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 3], "active": false},)" + Player +
-                   Goal,
-               "children[3] Tile_Straight at (0, 0, 3): is inactive, so the game would leave it out of play"},
+        Broken{
+            "InactiveTile",
+            Track + R"({"template": "Board/Tile_Straight", "position": [0, 0, 3], "active": false},)" + Player + Goal,
+            "children[3] Tile_Straight at (0, 0, 3): is inactive, so the game would leave it out of play"},
         Broken{"InactiveHole",
                Track + Player + Goal + R"(, {"template": "Board/Hole", "position": [0, 0, 1], "active": false})",
                "children[5].children[1] Goal at (0, 0, 1): is inactive, so the game would leave it out of play"},
@@ -143,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelValidatorRootTest, ARootMovedOffTheOriginIsRefused) {
   const testing::ScratchLevels resources;
-  resources.Write(1, R"({"name": "L", "position": [1, 0, 0], "components": [{"type": "Level"}], "children": [)" + Track +
-                         Player + Goal + "]}");
+  resources.Write(1, R"({"name": "L", "position": [1, 0, 0], "components": [{"type": "Level"}], "children": [)" +
+                         Track + Player + Goal + "]}");
   levels::LevelRig rig(resources.Root());
   std::string error;
   EXPECT_FALSE(rig.Load(1, error));

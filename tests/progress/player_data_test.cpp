@@ -130,8 +130,7 @@ TEST_F(PlayerDataTest, AStoredSkinThatDoesNotExistFallsBackToSkinOne) {
     EXPECT_EQ(player().CurSkinID(), 1);
     EXPECT_EQ(prefs().GetInt("PLAYER_CURSKIN", -1), 1) << "the store is repaired";
     const auto& lines = engine().GetLog().Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "Skin " + std::to_string(bad) + " does not exist: using skin 1"),
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Skin " + std::to_string(bad) + " does not exist: using skin 1"),
               1);
   }
 }

@@ -99,7 +99,8 @@ TEST_F(PlayerSkinTest, OnlyThePlayerBallWearsTheSkin) {
     RunFrames(1);
     EXPECT_EQ(MainTexture(), SkinTexture(id));
     const GameObject& other = OtherVisual();
-    EXPECT_NE(other.GetComponent<MeshRenderer>()->sharedMaterial, Visual().GetComponent<MeshRenderer>()->sharedMaterial);
+    EXPECT_NE(other.GetComponent<MeshRenderer>()->sharedMaterial,
+              Visual().GetComponent<MeshRenderer>()->sharedMaterial);
     EXPECT_EQ(other.GetComponent<MeshRenderer>()->sharedMaterial->GetTexture("_MainTex"), neutral);
     EXPECT_EQ(other.GetComponent<MeshFilter>()->mesh, Model("CommonMesh"));
   }

@@ -15,7 +15,8 @@ namespace {
 
 const std::uint8_t* At(const Texture& picture, int x, int y) {
   return &picture.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                          static_cast<std::size_t>(x)) * 4];
+                          static_cast<std::size_t>(x)) *
+                         4];
 }
 
 // A plain texture shows as a lit ball: clear corners, a soft rim, darker to the lower right

@@ -12,7 +12,8 @@ namespace {
 // Inputs the fuzzers found. A number beyond a double's range is refused like any other bad
 // JSON instead of escaping the reader as a different exception.
 TEST(FuzzRegressionTest, CommandWithAHugeNumberIsACommandError) {
-  for (const char* line : {R"({"cmd":"swipe","from":[540e960],"to":[740,960]})", R"({"cmd":"advance","frames":1e400})"}) {
+  for (const char* line :
+       {R"({"cmd":"swipe","from":[540e960],"to":[740,960]})", R"({"cmd":"advance","frames":1e400})"}) {
     EXPECT_THROW(ParseCommand(line), CommandError) << line;
   }
 }

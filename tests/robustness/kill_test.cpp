@@ -56,8 +56,8 @@ std::string Describe(const Progress& p) {
     if (!skins.empty()) skins += ',';
     skins += std::to_string(id);
   }
-  return "level " + std::to_string(p.level) + ", " + std::to_string(p.coin) + " coins, skin " +
-         std::to_string(p.skin) + " of {" + skins + "}";
+  return "level " + std::to_string(p.level) + ", " + std::to_string(p.coin) + " coins, skin " + std::to_string(p.skin) +
+         " of {" + skins + "}";
 }
 
 // What one run does to the progress, in order; each step reaches the store whole or not at all.
@@ -109,31 +109,52 @@ std::vector<Progress> StatesThatExisted(const Progress& from) {
 // From the first scene, so that the ad service runs: three videos watched in the skin panel, a
 // skin bought, then the shipped level's shortest solution, and quit.
 std::string RunScript(int level) {
-  std::string script = R"({"cmd":"ad-network","fillRate":1,"fillDelay":0.2,"adSeconds":0.2})" "\n"
-                       R"({"cmd":"advance","seconds":2})" "\n"
-                       R"({"cmd":"sample-ad","action":"close"})" "\n"
-                       R"({"cmd":"advance","seconds":2})" "\n"
-                       R"({"cmd":"click","name":"btn_Skin"})" "\n";
+  std::string script = R"({"cmd":"ad-network","fillRate":1,"fillDelay":0.2,"adSeconds":0.2})"
+                       "\n"
+                       R"({"cmd":"advance","seconds":2})"
+                       "\n"
+                       R"({"cmd":"sample-ad","action":"close"})"
+                       "\n"
+                       R"({"cmd":"advance","seconds":2})"
+                       "\n"
+                       R"({"cmd":"click","name":"btn_Skin"})"
+                       "\n";
   for (int i = 0; i < VideosPerRun; ++i) {
-    script += R"({"cmd":"click","name":"btn_WatchAd"})" "\n"
-              R"({"cmd":"advance","frames":2})" "\n"
-              R"({"cmd":"sample-ad","action":"watch"})" "\n"
-              R"({"cmd":"advance","seconds":1})" "\n";
+    script += R"({"cmd":"click","name":"btn_WatchAd"})"
+              "\n"
+              R"({"cmd":"advance","frames":2})"
+              "\n"
+              R"({"cmd":"sample-ad","action":"watch"})"
+              "\n"
+              R"({"cmd":"advance","seconds":1})"
+              "\n";
   }
-  script += R"({"cmd":"click","name":"btn_UnlockRandom"})" "\n"
-            R"({"cmd":"advance","frames":2})" "\n"
-            R"({"cmd":"click","name":"btn_Return"})" "\n";
+  script += R"({"cmd":"click","name":"btn_UnlockRandom"})"
+            "\n"
+            R"({"cmd":"advance","frames":2})"
+            "\n"
+            R"({"cmd":"click","name":"btn_Return"})"
+            "\n";
   std::ifstream in(fs::path(PELLORA_RESOURCE_DIR) / "Levels" / ("Level_" + std::to_string(level) + ".json"));
   const json levelJson = json::parse(in);
   for (const json& component : levelJson["components"]) {
     if (component.value("type", "") != "Level") continue;
     for (const json& dir : component["hintDir"]) {
-      script += R"({"cmd":"swipe","direction":)" + dir.dump() + "}\n" R"({"cmd":"advance","seconds":2})" "\n";
+      script += R"({"cmd":"swipe","direction":)" + dir.dump() +
+                "}\n"
+                R"({"cmd":"advance","seconds":2})"
+                "\n";
     }
   }
   // Every third level's win waits behind an interstitial until it is closed.
-  return script + R"({"cmd":"sample-ad","action":"close"})" "\n" R"({"cmd":"advance","seconds":1})" "\n"
-                  R"({"cmd":"state"})" "\n" R"({"cmd":"quit"})" "\n";
+  return script + R"({"cmd":"sample-ad","action":"close"})"
+                  "\n"
+                  R"({"cmd":"advance","seconds":1})"
+                  "\n"
+                  R"({"cmd":"state"})"
+                  "\n"
+                  R"({"cmd":"quit"})"
+                  "\n";
 }
 
 // When to kill: `delay` after the start, or after the game has saved `afterSaves` times.
@@ -236,8 +257,9 @@ RunOutcome RunAndKill(const std::vector<std::string>& arguments, const fs::path&
 }
 
 Progress Restart(const fs::path& dataDir) {
-  const testing::ProcessResult run = testing::RunPellora(
-      {"--headless", "--scene", "1", "--data-dir", dataDir.string()}, R"({"cmd":"state"})" "\n");
+  const testing::ProcessResult run =
+      testing::RunPellora({"--headless", "--scene", "1", "--data-dir", dataDir.string()}, R"({"cmd":"state"})"
+                                                                                          "\n");
   if (run.exitCode != 0) throw std::runtime_error("restart failed: " + run.err);
   const json state = json::parse(run.out.substr(0, run.out.find('\n')))["state"];
   Progress progress{state["CurLevel"].get<int>(), state["Coin"].get<int>(), state["CurSkinID"].get<int>(), {}};
@@ -291,10 +313,11 @@ TEST(KillTest, AGameKilledWhileBuyingAndWinningKeepsAStateThatExisted) {
                                        : KillPlan{microseconds(shortly(random)), 1 + afterSave++ % whole.saves};
     const RunOutcome run = RunAndKill(arguments, dataDir, RunScript(before.level), plan);
     killed += run.killed ? 1 : 0;
-    const std::string when = plan.afterSaves == INT_MAX
-                                 ? "run " + std::to_string(i) + " (left to end)"
-                                 : "kill " + std::to_string(i) + " (" + std::to_string(plan.delay.count()) + " us after " +
-                                       (plan.afterSaves == 0 ? "the start" : "save " + std::to_string(plan.afterSaves)) + ")";
+    const std::string when =
+        plan.afterSaves == INT_MAX
+            ? "run " + std::to_string(i) + " (left to end)"
+            : "kill " + std::to_string(i) + " (" + std::to_string(plan.delay.count()) + " us after " +
+                  (plan.afterSaves == 0 ? "the start" : "save " + std::to_string(plan.afterSaves)) + ")";
 
     std::string fault;
     ASSERT_TRUE(ParseSettings(testing::ReadBytes(file), &fault).has_value())

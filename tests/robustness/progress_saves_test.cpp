@@ -41,8 +41,8 @@ class ProgressSavesTest : public testing::SelectPanelsFixture {
   void BootWith(const SettingsMap& stored) {
     Boot(stored.at("PLAYER_CURLEVEL"));
     PlayerData::GetInstance().AddCoin(stored.at("PLAYER_COIN"));
-    engine().SetPrefs(std::make_unique<SettingsStore>(std::make_unique<RecordingStorage>(stored, saves_),
-                                                      engine().GetLog()));
+    engine().SetPrefs(
+        std::make_unique<SettingsStore>(std::make_unique<RecordingStorage>(stored, saves_), engine().GetLog()));
   }
 
   std::shared_ptr<Saves> saves_ = std::make_shared<Saves>();

@@ -21,7 +21,8 @@ TEST(ScriptFileTest, AScriptThatCannotBeReadIsNamedWithStatusTwoAndNothingIsWrit
   const fs::path aFolder = folder.Path() / "scripts";
   fs::create_directories(aFolder);
   const fs::path locked = folder.Path() / "locked.jsonl";
-  testing::WriteBytes(locked, R"({"cmd":"quit"})" "\n");
+  testing::WriteBytes(locked, R"({"cmd":"quit"})"
+                              "\n");
   fs::permissions(locked, fs::perms::none);
 
   struct Case {

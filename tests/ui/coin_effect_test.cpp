@@ -114,7 +114,8 @@ TEST_F(CoinEffectTest, CoinsLandOnTheCounterOnEveryScreenShape) {
     ASSERT_EQ(flights.size(), 1u);
     const ScreenBox counter = BoxOnScreen(*engine().Find("image_Coin"));
     const Vector3 landed = ui().gameObject().GetComponent<UiRoot>()->LocalToScreen(flights[0].last);
-    EXPECT_TRUE(landed.x > counter.xMin && landed.x < counter.xMax && landed.y > counter.yMin && landed.y < counter.yMax)
+    EXPECT_TRUE(landed.x > counter.xMin && landed.x < counter.xMax && landed.y > counter.yMin &&
+                landed.y < counter.yMax)
         << c.width << " x " << c.height << ": landed at " << landed.x << ", " << landed.y;
   }
 }

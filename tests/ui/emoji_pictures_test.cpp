@@ -13,7 +13,8 @@ namespace {
 
 const std::uint8_t* At(const Texture& picture, int x, int y) {
   return &picture.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                          static_cast<std::size_t>(x)) * 4];
+                          static_cast<std::size_t>(x)) *
+                         4];
 }
 
 // The panels' eight faces, drawn when loaded: round on a clear square, warm when won and cool

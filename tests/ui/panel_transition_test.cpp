@@ -20,8 +20,10 @@ struct Case {
   Panel panel;
   const char* button;
 };
-constexpr Case cases[] = {{Panel::StartPanel, "btn_Sound"},     {Panel::SkinPanel, "btn_WatchAd"},
-                          {Panel::RestartPanel, "btn_WatchAd"}, {Panel::LevelFinishPanel, "btn_NextLevel"},
+constexpr Case cases[] = {{Panel::StartPanel, "btn_Sound"},
+                          {Panel::SkinPanel, "btn_WatchAd"},
+                          {Panel::RestartPanel, "btn_WatchAd"},
+                          {Panel::LevelFinishPanel, "btn_NextLevel"},
                           {Panel::AdNotLodedPanel, "btn_OK"}};
 
 TEST_F(PanelTransitionTest, APanelTakesTapsTheMomentItIsShownWhileItsCardGrowsIn) {

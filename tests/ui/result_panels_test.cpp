@@ -32,7 +32,10 @@ TEST_F(ResultPanelsTest, EveryPictureAndWordComesUpAndNoOtherPicture) {
     const char* prefix;
   };
   const Case cases[] = {
-      {Panel::LevelFinishPanel, "text_Congratulations", {"Fabulous", "Great", "Fantastic", "Amazing"}, "Emojis/emoji_completed"},
+      {Panel::LevelFinishPanel,
+       "text_Congratulations",
+       {"Fabulous", "Great", "Fantastic", "Amazing"},
+       "Emojis/emoji_completed"},
       {Panel::RestartPanel, "text_Fail", {"Almost", "Nearly", "Fail"}, "Emojis/emoji_failed"},
   };
   Boot(1);
@@ -63,9 +66,10 @@ TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
     const char* on;
     const char* off;
   };
-  const Case cases[] = {{"btn_Sound", AudioManager::HasSound, "soundImage", "notSoundImage"},
-                        {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"},
-                        {"btn_Motion", [] { return !EffectManager::ReducedMotion(); }, "motionImage", "notMotionImage"}};
+  const Case cases[] = {
+      {"btn_Sound", AudioManager::HasSound, "soundImage", "notSoundImage"},
+      {"btn_Vibrate", VibrateManager::IsVibrate, "vibrateImage", "notVibrateImage"},
+      {"btn_Motion", [] { return !EffectManager::ReducedMotion(); }, "motionImage", "notMotionImage"}};
   Boot(1);
   ui().ShowPanel(Panel::StartPanel, true);
   const GameObject& panel = PanelObject(Panel::StartPanel);

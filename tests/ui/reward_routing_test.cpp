@@ -25,12 +25,10 @@ TEST_F(RewardRoutingTest, AVideoPaysThePanelThatAskedForItOnceInEitherRewardOrde
     int curLevel;
   };
   for (const RewardOrder order : {RewardOrder::BeforeClose, RewardOrder::AfterClose}) {
-    for (const Case& c : {Case{"skin video, failure panel opening", Panel::SkinPanel, "btn_WatchAd",
-                               Panel::RestartPanel, 200, 5},
-                          Case{"failure video, skin panel open", Panel::RestartPanel, "btn_WatchAd",
-                               Panel::SkinPanel, 200, 5},
-                          Case{"skip video, failure panel opening", Panel::MainPanel, "btn_Skip",
-                               Panel::RestartPanel, 20, 6}}) {
+    for (const Case& c :
+         {Case{"skin video, failure panel opening", Panel::SkinPanel, "btn_WatchAd", Panel::RestartPanel, 200, 5},
+          Case{"failure video, skin panel open", Panel::RestartPanel, "btn_WatchAd", Panel::SkinPanel, 200, 5},
+          Case{"skip video, failure panel opening", Panel::MainPanel, "btn_Skip", Panel::RestartPanel, 20, 6}}) {
       const std::string name = std::string(c.name) + (order == RewardOrder::BeforeClose ? ", before" : ", after");
       BootWithAds(5, order);
       PlayerData& player = PlayerData::GetInstance();

@@ -75,7 +75,8 @@ class ScreenLayoutTest : public UiSceneFixture, public ::testing::WithParamInter
   std::vector<Placed> Controls() {
     std::vector<Placed> controls;
     for (const char* panel : {"MainPanel", "GlobalPanel"}) CollectGraphics(*engine().Find(panel), controls);
-    if (const GameObject* banner = engine().Find("SampleBannerBar")) controls.push_back({"banner", BoxOnScreen(*banner)});
+    if (const GameObject* banner = engine().Find("SampleBannerBar"))
+      controls.push_back({"banner", BoxOnScreen(*banner)});
     return controls;
   }
 };
@@ -99,22 +100,22 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
     for (const Placed& control : controls) {
       EXPECT_TRUE(Inside(control.box, safe)) << control.name << " at level " << level;
       for (const Placed& piece : board) {
-        EXPECT_FALSE(Overlap(piece.box, control.box)) << piece.name << " under " << control.name << " at level " << level;
+        EXPECT_FALSE(Overlap(piece.box, control.box))
+            << piece.name << " under " << control.name << " at level " << level;
       }
     }
     for (const Placed& piece : board) EXPECT_TRUE(Inside(piece.box, safe)) << piece.name << " at level " << level;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Phones, ScreenLayoutTest,
-    ::testing::Values(Shape{"phone390x844", 390, 844, {0, 47, 0, 34}, false},
-                      Shape{"phone1080x1920", 1080, 1920, {}, false},
-                      Shape{"phone1080x1920banner", 1080, 1920, {}, true},
-                      Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true},
-                      Shape{"tablet1536x2048", 1536, 2048, {}, false},
-                      Shape{"window1280x720banner", 1280, 720, {}, true}),
-    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,
+                         ::testing::Values(Shape{"phone390x844", 390, 844, {0, 47, 0, 34}, false},
+                                           Shape{"phone1080x1920", 1080, 1920, {}, false},
+                                           Shape{"phone1080x1920banner", 1080, 1920, {}, true},
+                                           Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true},
+                                           Shape{"tablet1536x2048", 1536, 2048, {}, false},
+                                           Shape{"window1280x720banner", 1280, 720, {}, true}),
+                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pellora

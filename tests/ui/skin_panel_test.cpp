@@ -92,8 +92,8 @@ TEST_F(SkinPanelTest, ScrollTargetBringsTheUnlockedRowIntoView) {
     int count;
     float target;
   };
-  for (const Case& c : {Case{1, 6, 1.0f}, Case{3, 6, 1.0f}, Case{4, 6, 0.0f}, Case{6, 6, 0.0f}, Case{5, 9, 0.5f},
-                        Case{2, 3, 1.0f}}) {
+  for (const Case& c :
+       {Case{1, 6, 1.0f}, Case{3, 6, 1.0f}, Case{4, 6, 0.0f}, Case{6, 6, 0.0f}, Case{5, 9, 0.5f}, Case{2, 3, 1.0f}}) {
     EXPECT_EQ(SkinPanel::RowScrollTarget(c.id, c.count), c.target) << "skin " << c.id << " of " << c.count;
   }
 }

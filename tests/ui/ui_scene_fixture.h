@@ -48,7 +48,8 @@ class UiSceneFixture : public ::testing::Test {
     engine_->GetScreen() = {width, height, insets};
     InstallGameServices(*engine_);
     if (!dataFolder_.empty()) {
-      engine_->SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
+      engine_->SetPrefs(
+          std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
     }
     RegisterGameComponents(engine_->GetResources().Registry());
     RegisterGameScenes(engine_->Scenes());

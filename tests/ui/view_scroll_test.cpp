@@ -42,15 +42,15 @@ class ViewScrollTest : public ::testing::Test {
         {"type": "ViewScroll", "selectedImagesParent": "Dots", "selectedImagePrefab": "Dot"}],
        "children": [{"name": "Content", "components": [{"type": "RectTransform", "anchorMin": [0, 0.5, 0],
          "anchorMax": [0, 0.5, 0], "pivot": [0, 0.5, 0], "sizeDelta": [)" +
-                                                   std::to_string(400 * pages) + R"(, 200, 0]}],
+                                                        std::to_string(400 * pages) + R"(, 200, 0]}],
          "children": [)" + children + R"(]}]},
       {"name": "Dots", "position": [0, -400, 0]}]})";
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
     engine_->GetScreen() = {1080, 1920};
     RegisterGameComponents(engine_->GetResources().Registry());
-    GameObject& root =
-        engine_->GetResources().Instantiate(*engine_->GetResources().LoadTemplate("Pager"), engine_->Scenes().ActiveScene());
+    GameObject& root = engine_->GetResources().Instantiate(*engine_->GetResources().LoadTemplate("Pager"),
+                                                           engine_->Scenes().ActiveScene());
     GameObject& view = *root.Children()[0];
     pager_ = view.GetComponent<ViewScroll>();
     view_ = view.GetComponent<ScrollView>();
@@ -87,7 +87,8 @@ TEST_F(ViewScrollTest, ThreePagesSitAtTheStartMiddleAndEnd) {
   Build(3);
   EXPECT_EQ(pager_->ScrollItemNorPos(), (std::vector<float>{0.0f, 0.5f, 1.0f}));
   EXPECT_EQ(view_->decelerationRate, 0.0f);
-  EXPECT_EQ(DotColours(), (std::vector<Color>{ViewScroll::CurrentDotColor, ViewScroll::DotColor, ViewScroll::DotColor}));
+  EXPECT_EQ(DotColours(),
+            (std::vector<Color>{ViewScroll::CurrentDotColor, ViewScroll::DotColor, ViewScroll::DotColor}));
 }
 
 TEST_F(ViewScrollTest, OnlyADragOfMoreThanAHundredPixelsTurnsOnePage) {

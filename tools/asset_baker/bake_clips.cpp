@@ -51,7 +51,8 @@ void AddPartial(Samples& out, double start, double frequency, double amplitude, 
 // Fades the last `seconds` to silence, so no clip ends on a step.
 void FadeOut(Samples& out, double seconds) {
   const std::size_t length = std::min(out.size(), static_cast<std::size_t>(seconds * SampleRate));
-  for (std::size_t k = 0; k < length; ++k) out[out.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(length);
+  for (std::size_t k = 0; k < length; ++k)
+    out[out.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(length);
 }
 
 void Normalise(Samples& out, double level = Peak) {
@@ -190,8 +191,8 @@ Samples BallHit() {
     double ratio, amplitude, decay;
   };
   constexpr double Fundamental = 820.0;
-  for (const Mode& mode : std::array<Mode, 4>{{{1.0, 1.0, 0.020}, {2.57, 0.55, 0.012}, {4.21, 0.30, 0.010},
-                                               {6.30, 0.12, 0.006}}}) {
+  for (const Mode& mode :
+       std::array<Mode, 4>{{{1.0, 1.0, 0.020}, {2.57, 0.55, 0.012}, {4.21, 0.30, 0.010}, {6.30, 0.12, 0.006}}}) {
     AddPartial(out, 0.0, Fundamental * mode.ratio, mode.amplitude, mode.decay);
   }
   // The contact itself: a burst of softened noise of a couple of milliseconds.
@@ -243,7 +244,8 @@ Samples Win() {
   // C major, C5 E5 G5 C6, a note every 90 ms; the top note rings on with an octave sparkle.
   constexpr std::array<double, 4> Notes{523.25, 659.25, 783.99, 1046.50};
   constexpr double Spacing = 0.09;
-  for (std::size_t k = 0; k + 1 < Notes.size(); ++k) AddBrightNote(out, Spacing * static_cast<double>(k), Notes[k], 0.18);
+  for (std::size_t k = 0; k + 1 < Notes.size(); ++k)
+    AddBrightNote(out, Spacing * static_cast<double>(k), Notes[k], 0.18);
   const double last = Spacing * static_cast<double>(Notes.size() - 1);
   AddBrightNote(out, last, Notes.back(), 0.40);
   AddPartial(out, last, Notes.back() * 2.0, 0.35, 0.30, 0.004);

@@ -52,7 +52,8 @@ void WriteIcon(const std::filesystem::path& file, int size) {
   std::size_t at = 0;
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      const Rgb colour = IconPixel((static_cast<float>(column) + 0.5f) * pixel, (static_cast<float>(row) + 0.5f) * pixel, pixel);
+      const Rgb colour =
+          IconPixel((static_cast<float>(column) + 0.5f) * pixel, (static_cast<float>(row) + 0.5f) * pixel, pixel);
       for (const float channel : {colour.r, colour.g, colour.b}) {
         pixels[at++] = static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
       }

@@ -32,15 +32,18 @@ void WritePicture(const std::filesystem::path& file, int size, const std::functi
       Rgba sum;
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const float x = (static_cast<float>(column) + (static_cast<float>(sx) + 0.5f) / kSamples) / static_cast<float>(size);
-          const float y = (static_cast<float>(row) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(size);
+          const float x =
+              (static_cast<float>(column) + (static_cast<float>(sx) + 0.5f) / kSamples) / static_cast<float>(size);
+          const float y =
+              (static_cast<float>(row) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(size);
           const Rgba c = paint(x, y);
           sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
         }
       }
       const float alpha = sum.a / (kSamples * kSamples);
       const float unmix = sum.a > 0.0f ? 1.0f / sum.a : 0.0f;
-      const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
+      const std::size_t at =
+          (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
       const float channels[4] = {sum.r * unmix, sum.g * unmix, sum.b * unmix, alpha};
       for (std::size_t i = 0; i < 4; ++i) {
         pixels[at + i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
@@ -85,21 +88,25 @@ float Restart(float x, float y) {
                   Triangle(x, y, 0.50f, 0.08f, 0.72f, 0.24f, 0.50f, 0.38f));
 }
 
-float Pause(float x, float y) { return std::min(Box(x, y, 0.26f, 0.20f, 0.42f, 0.80f), Box(x, y, 0.58f, 0.20f, 0.74f, 0.80f)); }
+float Pause(float x, float y) {
+  return std::min(Box(x, y, 0.26f, 0.20f, 0.42f, 0.80f), Box(x, y, 0.58f, 0.20f, 0.74f, 0.80f));
+}
 
 float Hint(float x, float y) {
-  return std::min({Circle(x, y, 0.5f, 0.40f, 0.24f), Box(x, y, 0.40f, 0.60f, 0.60f, 0.74f), Box(x, y, 0.42f, 0.78f, 0.58f, 0.84f)});
+  return std::min(
+      {Circle(x, y, 0.5f, 0.40f, 0.24f), Box(x, y, 0.40f, 0.60f, 0.60f, 0.74f), Box(x, y, 0.42f, 0.78f, 0.58f, 0.84f)});
 }
 
 float Skip(float x, float y) {
-  return std::min({Triangle(x, y, 0.18f, 0.22f, 0.50f, 0.50f, 0.18f, 0.78f), Triangle(x, y, 0.48f, 0.22f, 0.80f, 0.50f, 0.48f, 0.78f),
-                   Box(x, y, 0.80f, 0.22f, 0.86f, 0.78f)});
+  return std::min({Triangle(x, y, 0.18f, 0.22f, 0.50f, 0.50f, 0.18f, 0.78f),
+                   Triangle(x, y, 0.48f, 0.22f, 0.80f, 0.50f, 0.48f, 0.78f), Box(x, y, 0.80f, 0.22f, 0.86f, 0.78f)});
 }
 
 float Undo(float x, float y) {
   const float pi = std::numbers::pi_v<float>;
   return std::min(Arc(x, y, 0.52f, 0.56f, 0.24f, -0.5f * pi, 0.5f * pi, 0.06f),
-                  std::min(Segment(x, y, 0.30f, 0.32f, 0.52f, 0.32f, 0.06f), Triangle(x, y, 0.16f, 0.32f, 0.36f, 0.14f, 0.36f, 0.50f)));
+                  std::min(Segment(x, y, 0.30f, 0.32f, 0.52f, 0.32f, 0.06f),
+                           Triangle(x, y, 0.16f, 0.32f, 0.36f, 0.14f, 0.36f, 0.50f)));
 }
 
 float Skin(float x, float y) {
@@ -113,7 +120,8 @@ float Speaker(float x, float y) {
 }
 
 float Waves(float x, float y) {
-  return std::min(Arc(x, y, 0.52f, 0.5f, 0.14f, -0.8f, 0.8f, 0.035f), Arc(x, y, 0.52f, 0.5f, 0.28f, -0.8f, 0.8f, 0.035f));
+  return std::min(Arc(x, y, 0.52f, 0.5f, 0.14f, -0.8f, 0.8f, 0.035f),
+                  Arc(x, y, 0.52f, 0.5f, 0.28f, -0.8f, 0.8f, 0.035f));
 }
 
 float Cross(float x, float y) {
@@ -131,9 +139,7 @@ float Shakes(float x, float y) {
                    Segment(x, y, 0.76f, 0.34f, 0.76f, 0.66f, 0.03f), Segment(x, y, 0.86f, 0.40f, 0.86f, 0.60f, 0.03f)});
 }
 
-float PhoneOff(float x, float y) {
-  return std::min(Phone(x, y), Segment(x, y, 0.18f, 0.18f, 0.82f, 0.82f, 0.045f));
-}
+float PhoneOff(float x, float y) { return std::min(Phone(x, y), Segment(x, y, 0.18f, 0.18f, 0.82f, 0.82f, 0.045f)); }
 
 // A ball rushing right, trailing speed lines; struck through when motion is off.
 float Rushing(float x, float y) {
@@ -152,18 +158,27 @@ void BakePanels(const std::filesystem::path& out) {
   constexpr int kIcon = 128;
   const std::filesystem::path icons = out / "UI" / "Icons";
   const std::vector<std::pair<const char*, float (*)(float, float)>> shapes = {
-      {"Restart", Restart}, {"Pause", Pause}, {"Hint", Hint},       {"Skip", Skip},         {"Undo", Undo},
-      {"Skin", Skin},       {"Vibrate", [](float x, float y) { return std::min(Phone(x, y), Shakes(x, y)); }},
+      {"Restart", Restart},
+      {"Pause", Pause},
+      {"Hint", Hint},
+      {"Skip", Skip},
+      {"Undo", Undo},
+      {"Skin", Skin},
+      {"Vibrate", [](float x, float y) { return std::min(Phone(x, y), Shakes(x, y)); }},
       {"NotVibrate", PhoneOff},
       {"Sound", [](float x, float y) { return std::min(Speaker(x, y), Waves(x, y)); }},
       {"NotSound", [](float x, float y) { return std::min(Speaker(x, y), Cross(x, y)); }},
-      {"Motion", Rushing},  {"NotMotion", Still},
-      {"Video", [](float x, float y) {
-         return std::max(Box(x, y, 0.14f, 0.24f, 0.86f, 0.76f), -Triangle(x, y, 0.42f, 0.36f, 0.62f, 0.50f, 0.42f, 0.64f));
+      {"Motion", Rushing},
+      {"NotMotion", Still},
+      {"Video",
+       [](float x, float y) {
+         return std::max(Box(x, y, 0.14f, 0.24f, 0.86f, 0.76f),
+                         -Triangle(x, y, 0.42f, 0.36f, 0.62f, 0.50f, 0.42f, 0.64f));
        }},
   };
   for (const auto& [name, shape] : shapes) {
-    WritePicture(icons / (std::string(name) + ".png"), kIcon, [shape = shape](float x, float y) { return Ink(shape(x, y)); });
+    WritePicture(icons / (std::string(name) + ".png"), kIcon,
+                 [shape = shape](float x, float y) { return Ink(shape(x, y)); });
   }
 }
 

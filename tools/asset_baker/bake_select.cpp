@@ -57,7 +57,8 @@ void Write(const std::filesystem::path& file, const std::function<Rgba(float, fl
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
       const Rgba c = shade((static_cast<float>(column) + 0.5f) / side, (static_cast<float>(row) + 0.5f) / side);
-      const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
+      const std::size_t at =
+          (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
       const float channels[] = {c.r, c.g, c.b, c.a};
       for (std::size_t i = 0; i < 4; ++i) {
         pixels[at + i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
@@ -96,7 +97,8 @@ float Segment(float x, float y, float ax, float ay, float bx, float by) {
 // A green disc with a white tick and a thin white rim, so it reads on the tile and off it.
 Rgba DoneBadge(float x, float y) {
   const float disc = std::hypot(x - 0.5f, y - 0.5f) - 0.46f;
-  const float tick = std::min(Segment(x, y, 0.28f, 0.52f, 0.44f, 0.68f), Segment(x, y, 0.44f, 0.68f, 0.73f, 0.35f)) - 0.07f;
+  const float tick =
+      std::min(Segment(x, y, 0.28f, 0.52f, 0.44f, 0.68f), Segment(x, y, 0.44f, 0.68f, 0.73f, 0.35f)) - 0.07f;
   const float rim = std::abs(disc + 0.03f) - 0.03f;
   const float white = std::max(Coverage(tick, kBadgeSize), Coverage(rim, kBadgeSize));
   return {0.2f + 0.8f * white, 0.68f + 0.32f * white, 0.36f + 0.64f * white, Coverage(disc, kBadgeSize)};

@@ -49,7 +49,8 @@ void WritePicture(const std::filesystem::path& file, int size, const std::functi
       Rgb colour;
       const float distance = shade(x, y, colour);
       const float alpha = std::clamp(0.5f - distance * static_cast<float>(size), 0.0f, 1.0f);
-      const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
+      const std::size_t at =
+          (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
       pixels[at + 0] = static_cast<std::uint8_t>(std::lround(std::clamp(colour.r, 0.0f, 1.0f) * 255.0f));
       pixels[at + 1] = static_cast<std::uint8_t>(std::lround(std::clamp(colour.g, 0.0f, 1.0f) * 255.0f));
       pixels[at + 2] = static_cast<std::uint8_t>(std::lround(std::clamp(colour.b, 0.0f, 1.0f) * 255.0f));
@@ -64,12 +65,11 @@ void WritePicture(const std::filesystem::path& file, int size, const std::functi
 float Hand(float x, float y, Rgb& colour) {
   constexpr float kOutline = 0.03f;
   const std::array<float, 6> parts = {
-      Capsule(x, y, 0.42f, 0.14f, 0.42f, 0.58f, 0.08f),       // index finger
-      RoundedBox(x, y, 0.32f, 0.46f, 0.84f, 0.92f, 0.12f),    // palm
-      Capsule(x, y, 0.58f, 0.50f, 0.58f, 0.56f, 0.075f),      // folded fingers
-      Capsule(x, y, 0.71f, 0.52f, 0.71f, 0.58f, 0.07f),
-      Capsule(x, y, 0.82f, 0.56f, 0.82f, 0.62f, 0.06f),
-      Capsule(x, y, 0.33f, 0.68f, 0.17f, 0.52f, 0.065f),      // thumb
+      Capsule(x, y, 0.42f, 0.14f, 0.42f, 0.58f, 0.08f),     // index finger
+      RoundedBox(x, y, 0.32f, 0.46f, 0.84f, 0.92f, 0.12f),  // palm
+      Capsule(x, y, 0.58f, 0.50f, 0.58f, 0.56f, 0.075f),    // folded fingers
+      Capsule(x, y, 0.71f, 0.52f, 0.71f, 0.58f, 0.07f),    Capsule(x, y, 0.82f, 0.56f, 0.82f, 0.62f, 0.06f),
+      Capsule(x, y, 0.33f, 0.68f, 0.17f, 0.52f, 0.065f),  // thumb
   };
   const float distance = *std::min_element(parts.begin(), parts.end());
   colour = distance < -kOutline ? Rgb{1.0f, 1.0f, 1.0f} : Rgb{0.18f, 0.18f, 0.22f};

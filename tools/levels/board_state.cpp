@@ -11,7 +11,8 @@ std::string BoardKey(const BoardState& state) {
       key += "H;";
       continue;
     }
-    key += std::to_string(std::lround(ball.curPos.x * 2.0f)) + ',' + std::to_string(std::lround(ball.curPos.z * 2.0f)) + ';';
+    key += std::to_string(std::lround(ball.curPos.x * 2.0f)) + ',' + std::to_string(std::lround(ball.curPos.z * 2.0f)) +
+           ';';
   }
   for (const bool filled : state.holes) key += filled ? '1' : '0';
   return key;

@@ -191,8 +191,8 @@ std::string DisagreementText(const std::string& level, const Disagreement& disag
   std::vector<Direction> before = disagreement.swipes;
   const Direction last = before.back();
   before.pop_back();
-  return level + ": after [" + SwipesText(before) + "] the swipe " + NameOf(last) +
-         ": model: " + disagreement.model + "; engine: " + disagreement.engine;
+  return level + ": after [" + SwipesText(before) + "] the swipe " + NameOf(last) + ": model: " + disagreement.model +
+         "; engine: " + disagreement.engine;
 }
 
 }  // namespace pellora::levels

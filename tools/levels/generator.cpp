@@ -127,7 +127,8 @@ std::vector<GridPoint> HoleSites(const LevelSpec& level) {
   std::vector<GridPoint> centres;
   for (const TileSpec& tile : level.tiles) {
     // A turn's arc passes close to the centre, so a hole there would catch balls turning.
-    if (std::all_of(tile.segments.begin(), tile.segments.end(), IsStraight)) centres.push_back({2 * tile.x, 2 * tile.z});
+    if (std::all_of(tile.segments.begin(), tile.segments.end(), IsStraight))
+      centres.push_back({2 * tile.x, 2 * tile.z});
   }
   return centres;
 }
@@ -156,7 +157,9 @@ std::string TrackForm(const LevelSpec& level) {
   return CanonicalForm(tracks);
 }
 
-std::size_t Generator::Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+std::size_t Generator::Pick(std::size_t count) {
+  return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+}
 
 bool Generator::VaryTracks(LevelSpec& level, const GeneratorShape& shape) {
   Layout layout = LayoutOf(level);
@@ -184,7 +187,8 @@ bool Generator::VaryTracks(LevelSpec& level, const GeneratorShape& shape) {
       const Edge f = onwards[Pick(onwards.size())];
       piece.open |= Bit(e);
       Piece grown{Bit(Opposite(e)) | Bit(f), Pick(2) == 0};
-      if (const auto beyond = layout.find(Across(n, f)); beyond != layout.end()) beyond->second.open |= Bit(Opposite(f));
+      if (const auto beyond = layout.find(Across(n, f)); beyond != layout.end())
+        beyond->second.open |= Bit(Opposite(f));
       layout[n] = grown;
       break;
     }
@@ -288,7 +292,8 @@ void Generator::VaryPieces(LevelSpec& level, const GeneratorShape& shape) {
       }
       [[fallthrough]];
     case 4:
-      if (!freeSites.empty() && !level.holes.empty()) level.holes[Pick(level.holes.size())] = freeSites[Pick(freeSites.size())];
+      if (!freeSites.empty() && !level.holes.empty())
+        level.holes[Pick(level.holes.size())] = freeSites[Pick(freeSites.size())];
       break;
     case 5:
       // A ball taken away, never the player's: a board is often as hard with fewer.

@@ -22,26 +22,26 @@ std::vector<LevelSpec> Lessons() {
                      {{0, 4}, {0, 6}},
                      {},
                      "pushing a ball into a hole"});
-  lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {{Edge::Down, Edge::Right}}), At(1, 1, {Horizontal}),
-                      At(2, 1, {Horizontal})},
-                     {{0, -1}},
-                     {{4, 2}},
-                     {},
-                     "a turn carries the ball round the corner"});
-  lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical}), At(0, 2, {Vertical}), At(0, 3, {Vertical}),
-                      At(0, 4, {Vertical})},
-                     {{0, -1}, {0, 1}, {0, 3}},
-                     {{0, 4}, {0, 6}, {0, 8}},
-                     {},
-                     "a chain push: a struck ball strikes the next"});
+  lessons.push_back(
+      {{At(0, 0, {Vertical}), At(0, 1, {{Edge::Down, Edge::Right}}), At(1, 1, {Horizontal}), At(2, 1, {Horizontal})},
+       {{0, -1}},
+       {{4, 2}},
+       {},
+       "a turn carries the ball round the corner"});
+  lessons.push_back(
+      {{At(0, 0, {Vertical}), At(0, 1, {Vertical}), At(0, 2, {Vertical}), At(0, 3, {Vertical}), At(0, 4, {Vertical})},
+       {{0, -1}, {0, 1}, {0, 3}},
+       {{0, 4}, {0, 6}, {0, 8}},
+       {},
+       "a chain push: a struck ball strikes the next"});
   lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical}), At(0, -1, {{Edge::Up, Edge::Right}}),
                       At(1, -1, {Horizontal}), At(2, -1, {Horizontal})},
                      {{0, -1}, {0, 3}},
                      {{4, -2}},
                      {},
                      "a ball pushed against the end of its track slips off the board"});
-  lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical}), At(0, 2, {Vertical}), At(0, 3, {{Edge::Down, Edge::Right}}),
-                      At(1, 3, {Horizontal}), At(2, 3, {Horizontal})},
+  lessons.push_back({{At(0, 0, {Vertical}), At(0, 1, {Vertical}), At(0, 2, {Vertical}),
+                      At(0, 3, {{Edge::Down, Edge::Right}}), At(1, 3, {Horizontal}), At(2, 3, {Horizontal})},
                      {{0, -1}, {0, 1}},
                      {{0, 4}, {4, 6}},
                      {},

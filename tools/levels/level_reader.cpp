@@ -89,12 +89,14 @@ LevelSpec Parse(const json& root) {
   LevelSpec level;
   for (const json& component : root.at("components")) {
     if (component.at("type") != "Level") continue;
-    for (const json& hint : component.value("hintDir", json::array())) level.hints.push_back(DirectionNamed(hint.get<std::string>()));
+    for (const json& hint : component.value("hintDir", json::array()))
+      level.hints.push_back(DirectionNamed(hint.get<std::string>()));
     level.lesson = component.value("lesson", false);
   }
   std::vector<GridPoint> others;
   for (const json& child : root.at("children")) {
-    const std::string kind = child.contains("template") ? child.at("template").get<std::string>() : child.value("name", "");
+    const std::string kind =
+        child.contains("template") ? child.at("template").get<std::string>() : child.value("name", "");
     if (kind == "Board/Tile_Straight") {
       level.tiles.push_back(Tile(child, {{Edge::Down, Edge::Up}}));
     } else if (kind == "Board/Tile_Turn") {

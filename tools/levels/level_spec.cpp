@@ -27,7 +27,9 @@ std::string Position(double x, double z) {
   return out.str();
 }
 
-std::string Rotation(int degrees) { return degrees == 0 ? "" : ", \"rotation\": [0, " + std::to_string(degrees) + ", 0]"; }
+std::string Rotation(int degrees) {
+  return degrees == 0 ? "" : ", \"rotation\": [0, " + std::to_string(degrees) + ", 0]";
+}
 
 std::string Included(const std::string& name, const std::string& position, int degrees) {
   return "    { \"template\": \"Board/" + name + "\", \"position\": " + position + Rotation(degrees) + " }";
@@ -49,7 +51,8 @@ std::string TileJson(const TileSpec& tile) {
   std::vector<SegmentSpec> turns;
   for (const SegmentSpec& s : tile.segments) (IsStraight(s) ? straights : turns).push_back(s);
   if (turns.empty() && straights.size() == 2) return Included("Tile_Cross", at, 0);
-  if (turns.empty()) return Included("Tile_Straight", at, straights[0].a == Edge::Up || straights[0].a == Edge::Down ? 0 : 90);
+  if (turns.empty())
+    return Included("Tile_Straight", at, straights[0].a == Edge::Up || straights[0].a == Edge::Down ? 0 : 90);
   if (straights.empty()) return Included("Tile_Turn", at, TurnRotation(turns[0]));
   return Junction(at, straights[0], turns[0]);
 }
@@ -110,14 +113,17 @@ std::string LevelJson(const LevelSpec& level, int number) {
     hints += NameOf(d);
     hints += '"';
   }
-  std::string out = "{\n  \"name\": \"Level_" + std::to_string(number) + "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": [" +
-                    hints + "]" + (level.lesson ? ", \"lesson\": true" : "") + " }],\n  \"children\": [\n";
+  std::string out = "{\n  \"name\": \"Level_" + std::to_string(number) +
+                    "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": [" + hints + "]" +
+                    (level.lesson ? ", \"lesson\": true" : "") + " }],\n  \"children\": [\n";
   std::vector<std::string> children;
   for (const TileSpec& tile : level.tiles) children.push_back(TileJson(tile));
   for (std::size_t i = 0; i < level.balls.size(); ++i) {
-    children.push_back(Included(i == 0 ? "PlayerBall" : "Ball", Position(level.balls[i].x2 / 2.0, level.balls[i].z2 / 2.0), 0));
+    children.push_back(
+        Included(i == 0 ? "PlayerBall" : "Ball", Position(level.balls[i].x2 / 2.0, level.balls[i].z2 / 2.0), 0));
   }
-  for (const GridPoint& hole : level.holes) children.push_back(Included("Hole", Position(hole.x2 / 2.0, hole.z2 / 2.0), 0));
+  for (const GridPoint& hole : level.holes)
+    children.push_back(Included("Hole", Position(hole.x2 / 2.0, hole.z2 / 2.0), 0));
   for (std::size_t i = 0; i < children.size(); ++i) out += children[i] + (i + 1 < children.size() ? ",\n" : "\n");
   return out + "  ]\n}\n";
 }

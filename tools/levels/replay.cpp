@@ -129,7 +129,8 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
     }
     if (board == Board::Moving) {
       result.outcome = MoveOutcome::Endless;
-      result.detail = "the balls still roll " + std::to_string(static_cast<int>(LevelRig::MaxMoveSeconds)) + " s after " + swipe;
+      result.detail =
+          "the balls still roll " + std::to_string(static_cast<int>(LevelRig::MaxMoveSeconds)) + " s after " + swipe;
       return result;
     }
     Command(session, {{"cmd", "advance"}, {"frames", SettleFrames}});

@@ -24,7 +24,9 @@ struct EnumName {
 };
 
 template <typename E>
-concept NamedEnum = requires { EnumTraits<E>::values; };
+concept NamedEnum = requires {
+  EnumTraits<E>::values;
+};
 
 // "Unknown" for a value the table lacks, which only a cast can make.
 template <NamedEnum E>

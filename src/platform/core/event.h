@@ -98,8 +98,8 @@ class Event {
   template <typename Receiver>
   std::uint64_t Add(Receiver* receiver, void (Receiver::*method)(Args...), bool listening) {
     const std::uint64_t id = ++callbacks_->lastId;
-    callbacks_->entries.push_back({Key::Of(receiver, method), id, listening,
-                                   [receiver, method](Args... args) { (receiver->*method)(args...); }});
+    callbacks_->entries.push_back(
+        {Key::Of(receiver, method), id, listening, [receiver, method](Args... args) { (receiver->*method)(args...); }});
     return id;
   }
 

@@ -18,8 +18,8 @@ constexpr double kHalfPiLow = 0x1.3198a2e037073p-69;
 // term left out is below 3e-18.
 constexpr double kSinFactorials[] = {355687428096000.0, 1307674368000.0, 6227020800.0, 39916800.0,
                                      362880.0,          5040.0,          120.0,        6.0};
-constexpr double kCosFactorials[] = {6402373705728000.0, 20922789888000.0, 87178291200.0, 479001600.0, 3628800.0,
-                                     40320.0,            720.0,            24.0,          2.0};
+constexpr double kCosFactorials[] = {
+    6402373705728000.0, 20922789888000.0, 87178291200.0, 479001600.0, 3628800.0, 40320.0, 720.0, 24.0, 2.0};
 
 double SinNear(double r) {
   const double r2 = r * r;

@@ -7,7 +7,9 @@
 namespace pellora {
 
 Device::Device()
-    : bridge_(std::make_unique<StandInOsBridge>()), frames_(std::make_unique<BlankFrameSource>()), clock_(LocalTicksNow) {}
+    : bridge_(std::make_unique<StandInOsBridge>()),
+      frames_(std::make_unique<BlankFrameSource>()),
+      clock_(LocalTicksNow) {}
 
 Device::~Device() = default;
 

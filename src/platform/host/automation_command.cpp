@@ -136,7 +136,8 @@ bool Flag(const Fields& fields, std::string_view name) {
 }
 
 Command ParseAdNetwork(const Fields& fields) {
-  fields.AllowOnly({"fillRate", "fillDelay", "initDelay", "initFails", "adSeconds", "rewardOrder", "europeanUser", "ready"});
+  fields.AllowOnly(
+      {"fillRate", "fillDelay", "initDelay", "initFails", "adSeconds", "rewardOrder", "europeanUser", "ready"});
   SetAdNetwork command;
   if (fields.Has("fillRate")) {
     const double rate = fields.NonNegativeNumber("fillRate");

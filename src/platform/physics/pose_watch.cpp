@@ -11,9 +11,7 @@ void PoseWatch::Clear() {
   index_.clear();
 }
 
-PoseWatch::Local PoseWatch::Read(const Transform& t) {
-  return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
-}
+PoseWatch::Local PoseWatch::Read(const Transform& t) { return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()}; }
 
 std::size_t PoseWatch::Watch(const GameObject& object) {
   if (const auto found = index_.find(&object); found != index_.end()) return found->second;

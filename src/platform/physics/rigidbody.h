@@ -50,7 +50,8 @@ class Rigidbody : public Component {
   Vector3 FreeAxes() const;
   // Not kinematic and free along at least one axis.
   bool Moves() const {
-    return !isKinematic && (constraints_ & RigidbodyConstraints::FreezePosition) != RigidbodyConstraints::FreezePosition;
+    return !isKinematic &&
+           (constraints_ & RigidbodyConstraints::FreezePosition) != RigidbodyConstraints::FreezePosition;
   }
   float InverseMass() const;
 

@@ -44,8 +44,7 @@ std::error_code SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path dataFolder)
-    : folder_(dataFolder.empty() ? std::filesystem::path(".") : std::move(dataFolder)),
-      path_(folder_ / kFileName) {}
+    : folder_(dataFolder.empty() ? std::filesystem::path(".") : std::move(dataFolder)), path_(folder_ / kFileName) {}
 
 LoadedSettings SettingsFile::LoadAll() {
   RemoveLeftTempFiles();

@@ -57,8 +57,8 @@ Placement ChildPlacement(const Placement& parent, const GameObject& child) {
 }
 
 std::array<Vector3, 4> Corners(const Placement& at, const Rect& r) {
-  return {at.ToScreen({r.xMin, r.yMin, 0.0f}), at.ToScreen({r.xMax, r.yMin, 0.0f}),
-          at.ToScreen({r.xMax, r.yMax, 0.0f}), at.ToScreen({r.xMin, r.yMax, 0.0f})};
+  return {at.ToScreen({r.xMin, r.yMin, 0.0f}), at.ToScreen({r.xMax, r.yMin, 0.0f}), at.ToScreen({r.xMax, r.yMax, 0.0f}),
+          at.ToScreen({r.xMin, r.yMax, 0.0f})};
 }
 
 ScreenBox Bounds(const std::array<Vector3, 4>& corners) {
@@ -128,15 +128,14 @@ void CollectText(const Walk& walk, GameObject& object, const Placement& at, cons
   const auto* text = object.GetComponent<Text>();
   if (text == nullptr || text->color.a <= 0.0f || text->text.empty() || walk.font == nullptr) return;
   const Color color = Shown(object, text->color, from.alpha);
-  for (const PlacedGlyph& glyph : LayoutText(*walk.font, text->text, static_cast<float>(text->fontSize),
-                                             at.rect, text->alignment)) {
+  for (const PlacedGlyph& glyph :
+       LayoutText(*walk.font, text->text, static_cast<float>(text->fontSize), at.rect, text->alignment)) {
     walk.quads.push_back({Corners(at, glyph.box), walk.font->atlas, color, glyph.uv, true, from.clip});
   }
 }
 
 // Each piece is a rectangle of its own size, turned and scaled about its centre.
-void CollectParticles(const Walk& walk, const GameObject& object, const Placement& at,
-                      const Inherited& from) {
+void CollectParticles(const Walk& walk, const GameObject& object, const Placement& at, const Inherited& from) {
   const auto* particles = object.GetComponent<UiParticles>();
   if (particles == nullptr) return;
   for (const UiParticles::Piece& piece : particles->Pieces()) {
@@ -144,8 +143,10 @@ void CollectParticles(const Walk& walk, const GameObject& object, const Placemen
     const float radians = piece.angle * std::numbers::pi_v<float> / 180.0f;
     const float cos = std::cos(radians);
     const float sin = std::sin(radians);
-    const Placement turned{at.ToScreen(piece.position), (at.xAxis * cos + at.yAxis * sin) * scale.x,
-                           (at.yAxis * cos - at.xAxis * sin) * scale.y, {}};
+    const Placement turned{at.ToScreen(piece.position),
+                           (at.xAxis * cos + at.yAxis * sin) * scale.x,
+                           (at.yAxis * cos - at.xAxis * sin) * scale.y,
+                           {}};
     const Vector3 half = piece.size * 0.5f;
     UiQuad quad;
     quad.corners = Corners(turned, {-half.x, -half.y, half.x, half.y});

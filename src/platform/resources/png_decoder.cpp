@@ -26,7 +26,8 @@ Texture DecodePng(std::string_view file, std::string_view bytes) {
       stbi_image_free);
   if (!pixels) {
     const char* reason = stbi_failure_reason();
-    throw ResourceError(std::string(file) + ": not a readable PNG image (" + (reason ? reason : "no reason given") + ")");
+    throw ResourceError(std::string(file) + ": not a readable PNG image (" + (reason ? reason : "no reason given") +
+                        ")");
   }
   Texture texture;
   texture.width = width;

@@ -29,8 +29,7 @@ void Codec<std::shared_ptr<Material>>::Decode(const Json& in, FieldReader& reade
                  [](Resources& resources, const std::string& path) { return resources.LoadMaterial(path); });
 }
 
-void Codec<std::shared_ptr<const Mesh>>::Decode(const Json& in, FieldReader& reader,
-                                                std::shared_ptr<const Mesh>& out) {
+void Codec<std::shared_ptr<const Mesh>>::Decode(const Json& in, FieldReader& reader, std::shared_ptr<const Mesh>& out) {
   DecodeResource(in, reader, "mesh", out,
                  [](Resources& resources, const std::string& path) { return resources.LoadMesh(path); });
 }

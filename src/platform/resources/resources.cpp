@@ -65,8 +65,8 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
     std::vector<std::string>& loading;
     ~Unwind() { loading.pop_back(); }
   } unwind{loading_};
-  auto loaded =
-      ParseTemplate(path, bytes, *registry_, [this](std::string_view nested) { return LoadTemplate(nested); }, this);
+  auto loaded = ParseTemplate(
+      path, bytes, *registry_, [this](std::string_view nested) { return LoadTemplate(nested); }, this);
   templates_.emplace(std::string(path), loaded);
   return loaded;
 }
@@ -79,9 +79,9 @@ std::shared_ptr<const Texture> Resources::LoadTexture(std::string_view path) {
   if (auto cached = Cached<Texture>(textures_, path)) return cached;
   CheckResourcePath(path);
   const ComponentRegistry::TextureMaker* maker = registry_->TextureMakerFor(path);
-  auto loaded = std::make_shared<const Texture>(maker != nullptr ? (*maker)(path, *this)
-                                                                 : DecodePng(std::string(path) + ".png",
-                                                                             ReadResource(root_, path, ".png")));
+  auto loaded = std::make_shared<const Texture>(
+      maker != nullptr ? (*maker)(path, *this)
+                       : DecodePng(std::string(path) + ".png", ReadResource(root_, path, ".png")));
   textures_.emplace(std::string(path), loaded);
   return loaded;
 }

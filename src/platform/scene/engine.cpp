@@ -103,7 +103,8 @@ const ComponentsByType& Engine::ActiveTypes() const {
 namespace {
 // A hook may hide or destroy objects after they were listed for this phase.
 bool StillActive(const Component& component) {
-  return component.Created() && component.gameObject().ActiveInHierarchy() && !component.gameObject().MarkedForDestroy();
+  return component.Created() && component.gameObject().ActiveInHierarchy() &&
+         !component.gameObject().MarkedForDestroy();
 }
 }  // namespace
 

@@ -84,10 +84,9 @@ void AdNetwork::ShowInterstitial(std::string_view placement) {
 }
 
 void AdNetwork::ShowRewardedVideo(std::string_view customId) {
-  const auto found = std::find_if(placements_.begin(), placements_.end(),
-                                  [](const PlacementState& s) {
-                                    return s.placement.kind == AdType::Rewarded && s.filled;
-                                  });
+  const auto found = std::find_if(placements_.begin(), placements_.end(), [](const PlacementState& s) {
+    return s.placement.kind == AdType::Rewarded && s.filled;
+  });
   if (showing_ || found == placements_.end()) {
     RefuseShow(std::string(customId), "no rewarded video to show for ");
     return;

@@ -17,10 +17,9 @@ enum class PrivacyInfoStatus { Undetermined = 0, Accepted = 1, Defined = 2, Fail
 
 template <>
 struct EnumTraits<PrivacyInfoStatus> {
-  static constexpr std::array values{EnumName{"Undetermined", PrivacyInfoStatus::Undetermined},
-                                     EnumName{"Accepted", PrivacyInfoStatus::Accepted},
-                                     EnumName{"Defined", PrivacyInfoStatus::Defined},
-                                     EnumName{"Failed", PrivacyInfoStatus::Failed}};
+  static constexpr std::array values{
+      EnumName{"Undetermined", PrivacyInfoStatus::Undetermined}, EnumName{"Accepted", PrivacyInfoStatus::Accepted},
+      EnumName{"Defined", PrivacyInfoStatus::Defined}, EnumName{"Failed", PrivacyInfoStatus::Failed}};
 };
 
 // A slot the app has set up with the network: its name and the kind of ad it serves (a banner,

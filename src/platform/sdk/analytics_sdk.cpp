@@ -46,8 +46,7 @@ void AnalyticsSdk::Update() {
 
 void AnalyticsSdk::ActivateApp() { Record({{"type", "activateApp"}}); }
 
-void AnalyticsSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
-                               const Json& parameters) {
+void AnalyticsSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum, const Json& parameters) {
   Json record{{"type", "appEvent"}, {"name", name}};
   if (valueToSum) record["valueToSum"] = *valueToSum;
   if (parameters.is_object() && !parameters.empty()) record["parameters"] = parameters;

@@ -88,18 +88,18 @@ SampleAdView BuildSampleAdView(Engine& engine, AdType kind, const std::string& p
   Rounded(art, Color{0.36f, 0.72f, 0.45f, 1.0f}, 150.0f);
   GameObject& title = AddRect(card, "text_SampleAdTitle", Middle, Middle, {780.0f, 120.0f, 0.0f}, {0.0f, -20.0f, 0.0f});
   AddText(title, SampleAdTitle, 76).color = Ink;
-  GameObject& pitch = AddRect(card, "text_SampleAdPitch", Middle, Middle, {760.0f, 120.0f, 0.0f}, {0.0f, -120.0f, 0.0f});
-  AddText(pitch, kind == AdType::Rewarded ? "Watch to the end for your reward" : "Grow a garden in a minute a day",
-          44)
+  GameObject& pitch =
+      AddRect(card, "text_SampleAdPitch", Middle, Middle, {760.0f, 120.0f, 0.0f}, {0.0f, -120.0f, 0.0f});
+  AddText(pitch, kind == AdType::Rewarded ? "Watch to the end for your reward" : "Grow a garden in a minute a day", 44)
       .color = Color{0.35f, 0.37f, 0.42f, 1.0f};
-  GameObject& countdown = AddRect(card, "text_SampleAdCountdown", Middle, Middle, {300.0f, 160.0f, 0.0f},
-                                  {0.0f, -320.0f, 0.0f});
+  GameObject& countdown =
+      AddRect(card, "text_SampleAdCountdown", Middle, Middle, {300.0f, 160.0f, 0.0f}, {0.0f, -320.0f, 0.0f});
   Text& countdownText = AddText(countdown, "", 110);
   countdownText.color = Ink;
   AddBadge(card, {0.0f, 1.0f, 0.0f}, {80.0f, -60.0f, 0.0f});
 
-  GameObject& close = AddRect(safe, "btn_SampleAdClose", {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f},
-                              {120.0f, 120.0f, 0.0f}, {-90.0f, -90.0f, 0.0f});
+  GameObject& close = AddRect(safe, "btn_SampleAdClose", {1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {120.0f, 120.0f, 0.0f},
+                              {-90.0f, -90.0f, 0.0f});
   Rounded(close, Color{0.92f, 0.92f, 0.94f, 1.0f}, 60.0f);
   Button& button = close.AddComponent<Button>();
   GameObject& cross = AddRect(close, "text_SampleAdClose", Whole0, Whole1, Whole0, Whole0);
@@ -116,19 +116,19 @@ Ref<GameObject> BuildBannerView(Engine& engine, const std::string& placement) {
   tree->AddComponent<UiRoot>().sortingOrder = BannerSortingOrder;
   GameObject& safe = AddRect(*tree, "SampleBannerSafe", Whole0, Whole1, Whole0, Whole0);
   safe.AddComponent<SafeArea>();
-  GameObject& bar = AddRect(safe, "SampleBannerBar", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f},
-                            {0.0f, BannerHeight, 0.0f}, {0.0f, BannerHeight * 0.5f, 0.0f});
+  GameObject& bar = AddRect(safe, "SampleBannerBar", {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, BannerHeight, 0.0f},
+                            {0.0f, BannerHeight * 0.5f, 0.0f});
   bar.AddComponent<Image>().color = Color{0.98f, 0.97f, 0.94f, 1.0f};
-  GameObject& art = AddRect(bar, "SampleBannerArt", {0.0f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f},
-                            {112.0f, 112.0f, 0.0f}, {150.0f, 0.0f, 0.0f});
+  GameObject& art = AddRect(bar, "SampleBannerArt", {0.0f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f}, {112.0f, 112.0f, 0.0f},
+                            {150.0f, 0.0f, 0.0f});
   Rounded(art, Color{0.36f, 0.72f, 0.45f, 1.0f}, 56.0f);
-  GameObject& label = AddRect(bar, "text_SampleBanner", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f},
-                              {-460.0f, 0.0f, 0.0f}, {-10.0f, 0.0f, 0.0f});
+  GameObject& label = AddRect(bar, "text_SampleBanner", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {-460.0f, 0.0f, 0.0f},
+                              {-10.0f, 0.0f, 0.0f});
   Text& text = AddText(label, SampleAdTitle, 48);
   text.color = Ink;
   text.alignment = TextAlignment::MiddleLeft;
-  GameObject& open = AddRect(bar, "SampleBannerOpen", {1.0f, 0.5f, 0.0f}, {1.0f, 0.5f, 0.0f},
-                             {180.0f, 96.0f, 0.0f}, {-130.0f, 0.0f, 0.0f});
+  GameObject& open = AddRect(bar, "SampleBannerOpen", {1.0f, 0.5f, 0.0f}, {1.0f, 0.5f, 0.0f}, {180.0f, 96.0f, 0.0f},
+                             {-130.0f, 0.0f, 0.0f});
   Rounded(open, Color{0.25f, 0.55f, 0.95f, 1.0f}, 48.0f);
   AddText(AddRect(open, "text_SampleBannerOpen", Whole0, Whole1, Whole0, Whole0), "Open", 44);
   AddBadge(bar, {0.0f, 1.0f, 0.0f}, {50.0f, -30.0f, 0.0f});

@@ -20,10 +20,10 @@ struct Codec<Color> {
 template <>
 struct EnumTraits<TextAlignment> {
   static constexpr std::array values{
-      EnumName{"UpperLeft", TextAlignment::UpperLeft},     EnumName{"UpperCenter", TextAlignment::UpperCenter},
-      EnumName{"UpperRight", TextAlignment::UpperRight},   EnumName{"MiddleLeft", TextAlignment::MiddleLeft},
+      EnumName{"UpperLeft", TextAlignment::UpperLeft},       EnumName{"UpperCenter", TextAlignment::UpperCenter},
+      EnumName{"UpperRight", TextAlignment::UpperRight},     EnumName{"MiddleLeft", TextAlignment::MiddleLeft},
       EnumName{"MiddleCenter", TextAlignment::MiddleCenter}, EnumName{"MiddleRight", TextAlignment::MiddleRight},
-      EnumName{"LowerLeft", TextAlignment::LowerLeft},     EnumName{"LowerCenter", TextAlignment::LowerCenter},
+      EnumName{"LowerLeft", TextAlignment::LowerLeft},       EnumName{"LowerCenter", TextAlignment::LowerCenter},
       EnumName{"LowerRight", TextAlignment::LowerRight}};
 };
 

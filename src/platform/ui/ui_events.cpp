@@ -60,8 +60,10 @@ void UiEvents::Dispatch(Engine& engine) {
       if (hit == nullptr) continue;
       const GameObject& rootObject = root->gameObject();
       GameObject* target = Nearest(hit, rootObject, TakesPress);
-      GameObject* button = Nearest(hit, rootObject, [](const GameObject& o) { return o.GetComponent<Button>() != nullptr; });
-      GameObject* scroll = Nearest(hit, rootObject, [](const GameObject& o) { return o.GetComponent<ScrollView>() != nullptr; });
+      GameObject* button =
+          Nearest(hit, rootObject, [](const GameObject& o) { return o.GetComponent<Button>() != nullptr; });
+      GameObject* scroll =
+          Nearest(hit, rootObject, [](const GameObject& o) { return o.GetComponent<ScrollView>() != nullptr; });
       root->pressTarget_ = target;
       root->pressButton_ = button;
       root->dragTarget_ = scroll != nullptr ? scroll->GetComponent<ScrollView>() : nullptr;
@@ -98,7 +100,8 @@ void UiEvents::Dispatch(Engine& engine) {
     }
     if (!pressedButton || !root) continue;
     GameObject* hit = HitTest(*root, event.position);
-    GameObject* over = Nearest(hit, root->gameObject(), [](const GameObject& o) { return o.GetComponent<Button>() != nullptr; });
+    GameObject* over =
+        Nearest(hit, root->gameObject(), [](const GameObject& o) { return o.GetComponent<Button>() != nullptr; });
     if (over == pressedButton.Get()) over->GetComponent<Button>()->Click();
   }
 }

@@ -72,7 +72,9 @@ Vector3 ScreenToObjectLocal(const GameObject& object, Vector3 screenPixels) {
 
 ScreenBox BoxOnScreen(const GameObject& object) {
   const Rect rect = LocalRect(object);
-  Vector3 corners[4] = {{rect.xMin, rect.yMin, 0.0f}, {rect.xMax, rect.yMin, 0.0f}, {rect.xMax, rect.yMax, 0.0f},
+  Vector3 corners[4] = {{rect.xMin, rect.yMin, 0.0f},
+                        {rect.xMax, rect.yMin, 0.0f},
+                        {rect.xMax, rect.yMax, 0.0f},
                         {rect.xMin, rect.yMax, 0.0f}};
   for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
     if (const UiRoot* root = at->GetComponent<UiRoot>()) {

@@ -56,8 +56,8 @@ std::vector<std::int16_t> Samples(const std::string& wav) {
     if (wav.compare(at, 4, "data") == 0) {
       const std::size_t end = std::min(wav.size(), at + 8 + size);
       for (std::size_t i = at + 8; i + 1 < end; i += 2) {
-        out.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(wav[i]) |
-                                                static_cast<std::uint8_t>(wav[i + 1]) << 8));
+        out.push_back(
+            static_cast<std::int16_t>(static_cast<std::uint8_t>(wav[i]) | static_cast<std::uint8_t>(wav[i + 1]) << 8));
       }
       return out;
     }
@@ -87,10 +87,9 @@ class OpenAlWaveTest : public ::testing::Test {
   static bool InOwnProcess() {
     if (std::getenv(ChildVariable) != nullptr) return true;
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-    const testing::ProcessResult run =
-        testing::RunProgram(std::filesystem::read_symlink("/proc/self/exe"),
-                            {std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()}, "",
-                            {{ChildVariable, "1"}});
+    const testing::ProcessResult run = testing::RunProgram(
+        std::filesystem::read_symlink("/proc/self/exe"),
+        {std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()}, "", {{ChildVariable, "1"}});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     return false;
   }

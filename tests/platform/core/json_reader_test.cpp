@@ -14,8 +14,8 @@ constexpr JsonLimits kLimits{4096, 4};
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JsonReaderTest, KeepsKeysInTheOrderWrittenAndEveryValue) {
-  const Json read = ReadJson(R"({"z": 1, "a": [true, null, -2, 3.5, "x"], "m": {"k": 18446744073709551615}})",
-                             {1024, 8});
+  const Json read =
+      ReadJson(R"({"z": 1, "a": [true, null, -2, 3.5, "x"], "m": {"k": 18446744073709551615}})", {1024, 8});
   std::string keys;
   for (const auto& item : read.items()) keys += item.key();
   EXPECT_EQ(keys, "zam");

@@ -18,16 +18,9 @@ TEST(Quaternion, QuarterTurnsFollowTheFrameConvention) {
     Vector3 from;
     Vector3 to;
   } cases[] = {
-      {90, kY, kZ, kX},
-      {90, kY, kX, -kZ},
-      {-90, kY, kX, kZ},
-      {90, kX, kY, kZ},
-      {90, kX, kZ, -kY},
-      {90, kZ, kX, kY},
-      {180, kY, kZ, -kZ},
-      {90, kY * 3.0f, kZ, kX},  // the axis need not be of unit length
-      {0, kY, kZ, kZ},
-      {360, kX, kY, kY},
+      {90, kY, kZ, kX}, {90, kY, kX, -kZ},  {-90, kY, kX, kZ},       {90, kX, kY, kZ}, {90, kX, kZ, -kY},
+      {90, kZ, kX, kY}, {180, kY, kZ, -kZ}, {90, kY * 3.0f, kZ, kX},  // the axis need not be of unit length
+      {0, kY, kZ, kZ},  {360, kX, kY, kY},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Quaternion::AngleAxis(c.degrees, c.axis) * c.from, c.to) << c.degrees << " about " << c.axis;
@@ -90,12 +83,8 @@ TEST(Quaternion, EulerAnglesGivesBackTheAnglesInTheirPrincipalRange) {
     Vector3 in;
     Vector3 out;
   } cases[] = {
-      {{0, 0, 0}, {0, 0, 0}},
-      {{30, 45, 60}, {30, 45, 60}},
-      {{-30, -45, -60}, {330, 315, 300}},
-      {{0, 90, 0}, {0, 90, 0}},
-      {{0, 0, 180}, {0, 0, 180}},
-      {{89, 10, 20}, {89, 10, 20}},
+      {{0, 0, 0}, {0, 0, 0}},         {{30, 45, 60}, {30, 45, 60}}, {{-30, -45, -60}, {330, 315, 300}},
+      {{0, 90, 0}, {0, 90, 0}},       {{0, 0, 180}, {0, 0, 180}},   {{89, 10, 20}, {89, 10, 20}},
       {{0, 720 + 15, 0}, {0, 15, 0}},
   };
   for (const auto& c : cases) {

@@ -43,12 +43,8 @@ TEST(Vector3, EqualWhenTheSquaredDistanceIsBelowOneTenBillionth) {
     Vector3 b;
     bool equal;
   } cases[] = {
-      {{}, {below, 0, 0}, true},
-      {{}, {0, 0, -below}, true},
-      {{}, {above, 0, 0}, false},
-      {{0, -above, 0}, {}, false},
-      {{2, 0, 3}, {2, 0, 3}, true},
-      {{2, 0, 3}, {2, 0, 3.0001f}, false},
+      {{}, {below, 0, 0}, true},   {{}, {0, 0, -below}, true},   {{}, {above, 0, 0}, false},
+      {{0, -above, 0}, {}, false}, {{2, 0, 3}, {2, 0, 3}, true}, {{2, 0, 3}, {2, 0, 3.0001f}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.a == c.b, c.equal) << c.a << " vs " << c.b;
 }

@@ -94,19 +94,36 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ShapeChange,
     ::testing::Values(
         ChangeCase{"MovedByItsTransform", FarSphere,
-                   [](GameObject& t) { t.transform().SetPosition({0.3f, 0, 0}); }},
-        ChangeCase{"ParentMoved", [](Scene& s) -> GameObject& { return SphereUnderParent(s, {1, 0, 0}, {}, 0.2f); },
-                   [](GameObject& t) { t.Parent()->transform().SetPosition({0.3f, 0, 0}); }},
+                   [](GameObject& t) {
+                     t.transform().SetPosition({0.3f, 0, 0});
+                   }},
+        ChangeCase{"ParentMoved",
+                   [](Scene& s) -> GameObject& {
+                     return SphereUnderParent(s, {1, 0, 0}, {}, 0.2f);
+                   },
+                   [](GameObject& t) {
+                     t.Parent()->transform().SetPosition({0.3f, 0, 0});
+                   }},
         ChangeCase{"ParentScaled",
-                   [](Scene& s) -> GameObject& { return SphereUnderParent(s, {0.5f, 0, 0}, {}, 0.1f); },
-                   [](GameObject& t) { t.Parent()->transform().SetLocalScale({3, 3, 3}); }},
+                   [](Scene& s) -> GameObject& {
+                     return SphereUnderParent(s, {0.5f, 0, 0}, {}, 0.1f);
+                   },
+                   [](GameObject& t) {
+                     t.Parent()->transform().SetLocalScale({3, 3, 3});
+                   }},
         // +90 degrees about y turns +x into -z.
         ChangeCase{"ParentTurned",
-                   [](Scene& s) -> GameObject& { return SphereUnderParent(s, {0, 0, 1}, {1, 0, 0}, 0.2f); },
-                   [](GameObject& t) { t.Parent()->transform().SetRotation(Quaternion::AngleAxis(90, {0, 1, 0})); }},
+                   [](Scene& s) -> GameObject& {
+                     return SphereUnderParent(s, {0, 0, 1}, {1, 0, 0}, 0.2f);
+                   },
+                   [](GameObject& t) {
+                     t.Parent()->transform().SetRotation(Quaternion::AngleAxis(90, {0, 1, 0}));
+                   }},
         ChangeCase{"RadiusGrown", FarSphere, [](GameObject& t) { t.GetComponent<SphereCollider>()->radius = 0.85f; }},
         ChangeCase{"CentreMoved", FarSphere,
-                   [](GameObject& t) { t.GetComponent<SphereCollider>()->center = {-0.7f, 0, 0}; }},
+                   [](GameObject& t) {
+                     t.GetComponent<SphereCollider>()->center = {-0.7f, 0, 0};
+                   }},
         ChangeCase{"CapsuleTurned", [](Scene& s) -> GameObject& { return Capsule(s, 1, 2.0f); },
                    [](GameObject& t) { t.GetComponent<CapsuleCollider>()->direction = 0; }},
         ChangeCase{"CapsuleLengthened", [](Scene& s) -> GameObject& { return Capsule(s, 0, 0.4f); },
@@ -118,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                      thing.AddComponent<MeshCollider>();
                      return thing;
                    },
-                   [](GameObject& t) { t.GetComponent<MeshFilter>()->mesh = Square({0, -0.1f, 0}, 0.5f); }},
+                   [](GameObject& t) {
+                     t.GetComponent<MeshFilter>()->mesh = Square({0, -0.1f, 0}, 0.5f);
+                   }},
         ChangeCase{"ColliderMeshSet",
                    [](Scene& s) -> GameObject& {
                      GameObject& thing = Listener(s, "Thing", {});
@@ -126,15 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
                      thing.AddComponent<MeshCollider>();
                      return thing;
                    },
-                   [](GameObject& t) { t.GetComponent<MeshCollider>()->mesh = Square({0, -0.1f, 0}, 0.5f); }},
+                   [](GameObject& t) {
+                     t.GetComponent<MeshCollider>()->mesh = Square({0, -0.1f, 0}, 0.5f);
+                   }},
         ChangeCase{"FilterAdded",
                    [](Scene& s) -> GameObject& {
                      GameObject& thing = Listener(s, "Thing", {});
                      thing.AddComponent<MeshCollider>();
                      return thing;
                    },
-                   [](GameObject& t) { t.AddComponent<MeshFilter>().mesh = Square({0, -0.1f, 0}, 0.5f); }},
-        ChangeCase{"ColliderAdded", [](Scene& s) -> GameObject& { return Listener(s, "Thing", {0.3f, 0, 0}); },
+                   [](GameObject& t) {
+                     t.AddComponent<MeshFilter>().mesh = Square({0, -0.1f, 0}, 0.5f);
+                   }},
+        ChangeCase{"ColliderAdded",
+                   [](Scene& s) -> GameObject& {
+                     return Listener(s, "Thing", {0.3f, 0, 0});
+                   },
                    [](GameObject& t) { t.AddComponent<SphereCollider>().radius = 0.2f; }},
         // Touching all along, first as a solid: only the entry is new.
         ChangeCase{"MadeATrigger",

@@ -114,34 +114,47 @@ TEST_P(SleepingBall, StepsLikeABallThatNeverSleeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Disturbances, SleepingBall,
-    ::testing::Values(
-        Disturbance{"Nothing", nullptr, nullptr},
-        Disturbance{"TheGameSetsItsSpeed", [](Board& b) { b.Body(*b.settled).velocity = {0.6f, 0.0f, 0.2f}; }, nullptr},
-        Disturbance{"TheGameLiftsIt",
-                    [](Board& b) {
-                      Transform& at = b.settled->transform();
-                      at.SetPosition(at.Position() + Vector3{0.0f, 0.3f, 0.0f});
-                    },
-                    nullptr},
-        Disturbance{"ItIsFrozenAndFreedAgain",
-                    [](Board& b) {
-                      b.Body(*b.settled).SetConstraints(RigidbodyConstraints::FreezeAll);
-                      b.settled->transform().SetPosition({0.9f, 0.3f, 0.0f});
-                    },
-                    [](Board& b) {
-                      if (b.step != kSettleSteps + 5) return;
-                      b.Body(*b.settled).SetConstraints(RigidbodyConstraints::FreezeRotation);
-                    }},
-        Disturbance{"GravityTurns", [](Board& b) { b.world.SetGravity({8.0f, -9.81f, 0.0f}); }, nullptr},
-        Disturbance{"TheCupMoves", [](Board& b) { b.cup->transform().SetPosition({0.0f, 0.05f, 0.0f}); }, nullptr},
-        Disturbance{"ABallDropsOntoIt",
-                    [](Board& b) { b.AddBall("Dropped", {0.1f, 0.8f, 0.0f}, RigidbodyConstraints::FreezeRotation); },
-                    nullptr},
-        Disturbance{"AFrozenBallRollsAcrossTheCup", nullptr,
-                    [](Board& b) {
-                      const float x = -1.0f + 0.02f * static_cast<float>(b.step - kSettleSteps);
-                      b.rolling->transform().SetPosition({x, 0.05f, 0.0f});
-                    }}),
+    ::testing::Values(Disturbance{"Nothing", nullptr, nullptr},
+                      Disturbance{"TheGameSetsItsSpeed",
+                                  [](Board& b) {
+                                    b.Body(*b.settled).velocity = {0.6f, 0.0f, 0.2f};
+                                  },
+                                  nullptr},
+                      Disturbance{"TheGameLiftsIt",
+                                  [](Board& b) {
+                                    Transform& at = b.settled->transform();
+                                    at.SetPosition(at.Position() + Vector3{0.0f, 0.3f, 0.0f});
+                                  },
+                                  nullptr},
+                      Disturbance{"ItIsFrozenAndFreedAgain",
+                                  [](Board& b) {
+                                    b.Body(*b.settled).SetConstraints(RigidbodyConstraints::FreezeAll);
+                                    b.settled->transform().SetPosition({0.9f, 0.3f, 0.0f});
+                                  },
+                                  [](Board& b) {
+                                    if (b.step != kSettleSteps + 5) return;
+                                    b.Body(*b.settled).SetConstraints(RigidbodyConstraints::FreezeRotation);
+                                  }},
+                      Disturbance{"GravityTurns",
+                                  [](Board& b) {
+                                    b.world.SetGravity({8.0f, -9.81f, 0.0f});
+                                  },
+                                  nullptr},
+                      Disturbance{"TheCupMoves",
+                                  [](Board& b) {
+                                    b.cup->transform().SetPosition({0.0f, 0.05f, 0.0f});
+                                  },
+                                  nullptr},
+                      Disturbance{"ABallDropsOntoIt",
+                                  [](Board& b) {
+                                    b.AddBall("Dropped", {0.1f, 0.8f, 0.0f}, RigidbodyConstraints::FreezeRotation);
+                                  },
+                                  nullptr},
+                      Disturbance{"AFrozenBallRollsAcrossTheCup", nullptr,
+                                  [](Board& b) {
+                                    const float x = -1.0f + 0.02f * static_cast<float>(b.step - kSettleSteps);
+                                    b.rolling->transform().SetPosition({x, 0.05f, 0.0f});
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SleepingBall, WakesWhenTheGameMovesIt) {

@@ -84,10 +84,8 @@ TEST_F(SettingsFileTest, AMissingFileIsAFirstStartAndIsNotCreatedByReading) {
 
 TEST_F(SettingsFileTest, EveryCorruptFileIsMovedAsideReportedOnceAndTheGameStartsFromDefaults) {
   const std::string corrupt[] = {
-      "{\"PLAYER_CURLEVEL\": 12, \"PLAYER_CO",  // cut short
-      R"({"PLAYER_CURLEVEL": 12.5})",
-      R"([12, 340])",
-      std::string(kMaxSettingsBytes + 1, '['),  // too large to read
+      "{\"PLAYER_CURLEVEL\": 12, \"PLAYER_CO",                                                  // cut short
+      R"({"PLAYER_CURLEVEL": 12.5})", R"([12, 340])", std::string(kMaxSettingsBytes + 1, '['),  // too large to read
   };
   for (const std::string& bytes : corrupt) {
     Log log;

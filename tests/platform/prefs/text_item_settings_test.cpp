@@ -44,8 +44,9 @@ class TextItemSettingsTest : public ::testing::Test {
  protected:
   SettingsStore Open() { return SettingsStore(std::make_unique<TextItemSettings>(items_), log_); }
   int LinesContaining(const std::string& part) const {
-    return static_cast<int>(std::count_if(log_.Lines().begin(), log_.Lines().end(),
-                                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(log_.Lines().begin(), log_.Lines().end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    }));
   }
   // The texts of the corrupt copies kept aside.
   std::vector<std::string> CopiesAside() const {
@@ -80,8 +81,9 @@ TEST_F(TextItemSettingsTest, ProgressSurvivesAReloadAsOneItem) {
 
 TEST_F(TextItemSettingsTest, EveryCorruptItemIsKeptAsideAndTheGameStartsFromDefaults) {
   using namespace std::string_literals;
-  const std::string corrupt[] = {"", "{\"PLAYER_CURLEVEL\": 2", "[2]", "{\"PLAYER_CURLEVEL\": 2.5}", "\xFF",
-                                 "{\"PLAYER_CURLEVEL\": 2}\0{\"PLAYER_CURLEVEL\": 3}"s};
+  const std::string corrupt[] = {"",     "{\"PLAYER_CURLEVEL\": 2",
+                                 "[2]",  "{\"PLAYER_CURLEVEL\": 2.5}",
+                                 "\xFF", "{\"PLAYER_CURLEVEL\": 2}\0{\"PLAYER_CURLEVEL\": 3}"s};
   for (const std::string& bytes : corrupt) {
     SCOPED_TRACE(bytes);
     items_.items[kItem] = bytes;

@@ -31,18 +31,18 @@ TEST(SettingsKeyTest, AcceptedKeysAreExactlyTheOnesAFileCanHold) {
   }
 
   const std::string invalid[] = {
-      "\x80",              // continuation byte first
+      "\x80",  // continuation byte first
       "\xFF",
-      "\xC3",              // cut short
+      "\xC3",  // cut short
       "\xE2\x82",
       "PLAYER_\xF0\x9D\x84",
-      "\xC0\xAF",          // overlong '/'
+      "\xC0\xAF",  // overlong '/'
       "\xE0\x80\xAF",
       "\xF0\x80\x80\xAF",
       "\xED\xA0\x80",      // U+D800, a surrogate
       "\xF4\x90\x80\x80",  // past U+10FFFF
       "\xF5\x80\x80\x80",
-      "\xC3\x28",          // second byte not a continuation
+      "\xC3\x28",  // second byte not a continuation
       "\xE2\x82\x28",
   };
   for (const std::string& key : invalid) EXPECT_FALSE(IsUtf8Text(key)) << key;

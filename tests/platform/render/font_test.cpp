@@ -26,7 +26,9 @@ TEST(FontTest, TheBakedFontHasEveryPrintableCharacterAndMeasuresText) {
   const Glyph& l = *font->Find(U'l');
   const auto alpha = [&](int x, int y) {
     return font->atlas->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(font->atlasWidth) +
-                                static_cast<std::size_t>(x)) * 4 + 3];
+                                static_cast<std::size_t>(x)) *
+                                   4 +
+                               3];
   };
   EXPECT_GT(alpha(l.x + l.width / 2, l.y + l.height / 2), 128);
   EXPECT_LT(alpha(l.x, l.y), 128);

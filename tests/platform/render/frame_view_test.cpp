@@ -45,7 +45,8 @@ class FrameViewTest : public ::testing::Test {
 
   Engine engine_{"/nonexistent"};
   Camera& camera_;
-  std::shared_ptr<const Mesh> mesh_ = std::make_shared<Mesh>(Mesh{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}, {}, {}});
+  std::shared_ptr<const Mesh> mesh_ =
+      std::make_shared<Mesh>(Mesh{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}, {}, {}});
 };
 
 TEST_F(FrameViewTest, MeshesAreDrawnWhereTheCameraProjectsThem) {

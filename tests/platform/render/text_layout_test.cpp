@@ -24,8 +24,8 @@ TEST(TextLayoutTest, AlignmentPlacesTheBlockInItsRectangle) {
     float firstLeft;
     float baseline;
   } cases[] = {
-      {TextAlignment::UpperLeft, 1.0f, 42.0f},  {TextAlignment::UpperCenter, 41.0f, 42.0f},
-      {TextAlignment::UpperRight, 81.0f, 42.0f}, {TextAlignment::MiddleLeft, 1.0f, 22.0f},
+      {TextAlignment::UpperLeft, 1.0f, 42.0f},     {TextAlignment::UpperCenter, 41.0f, 42.0f},
+      {TextAlignment::UpperRight, 81.0f, 42.0f},   {TextAlignment::MiddleLeft, 1.0f, 22.0f},
       {TextAlignment::MiddleCenter, 41.0f, 22.0f}, {TextAlignment::LowerRight, 81.0f, 2.0f},
   };
   for (const auto& c : cases) {
@@ -76,12 +76,18 @@ TEST(TextLayoutTest, LongLinesWrapBetweenWordsAndNewlinesBreak) {
 }
 
 TEST(TextLayoutTest, Utf8DecodesAndBrokenBytesBecomeOneReplacementEach) {
-  EXPECT_EQ(DecodeUtf8("A\xC3\x97" "B"), U"A\u00D7B");
+  EXPECT_EQ(DecodeUtf8("A\xC3\x97"
+                       "B"),
+            U"A\u00D7B");
   EXPECT_EQ(DecodeUtf8("\xE2\x80\xA6"), U"\u2026");
   EXPECT_EQ(DecodeUtf8("\xF0\x9F\x99\x82"), U"\U0001F642");
   EXPECT_EQ(DecodeUtf8("A\xC3"), U"A\uFFFD");
-  EXPECT_EQ(DecodeUtf8("\xFF" "B"), U"\uFFFDB");
-  EXPECT_EQ(DecodeUtf8("\xC3" "B"), U"\uFFFDB");
+  EXPECT_EQ(DecodeUtf8("\xFF"
+                       "B"),
+            U"\uFFFDB");
+  EXPECT_EQ(DecodeUtf8("\xC3"
+                       "B"),
+            U"\uFFFDB");
 }
 
 }  // namespace

@@ -123,11 +123,10 @@ TEST_F(UiViewTest, AGroupFadesEverythingUnderItAndMayStayDrawnWhileHidden) {
     float alpha;
     std::vector<float> drawn;
   };
-  for (const Case& c : {Case{"shown", true, false, 1.0f, {0.8f, 0.5f, 0.5f}},
-                        Case{"fading", true, false, 0.5f, {0.4f, 0.25f, 0.25f}},
-                        Case{"hidden", false, false, 0.5f, {}},
-                        Case{"fading out hidden", false, true, 0.5f, {0.4f, 0.25f, 0.25f}},
-                        Case{"faded out", false, true, 0.0f, {}}}) {
+  for (const Case& c :
+       {Case{"shown", true, false, 1.0f, {0.8f, 0.5f, 0.5f}}, Case{"fading", true, false, 0.5f, {0.4f, 0.25f, 0.25f}},
+        Case{"hidden", false, false, 0.5f, {}}, Case{"fading out hidden", false, true, 0.5f, {0.4f, 0.25f, 0.25f}},
+        Case{"faded out", false, true, 0.0f, {}}}) {
     panel.SetActive(c.active);
     group.drawnWhileHidden = c.drawnWhileHidden;
     group.alpha = c.alpha;
@@ -142,7 +141,8 @@ TEST(CoveringQuadTest, OnlyAPlainOpaqueQuadOverTheWholeAreaHidesWhatIsBeneath) {
   const ScreenBox area{0, 0, 100, 200};
   const auto quad = [](ScreenBox box) {
     UiQuad q;
-    q.corners = {Vector3{box.xMin, box.yMin, 0}, {box.xMax, box.yMin, 0}, {box.xMax, box.yMax, 0}, {box.xMin, box.yMax, 0}};
+    q.corners = {
+        Vector3{box.xMin, box.yMin, 0}, {box.xMax, box.yMin, 0}, {box.xMax, box.yMax, 0}, {box.xMin, box.yMax, 0}};
     q.color = {0.1f, 0.2f, 0.3f, 1.0f};
     return q;
   };
@@ -158,7 +158,11 @@ TEST(CoveringQuadTest, OnlyAPlainOpaqueQuadOverTheWholeAreaHidesWhatIsBeneath) {
       {"a picture", [](UiQuad& q) { q.texture = std::make_shared<const Texture>(); }, false},
       {"rounded", [](UiQuad& q) { q.cornerRadius = 4.0f; }, false},
       {"soft", [](UiQuad& q) { q.softness = 4.0f; }, false},
-      {"clipped", [](UiQuad& q) { q.clip = ScreenBox{0, 0, 50, 50}; }, false},
+      {"clipped",
+       [](UiQuad& q) {
+         q.clip = ScreenBox{0, 0, 50, 50};
+       },
+       false},
       {"short of the top", [](UiQuad& q) { q.corners[2].y = q.corners[3].y = 150.0f; }, false},
       {"turned", [](UiQuad& q) { q.corners[2].x += 10.0f; }, false},
   };

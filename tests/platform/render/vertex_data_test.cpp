@@ -26,7 +26,10 @@ TEST(VertexDataTest, MadeNormalsFaceTheSideTheWindingShows) {
 }
 
 TEST(VertexDataTest, TheMeshsOwnNormalsAndCoordinatesWinWhenThereIsOnePerVertex) {
-  Mesh mesh{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}, {0, 1, 2}, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, {{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}}};
+  Mesh mesh{{{0, 0, 0}, {0, 0, 1}, {1, 0, 0}},
+            {0, 1, 2},
+            {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}},
+            {{0.1f, 0.2f}, {0.3f, 0.4f}, {0.5f, 0.6f}}};
   const VertexData own = MakeVertexData(mesh);
   EXPECT_EQ(NormalOf(own, 1), (Vector3{1, 0, 0}));
   EXPECT_FLOAT_EQ(own.vertices[1 * VertexData::FloatsPerVertex + 6], 0.3f);

@@ -23,7 +23,8 @@ namespace {
 
 // A real texture, so that materials have one to name.
 std::string SomePng() {
-  std::ifstream in(std::filesystem::path(PELLORA_RESOURCE_DIR) / "SkinTextures" / "SkinTexture_1.png", std::ios::binary);
+  std::ifstream in(std::filesystem::path(PELLORA_RESOURCE_DIR) / "SkinTextures" / "SkinTexture_1.png",
+                   std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -107,8 +108,7 @@ TEST_F(MaterialMeshTest, BadFilesNameTheFileAndTheField) {
        "Meshes/Tri.mesh: triangles: expected a multiple of 3 entries, got 2"},
       {"Meshes/Tri.mesh", R"({"vertices": [[0, 0, 0]], "uv": [[0, 0], [1, 1]]})",
        "Meshes/Tri.mesh: uv: expected one entry per vertex (1), got 2"},
-      {"Meshes/Tri.mesh", R"({"vertices": [[0, 0]]})",
-       "Meshes/Tri.mesh: vertices[0]: expected 3 entries, got 2"},
+      {"Meshes/Tri.mesh", R"({"vertices": [[0, 0]]})", "Meshes/Tri.mesh: vertices[0]: expected 3 entries, got 2"},
       {"Meshes/Tri.mesh", R"({"verts": []})", "Meshes/Tri.mesh: verts: unknown key"},
       {"Mats/Ball.mat", R"({"color": [1, 1]})", "Mats/Ball.mat: color: expected an array of 3 or 4 numbers"},
       {"Mats/Ball.mat", R"({"textures": {"_MainTex": "Tex/None"}})",

@@ -78,9 +78,9 @@ TEST_F(LifecycleTest, EachPhaseOfAFrameRunsInOrder) {
   EXPECT_EQ(TakeJournal(), (Journal{"Manager.start", "Victim.start", "Manager.fixed", "Manager.fixed", "Manager.fixed",
                                     "Manager.frame", "Service2.update", "Service1.update"}));
   RunFrames(1);
-  EXPECT_EQ(TakeJournal(), (Journal{"Manager.fixed", "Manager.fixed", "Manager.fixed", "Manager.frame",
-                                    "Manager.routine", "Service2.update", "Service1.update", "Victim.hidden",
-                                    "Victim.destroyed"}));
+  EXPECT_EQ(TakeJournal(),
+            (Journal{"Manager.fixed", "Manager.fixed", "Manager.fixed", "Manager.frame", "Manager.routine",
+                     "Service2.update", "Service1.update", "Victim.hidden", "Victim.destroyed"}));
 }
 
 TEST_F(LifecycleTest, AServiceIsFoundByItsTypeAndInstalledOnce) {
@@ -217,8 +217,8 @@ TEST_F(LifecycleTest, DestroyRunsTheHooksAtTheEndOfTheFrame) {
 
   RunFrames(1);
   // An object hidden before it was destroyed is not hidden again.
-  EXPECT_EQ(TakeJournal(), (Journal{"Level.hidden", "Tile.hidden", "Tile.destroyed", "HiddenTile.destroyed",
-                                    "Level.destroyed"}));
+  EXPECT_EQ(TakeJournal(),
+            (Journal{"Level.hidden", "Tile.hidden", "Tile.destroyed", "HiddenTile.destroyed", "Level.destroyed"}));
   EXPECT_FALSE(levelRef);
   EXPECT_FALSE(tileRef);
   EXPECT_TRUE(scene().Roots().empty());

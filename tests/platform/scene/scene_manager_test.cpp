@@ -23,9 +23,8 @@ class SceneManagerTest : public EngineFixture {
   SceneManagerTest() {
     const std::pair<int, const char*> scenes[] = {{kFirst, "Splash"}, {kGame, "GameManager"}, {kOverlay, "Overlay"}};
     for (const auto& [index, name] : scenes) {
-      Scenes().Register(index, [this, objectName = std::string(name)](Scene& s) {
-        Record(s.CreateObject(objectName), true);
-      });
+      Scenes().Register(index,
+                        [this, objectName = std::string(name)](Scene& s) { Record(s.CreateObject(objectName), true); });
     }
   }
 
@@ -54,8 +53,8 @@ TEST_F(SceneManagerTest, ASingleLoadReplacesTheOpenScenesAtTheEndOfTheFrame) {
   EXPECT_EQ(Scenes().ActiveScene().BuildIndex(), kGame);
 
   RunFrames(1);
-  EXPECT_EQ(TakeJournal(), (Journal{"GameManager.start", "GameManager.fixed", "GameManager.fixed",
-                                    "GameManager.fixed", "GameManager.fixed", "GameManager.frame"}));
+  EXPECT_EQ(TakeJournal(), (Journal{"GameManager.start", "GameManager.fixed", "GameManager.fixed", "GameManager.fixed",
+                                    "GameManager.fixed", "GameManager.frame"}));
 }
 
 TEST_F(SceneManagerTest, AnAdditiveLoadKeepsTheOpenScenes) {

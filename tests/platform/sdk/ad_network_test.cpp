@@ -19,7 +19,8 @@ class AdNetworkTest : public ::testing::Test {
     settings.initDelay = 1.0;
     settings.fillDelayMin = settings.fillDelayMax = 0.5;
     engine_.Install(std::make_unique<AdNetwork>(engine_, Placements, settings));
-    network().SetInitFinishedHandler([this](bool ok, std::string) { journal.push_back(ok ? "init ok" : "init failed"); });
+    network().SetInitFinishedHandler(
+        [this](bool ok, std::string) { journal.push_back(ok ? "init ok" : "init failed"); });
     network().SetRewardGivenHandler([this](std::string id, std::string) { journal.push_back("reward " + id); });
     network().SetRewardedVideoClosedHandler([this](std::string id, std::string) { journal.push_back("closed " + id); });
     network().SetInterstitialClosedHandler([this](std::string id, std::string) { journal.push_back("closed " + id); });

@@ -37,8 +37,7 @@ TEST_P(UiRootMapping, FitsTheReferenceScreenAndCoversTheWholeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiRootMapping,
-                         ::testing::Values(ScreenCase{1080, 1920, 1.0f, 540, 960},
-                                           ScreenCase{540, 960, 0.5f, 540, 960},
+                         ::testing::Values(ScreenCase{1080, 1920, 1.0f, 540, 960}, ScreenCase{540, 960, 0.5f, 540, 960},
                                            // A taller phone: reference width, more height.
                                            ScreenCase{1080, 2400, 1.0f, 540, 1200},
                                            // A wider one, up to 3:4: reference height, more width.

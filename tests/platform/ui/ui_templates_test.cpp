@@ -22,7 +22,9 @@ using testing::TempFolder;
 
 class UiTemplates : public ::testing::Test {
  protected:
-  void Write(const std::string& name, const std::string& json) { std::ofstream(folder.Path() / (name + ".json")) << json; }
+  void Write(const std::string& name, const std::string& json) {
+    std::ofstream(folder.Path() / (name + ".json")) << json;
+  }
 
   TempFolder folder;
 };

@@ -132,7 +132,9 @@ Screen DesktopHost::FramebufferSize() const {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
-DesktopHost& DesktopHost::Of(GLFWwindow* window) { return *static_cast<DesktopHost*>(glfwGetWindowUserPointer(window)); }
+DesktopHost& DesktopHost::Of(GLFWwindow* window) {
+  return *static_cast<DesktopHost*>(glfwGetWindowUserPointer(window));
+}
 
 void DesktopHost::OnFramebufferSize(GLFWwindow* window, int width, int height) {
   // An iconified window reports 0 x 0; the game keeps the last real size.

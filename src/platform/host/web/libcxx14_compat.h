@@ -38,9 +38,12 @@ std::to_chars_result ShortestToChars(char* first, char* last, Float value) {
 
 namespace std {
 
+// This clang-format lays a requires-clause out badly.
+// clang-format off
 template <class To, class From>
   requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
 To bit_cast(const From& from) noexcept {
+  // clang-format on
   To to{};
   memcpy(&to, &from, sizeof(To));
   return to;
@@ -57,7 +60,8 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
 // Decimal or exponent notation, as the general format reads it.
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
   const string text(first, last);
-  if (text.empty() || text[0] == '+' || isspace(static_cast<unsigned char>(text[0]))) return {first, errc::invalid_argument};
+  if (text.empty() || text[0] == '+' || isspace(static_cast<unsigned char>(text[0])))
+    return {first, errc::invalid_argument};
   char* end = nullptr;
   errno = 0;
   const double read = strtod(text.c_str(), &end);

@@ -18,6 +18,8 @@ using PageString = std::unique_ptr<char, PageText>;
 // 1 with the item's text, 0 when there is none, -1 with the reason it cannot be read. Reading
 // localStorage itself throws where the browser forbids storage. The length comes too: the text
 // may hold a NUL, which must reach the reader to be refused rather than end the text early.
+// The bodies of EM_JS are JavaScript, which the C++ layout would break.
+// clang-format off
 EM_JS(int, PelloraGetItem, (const char* name, std::size_t nameLength, char** out, std::size_t* outLength), {
   var text = null;
   var status = 1;
@@ -35,8 +37,10 @@ EM_JS(int, PelloraGetItem, (const char* name, std::size_t nameLength, char** out
   HEAPU32[outLength >> 2] = size - 1;
   return status;
 });
+// clang-format on
 
 // Null when written, else the reason it was not (a full quota throws QuotaExceededError).
+// clang-format off
 EM_JS(char*, PelloraSetItem, (const char* name, std::size_t nameLength, const char* text, std::size_t textLength), {
   try {
     window.localStorage.setItem(UTF8ToString(name, nameLength), UTF8ToString(text, textLength));
@@ -49,6 +53,7 @@ EM_JS(char*, PelloraSetItem, (const char* name, std::size_t nameLength, const ch
     return copy;
   }
 });
+// clang-format on
 
 }  // namespace
 

@@ -27,6 +27,8 @@ enum PointerPhase { PointerDown = 0, PointerMove = 1, PointerUp = 2 };
 // Only the primary pointer plays: the first finger, or the mouse's main button. The canvas
 // captures it, so a swipe that leaves the canvas still ends. Positions go to the game in canvas
 // pixels, y up. A game key goes as its place among `keyCodes`, the codes of the game's keys.
+// The bodies of EM_JS are JavaScript, which the C++ layout would break.
+// clang-format off
 EM_JS(void, PelloraListenForInput, (const char* selector, const char* keyCodes, void* host), {
   var canvas = document.querySelector(UTF8ToString(selector));
   var send = function(phase, event) {
@@ -57,17 +59,20 @@ EM_JS(void, PelloraListenForInput, (const char* selector, const char* keyCodes, 
     _pellora_web_key(host, keys[event.code]);
   });
 });
+// clang-format on
 
 // How far the system's strips (a notch, a home bar) reach into the canvas, in canvas pixels,
 // written left, top, right, bottom to `out`. The page's CSS gives them for the viewport
 // (env(safe-area-inset-*), which viewport-fit=cover makes non-zero); a probe element reads them.
+// clang-format off
 EM_JS(void, PelloraSafeInsets, (const char* selector, int* out), {
   var probe = document.getElementById('safe-area-probe');
   if (!probe) {
     probe = document.createElement('div');
     probe.id = 'safe-area-probe';
     probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
-        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+        'env(safe-area-inset-bottom) env(safe-area-inset-left)';
     document.body.appendChild(probe);
   }
   var style = getComputedStyle(probe);
@@ -83,14 +88,19 @@ EM_JS(void, PelloraSafeInsets, (const char* selector, int* out), {
     HEAP32[(out >> 2) + side] = Math.max(0, Math.round((reach[side] || 0) * scale));
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, PelloraConsoleLog, (const char* line, std::size_t length), { console.log(UTF8ToString(line, length)); });
+// clang-format on
 
 // For the page and its tests: when the first frame was drawn, against navigation start.
+// clang-format off
 EM_JS(void, PelloraMarkFirstFrame, (), {
   if (typeof performance.mark === 'function') performance.mark('pellora-first-frame');
   if (Module['onFirstFrame']) Module['onFirstFrame']();
 });
+// clang-format on
 
 // The key's `code` in the browser's keyboard events, which names its place on a US keyboard.
 const char* DomCode(Key key) {
@@ -246,5 +256,4 @@ EMSCRIPTEN_KEEPALIVE void pellora_web_pointer(void* host, int phase, double x, d
 }
 
 EMSCRIPTEN_KEEPALIVE void pellora_web_key(void* host, int key) { static_cast<pellora::WebHost*>(host)->OnKey(key); }
-
 }

@@ -5,16 +5,21 @@
 namespace pellora {
 namespace {
 
+// The bodies of EM_JS are JavaScript, which the C++ layout would break.
+// clang-format off
 EM_JS(int, PelloraCanVibrate, (), { return typeof navigator.vibrate === 'function' ? 1 : 0; });
+// clang-format on
 
 // `times` alternate on and off, on first, in milliseconds; an empty list stops the motor.
 // Browsers ignore the call until the player has touched the page, and some have no motor.
+// clang-format off
 EM_JS(void, PelloraVibrate, (const double* times, std::size_t count), {
   if (typeof navigator.vibrate !== 'function') return;
   var pattern = [];
   for (var i = 0; i < count; ++i) pattern.push(HEAPF64[(times >> 3) + i]);
   navigator.vibrate(pattern);
 });
+// clang-format on
 
 void Vibrate(const std::vector<double>& times) { PelloraVibrate(times.data(), times.size()); }
 

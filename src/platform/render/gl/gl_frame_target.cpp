@@ -54,7 +54,8 @@ CapturedFrame GlFrameTarget::Read() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   frame.rgba.resize(bottomRowFirst.size());
   for (int y = 0; y < height_; ++y) {
-    const auto from = bottomRowFirst.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height_ - 1 - y));
+    const auto from =
+        bottomRowFirst.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height_ - 1 - y));
     std::copy(from, from + static_cast<std::ptrdiff_t>(row),
               frame.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
   }

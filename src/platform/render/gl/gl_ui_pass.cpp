@@ -23,7 +23,9 @@ void Scissor(const std::optional<ScreenBox>& clip) {
   glScissor(x, y, static_cast<GLsizei>(std::ceil(clip->xMax)) - x, static_cast<GLsizei>(std::ceil(clip->yMax)) - y);
 }
 
-bool Empty(const std::optional<ScreenBox>& clip) { return clip && (clip->xMax <= clip->xMin || clip->yMax <= clip->yMin); }
+bool Empty(const std::optional<ScreenBox>& clip) {
+  return clip && (clip->xMax <= clip->xMin || clip->yMax <= clip->yMin);
+}
 
 }  // namespace
 
@@ -81,10 +83,9 @@ void GlUiPass::Fill(const std::vector<UiQuad>& quads, const std::vector<UiBatch>
         const float sx = side[k][0];
         const float sy = side[k][1];
         const Vector3 p = quad.corners[static_cast<std::size_t>(k)] + xAxis * (sx * grow) + yAxis * (sy * grow);
-        vertices_.insert(vertices_.end(),
-                         {p.x, p.y, uv[k][0] + sx * uGrow, uv[k][1] + sy * vGrow, c.r, c.g, c.b, c.a,
-                          sx * (halfWidth + grow), sy * (halfHeight + grow), halfWidth, halfHeight, quad.cornerRadius,
-                          quad.softness, quad.distanceField ? 1.0f : 0.0f, unit});
+        vertices_.insert(vertices_.end(), {p.x, p.y, uv[k][0] + sx * uGrow, uv[k][1] + sy * vGrow, c.r, c.g, c.b, c.a,
+                                           sx * (halfWidth + grow), sy * (halfHeight + grow), halfWidth, halfHeight,
+                                           quad.cornerRadius, quad.softness, quad.distanceField ? 1.0f : 0.0f, unit});
       }
     }
   }
