@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/color.h"
 #include "platform/resources/component_registry.h"
 #include "platform/resources/resource_error.h"
 #include "ui/shape_distances.h"
@@ -15,24 +16,15 @@
 namespace pellora {
 namespace {
 
-struct Rgba {
-  float r = 0.0f;
-  float g = 0.0f;
-  float b = 0.0f;
-  float a = 0.0f;
-
-  bool operator==(const Rgba&) const = default;
-};
-
-constexpr Rgba kClear{};
-constexpr Rgba kInk{0.25f, 0.16f, 0.10f, 1.0f};
-constexpr Rgba kRed{0.90f, 0.22f, 0.20f, 1.0f};
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color kInk{0.25f, 0.16f, 0.10f, 1.0f};
+constexpr Color kRed{0.90f, 0.22f, 0.20f, 1.0f};
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The colour at a point of the unit square, x right and y down.
-Rgba Face(float x, float y, bool happy, int variant) {
-  const Rgba skin = happy ? Rgba{1.0f, 0.82f, 0.22f, 1.0f} : Rgba{0.62f, 0.76f, 0.95f, 1.0f};
-  const Rgba rim = happy ? Rgba{0.88f, 0.58f, 0.08f, 1.0f} : Rgba{0.34f, 0.48f, 0.78f, 1.0f};
+Color Face(float x, float y, bool happy, int variant) {
+  const Color skin = happy ? Color{1.0f, 0.82f, 0.22f, 1.0f} : Color{0.62f, 0.76f, 0.95f, 1.0f};
+  const Color rim = happy ? Color{0.88f, 0.58f, 0.08f, 1.0f} : Color{0.34f, 0.48f, 0.78f, 1.0f};
   const float face = Circle(x, y, 0.5f, 0.5f, 0.46f);
   if (face > 0.0f) return kClear;
   if (face > -0.03f) return rim;
@@ -85,13 +77,13 @@ Texture PaintEmoji(bool happy, int variant) {
   };
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      const Rgba corner = at(column, row, 0, 0);
+      const Color corner = at(column, row, 0, 0);
       const bool flat = at(column, row, kSamples - 1, 0) == corner && at(column, row, 0, kSamples - 1) == corner &&
                         at(column, row, kSamples - 1, kSamples - 1) == corner;
-      Rgba sum;
+      Color sum{0.0f, 0.0f, 0.0f, 0.0f};
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
-          const Rgba c = flat ? corner : at(column, row, sx, sy);
+          const Color c = flat ? corner : at(column, row, sx, sy);
           sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
         }
       }

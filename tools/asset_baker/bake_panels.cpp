@@ -10,33 +10,27 @@
 #include <vector>
 
 #include "png_writer.h"
+#include "platform/render/color.h"
 #include "ui/shape_distances.h"
 
 namespace pellora {
 namespace {
 
-struct Rgba {
-  float r = 0.0f;
-  float g = 0.0f;
-  float b = 0.0f;
-  float a = 0.0f;
-};
-
 // A picture is drawn back to front: `paint` returns the colour at a point in unit coordinates,
 // x right and y down from the top-left corner; a few samples per pixel smooth the edges.
-void WritePicture(const std::filesystem::path& file, int size, const std::function<Rgba(float, float)>& paint) {
+void WritePicture(const std::filesystem::path& file, int size, const std::function<Color(float, float)>& paint) {
   constexpr int kSamples = 3;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      Rgba sum;
+      Color sum{0.0f, 0.0f, 0.0f, 0.0f};
       for (int sy = 0; sy < kSamples; ++sy) {
         for (int sx = 0; sx < kSamples; ++sx) {
           const float x =
               (static_cast<float>(column) + (static_cast<float>(sx) + 0.5f) / kSamples) / static_cast<float>(size);
           const float y =
               (static_cast<float>(row) + (static_cast<float>(sy) + 0.5f) / kSamples) / static_cast<float>(size);
-          const Rgba c = paint(x, y);
+          const Color c = paint(x, y);
           sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
         }
       }
@@ -77,10 +71,10 @@ float Triangle(float x, float y, float ax, float ay, float bx, float by, float c
   return std::min(std::max({ab, bc, ca}), std::max({-ab, -bc, -ca}));
 }
 
-constexpr Rgba kClear{};
-constexpr Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // White icons drawn on the buttons' coloured backgrounds.
-Rgba Ink(float distance) { return distance < 0.0f ? kWhite : kClear; }
+Color Ink(float distance) { return distance < 0.0f ? kWhite : kClear; }
 
 float Restart(float x, float y) {
   const float pi = std::numbers::pi_v<float>;

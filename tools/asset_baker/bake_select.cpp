@@ -8,16 +8,10 @@
 
 // The writer itself is defined once for every baker, in stb_write.cpp.
 #include "png_writer.h"
+#include "platform/render/color.h"
 
 namespace pellora {
 namespace {
-
-struct Rgba {
-  float r = 1.0f;
-  float g = 1.0f;
-  float b = 1.0f;
-  float a = 1.0f;
-};
 
 constexpr int kSize = 128;
 
@@ -51,12 +45,12 @@ float Coverage(float distance, int pixels = kSize) {
   return std::clamp(0.5f - distance * static_cast<float>(pixels), 0.0f, 1.0f);
 }
 
-void Write(const std::filesystem::path& file, const std::function<Rgba(float, float)>& shade, int size = kSize) {
+void Write(const std::filesystem::path& file, const std::function<Color(float, float)>& shade, int size = kSize) {
   const auto side = static_cast<float>(size);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4, 0);
   for (int row = 0; row < size; ++row) {
     for (int column = 0; column < size; ++column) {
-      const Rgba c = shade((static_cast<float>(column) + 0.5f) / side, (static_cast<float>(row) + 0.5f) / side);
+      const Color c = shade((static_cast<float>(column) + 0.5f) / side, (static_cast<float>(row) + 0.5f) / side);
       const std::size_t at =
           (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) + static_cast<std::size_t>(column)) * 4;
       const float channels[] = {c.r, c.g, c.b, c.a};
@@ -68,13 +62,13 @@ void Write(const std::filesystem::path& file, const std::function<Rgba(float, fl
   WritePng(file, size, size, 4, pixels);
 }
 
-Rgba Tile(float x, float y, Rgba fill) {
+Color Tile(float x, float y, Color fill) {
   fill.a *= Coverage(RoundedBox(x, y, 0.04f, 0.14f));
   return fill;
 }
 
 // A dark veil over the whole tile with a light padlock on it.
-Rgba LockedCover(float x, float y) {
+Color LockedCover(float x, float y) {
   const float lock = Coverage(Padlock(x, y));
   const float veil = Coverage(RoundedBox(x, y, 0.04f, 0.14f)) * 0.72f;
   const float shade = 0.12f + 0.78f * lock;
@@ -82,7 +76,7 @@ Rgba LockedCover(float x, float y) {
 }
 
 // A gold frame inside the tile's edge.
-Rgba SelectedFrame(float x, float y) {
+Color SelectedFrame(float x, float y) {
   const float frame = std::abs(RoundedBox(x, y, 0.06f, 0.12f)) - 0.035f;
   return {1.0f, 0.78f, 0.2f, Coverage(frame)};
 }
@@ -95,7 +89,7 @@ float Segment(float x, float y, float ax, float ay, float bx, float by) {
 }
 
 // A green disc with a white tick and a thin white rim, so it reads on the tile and off it.
-Rgba DoneBadge(float x, float y) {
+Color DoneBadge(float x, float y) {
   const float disc = std::hypot(x - 0.5f, y - 0.5f) - 0.46f;
   const float tick =
       std::min(Segment(x, y, 0.28f, 0.52f, 0.44f, 0.68f), Segment(x, y, 0.44f, 0.68f, 0.73f, 0.35f)) - 0.07f;
@@ -105,7 +99,7 @@ Rgba DoneBadge(float x, float y) {
 }
 
 // White, so that the dot takes the colour its image is tinted with.
-Rgba Dot(float x, float y) { return {1.0f, 1.0f, 1.0f, Coverage(std::hypot(x - 0.5f, y - 0.5f) - 0.4f)}; }
+Color Dot(float x, float y) { return {1.0f, 1.0f, 1.0f, Coverage(std::hypot(x - 0.5f, y - 0.5f) - 0.4f)}; }
 
 }  // namespace
 

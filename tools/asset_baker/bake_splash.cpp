@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "png_writer.h"
+#include "platform/render/color.h"
 
 namespace pellora {
 namespace {
-
-struct Rgba {
-  float r = 0.0f;
-  float g = 0.0f;
-  float b = 0.0f;
-  float a = 0.0f;
-};
 
 // Pixels, x right and y down. Wide enough for two tiles side by side; sized for the splash,
 // where the mark is shown some 520 reference units wide: enough pixels for a phone, few bytes.
@@ -39,25 +33,25 @@ float RoundedBox(float x, float y, float x0, float y0, float x1, float y1, float
 // How much of a pixel lies inside a shape, from its signed distance in pixels.
 float Inside(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-Rgba Over(Rgba below, Rgba above) {
+Color Over(Color below, Color above) {
   const float a = above.a + below.a * (1.0f - above.a);
-  if (a <= 0.0f) return {};
+  if (a <= 0.0f) return {0.0f, 0.0f, 0.0f, 0.0f};
   const auto mix = [&](float top, float bottom) { return (top * above.a + bottom * below.a * (1.0f - above.a)) / a; };
   return {mix(above.r, below.r), mix(above.g, below.g), mix(above.b, below.b), a};
 }
 
 // A cream tile with a darker lip along its near side, as the board's tiles look from above.
-Rgba Tile(float x, float y, float left) {
+Color Tile(float x, float y, float left) {
   const float right = left + kTileSize;
   const float bottom = kTileTop + kTileSize;
   const float whole = RoundedBox(x, y, left, kTileTop, right, bottom, 30.0f * kScale);
   const float face = RoundedBox(x, y, left, kTileTop, right, bottom - kLip, 30.0f * kScale);
-  const Rgba lip{0.78f, 0.74f, 0.66f, Inside(whole)};
+  const Color lip{0.78f, 0.74f, 0.66f, Inside(whole)};
   return Over(lip, {0.95f, 0.92f, 0.85f, Inside(face)});
 }
 
 // The groove the ball rolls in, straight across both tiles, its far wall in shade.
-Rgba Groove(float x, float y) {
+Color Groove(float x, float y) {
   const float half = 13.0f * kScale;
   const float margin = 10.0f * kScale;
   const float along = RoundedBox(x, y, margin, kGrooveY - half, kWidth - margin, kGrooveY + half, half);
@@ -66,12 +60,12 @@ Rgba Groove(float x, float y) {
 }
 
 // The player's ball: red, lit from the upper left, in its warm ring, over a soft shadow.
-Rgba Ball(float x, float y) {
+Color Ball(float x, float y) {
   const float dx = (x - kBallX) / kBallRadius;
   const float dy = (y - kGrooveY) / kBallRadius;
   const float r = std::hypot(dx, dy);
   // A flat shadow packs smaller than a blurred one and reads the same at this size.
-  Rgba out{0.0f, 0.0f, 0.0f, 0.3f * Inside((std::hypot(dx - 0.12f, dy - 0.16f) - 1.02f) * kBallRadius)};
+  Color out{0.0f, 0.0f, 0.0f, 0.3f * Inside((std::hypot(dx - 0.12f, dy - 0.16f) - 1.02f) * kBallRadius)};
   const float ring = std::abs(r * kBallRadius - kBallRadius - 14.0f * kScale) - 6.0f * kScale;
   out = Over(out, {1.0f, 0.76f, 0.24f, Inside(ring)});
   if (r < 1.0f + 1.0f / kBallRadius) {
@@ -86,8 +80,8 @@ Rgba Ball(float x, float y) {
   return out;
 }
 
-Rgba Mark(float x, float y) {
-  Rgba out = Tile(x, y, (kWidth - 2.0f * kTileSize - kTileGap) * 0.5f);
+Color Mark(float x, float y) {
+  Color out = Tile(x, y, (kWidth - 2.0f * kTileSize - kTileGap) * 0.5f);
   out = Over(out, Tile(x, y, (kWidth + kTileGap) * 0.5f));
   out = Over(out, Groove(x, y));
   return Over(out, Ball(x, y));
@@ -99,7 +93,7 @@ void BakeSplash(const std::filesystem::path& out) {
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
   for (int row = 0; row < kHeight; ++row) {
     for (int column = 0; column < kWidth; ++column) {
-      const Rgba c = Mark(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+      const Color c = Mark(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
       const std::size_t at = (static_cast<std::size_t>(row) * kWidth + static_cast<std::size_t>(column)) * 4;
       // Fully clear pixels keep no colour, so the file packs small.
       const float channels[] = {c.a > 0.0f ? c.r : 0.0f, c.a > 0.0f ? c.g : 0.0f, c.a > 0.0f ? c.b : 0.0f, c.a};
