@@ -9,15 +9,10 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "scenes/component_types.h"
+#include "tests/platform/resources/texture_pixels.h"
 
 namespace pellora {
 namespace {
-
-const std::uint8_t* At(const Texture& picture, int x, int y) {
-  return &picture.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                          static_cast<std::size_t>(x)) *
-                         4];
-}
 
 // A plain texture shows as a lit ball: clear corners, a soft rim, darker to the lower right
 // than to the upper left where the light comes from, in the texture's own hue.
@@ -31,16 +26,16 @@ TEST(SkinPreview, APlainTextureShowsAsALitBallOnAClearGround) {
     const Texture picture = PaintSkinPreview(skin, layout);
     ASSERT_EQ(picture.width, SkinPreviewSize);
     ASSERT_EQ(picture.height, SkinPreviewSize);
-    EXPECT_EQ(At(picture, 0, 0)[3], 0);
-    EXPECT_EQ(At(picture, SkinPreviewSize - 1, SkinPreviewSize - 1)[3], 0);
-    const std::uint8_t* centre = At(picture, SkinPreviewSize / 2, SkinPreviewSize / 2);
+    EXPECT_EQ(testing::PixelAt(picture, 0, 0)[3], 0);
+    EXPECT_EQ(testing::PixelAt(picture, SkinPreviewSize - 1, SkinPreviewSize - 1)[3], 0);
+    const std::uint8_t* centre = testing::PixelAt(picture, SkinPreviewSize / 2, SkinPreviewSize / 2);
     EXPECT_EQ(centre[3], 255);
     EXPECT_GT(centre[0], 2 * centre[1]);
     const int half = SkinPreviewSize / 2;
-    EXPECT_GT(At(picture, half - 30, half - 30)[0], At(picture, half + 30, half + 30)[0]);
+    EXPECT_GT(testing::PixelAt(picture, half - 30, half - 30)[0], testing::PixelAt(picture, half + 30, half + 30)[0]);
     // Some pixel along the rim is partly covered.
     bool soft = false;
-    for (int x = 0; x < SkinPreviewSize; ++x) soft = soft || (At(picture, x, half)[3] % 255 != 0);
+    for (int x = 0; x < SkinPreviewSize; ++x) soft = soft || (testing::PixelAt(picture, x, half)[3] % 255 != 0);
     EXPECT_TRUE(soft);
   }
 }

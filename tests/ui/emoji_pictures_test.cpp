@@ -7,15 +7,10 @@
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resources.h"
 #include "scenes/component_types.h"
+#include "tests/platform/resources/texture_pixels.h"
 
 namespace pellora {
 namespace {
-
-const std::uint8_t* At(const Texture& picture, int x, int y) {
-  return &picture.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
-                          static_cast<std::size_t>(x)) *
-                         4];
-}
 
 // The panels' eight faces, drawn when loaded: round on a clear square, warm when won and cool
 // when lost, each unlike the others of its mood.
@@ -29,8 +24,8 @@ TEST(EmojiPictures, TheResultPanelsFacesAreDrawnWhenLoaded) {
       const auto face = resources.LoadTexture(std::string(EmojiPrefix) + mood + std::to_string(number));
       ASSERT_EQ(face->width, EmojiSize);
       ASSERT_EQ(face->height, EmojiSize);
-      EXPECT_EQ(At(*face, 0, 0)[3], 0);
-      const std::uint8_t* cheek = At(*face, EmojiSize / 2, EmojiSize * 3 / 10);
+      EXPECT_EQ(testing::PixelAt(*face, 0, 0)[3], 0);
+      const std::uint8_t* cheek = testing::PixelAt(*face, EmojiSize / 2, EmojiSize * 3 / 10);
       EXPECT_EQ(cheek[3], 255);
       EXPECT_EQ(cheek[0] > cheek[2], mood == "completed");
       if (previous) {
