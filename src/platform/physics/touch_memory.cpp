@@ -16,11 +16,22 @@ bool TouchMemory::Touch(Collider& a, std::size_t aEntry, Collider& b, std::size_
   const bool aFirst = std::less<const Collider*>()(&a, &b);
   Collider& low = aFirst ? a : b;
   Collider& high = aFirst ? b : a;
-  Pair pair{&low, &high, Ref<Collider>(&low), Ref<Collider>(&high), aFirst ? aEntry : bEntry, aFirst ? bEntry : aEntry};
-  const auto found = std::lower_bound(released_.begin(), released_.end(), pair, Less);
-  const bool touchedBefore = found != released_.end() && found->low == pair.low && found->high == pair.high &&
-                             found->lowRef == pair.low && found->highRef == pair.high;
-  touched_.push_back(std::move(pair));
+  const std::size_t lowEntry = aFirst ? aEntry : bEntry;
+  const std::size_t highEntry = aFirst ? bEntry : aEntry;
+  const Pair key{&low, &high, {}, {}, 0, 0};
+  const auto found = std::lower_bound(released_.begin(), released_.end(), key, Less);
+  const bool touchedBefore = found != released_.end() && found->low == &low && found->high == &high &&
+                             found->lowRef == &low && found->highRef == &high;
+  if (touchedBefore) {
+    // Its handles already name these two: taken over rather than made again (a pair is
+    // recorded once a step, so nothing looks for it after).
+    Pair pair = std::move(*found);
+    pair.lowEntry = lowEntry;
+    pair.highEntry = highEntry;
+    touched_.push_back(std::move(pair));
+  } else {
+    touched_.push_back({&low, &high, Ref<Collider>(&low), Ref<Collider>(&high), lowEntry, highEntry});
+  }
   return !touchedBefore;
 }
 

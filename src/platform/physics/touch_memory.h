@@ -33,7 +33,8 @@ class TouchMemory {
     pairs_.resize(kept);
   }
   // Records that the two, at these places of the world's entries, touch in this step; true
-  // when they did not touch before. Only released pairs and new ones may be recorded.
+  // when they did not touch before. Only released pairs and new ones may be recorded, each
+  // once a step.
   bool Touch(Collider& a, std::size_t aEntry, Collider& b, std::size_t bEntry);
   // The pairs recorded since Release join the kept ones; the released ones not recorded are
   // forgotten.
