@@ -63,18 +63,22 @@ void Ball::SetToMove() {
 }
 
 void Ball::StateUpdate() {
-  const float dt = engine().Time().FixedDeltaTime();
+  // Most balls rest at any step: the step's length is asked for only by those that ease.
   switch (mState) {
-    case BallState::SlipAway:
+    case BallState::SlipAway: {
+      const float dt = engine().Time().FixedDeltaTime();
       transform().SetLocalPosition(Vector3::Lerp(transform().LocalPosition(), slipPos, dt / 5.0f));
       break;
-    case BallState::SlowDown:
+    }
+    case BallState::SlowDown: {
+      const float dt = engine().Time().FixedDeltaTime();
       transform().SetLocalPosition(Vector3::Lerp(transform().LocalPosition(), pointToSlowDown, 4.0f * dt));
       if (Vector3::Distance(transform().Position(), pointToSlowDown) < 0.01f) {
         transform().SetPosition(pointToSlowDown);
         SetState(BallState::Idle);
       }
       break;
+    }
     case BallState::Move: {
       const int i = ++movePointIndex;
       const int n = curPathPointsCount;
