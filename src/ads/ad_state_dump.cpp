@@ -55,10 +55,14 @@ void WriteAdState(Engine& engine, Json& state) {
   state["appPaused"] = engine.AppPaused();
   state["ads"] = std::move(ads);
   Json analytics = Json::array();
+  std::size_t analyticsDropped = 0;
   if (AnalyticsSdk* sdk = engine.FindService<AnalyticsSdk>()) {
-    for (const std::string& line : sdk->TakeNewLines()) analytics.push_back(Json::parse(line));
+    const auto lines = sdk->TakeNewLines();
+    for (const std::string& line : lines.items) analytics.push_back(Json::parse(line));
+    analyticsDropped = lines.dropped;
   }
   state["analytics"] = std::move(analytics);
+  state["analyticsDropped"] = analyticsDropped;
 }
 
 }  // namespace pellora

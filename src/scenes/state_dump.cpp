@@ -81,9 +81,11 @@ void WriteGameState(Json& state) {
   WriteUiState(state);
   // What the player heard and felt since the last dump.
   Engine& engine = Engine::Current();
-  state["soundsPlayed"] = engine.Audio().TakePlayed();
+  const auto sounds = engine.Audio().TakePlayed();
+  state["soundsPlayed"] = sounds.items;
+  state["soundsPlayedDropped"] = sounds.dropped;
   const NewOsCalls vibrator = engine.GetDevice().Bridge().TakeNewCalls();
-  state["vibratorCalls"] = OsCallsJson(vibrator.calls);
+  state["vibratorCalls"] = OsCallsJson(vibrator.items);
   state["vibratorCallsDropped"] = vibrator.dropped;
   WriteAdState(engine, state);
 

@@ -80,8 +80,20 @@ TEST_F(SdkNetAnTest, LogEventPassesItsArgumentsAndTheAppIdStaysOutOfTheRecords) 
   std::ifstream in(folder_.Path() / AnalyticsSdk::FileName);
   const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(all.find("secret-app-id"), std::string::npos);
-  EXPECT_EQ(sdk().TakeNewLines().size(), 2u);
-  EXPECT_TRUE(sdk().TakeNewLines().empty());
+  EXPECT_EQ(sdk().TakeNewLines().items.size(), 2u);
+  EXPECT_TRUE(sdk().TakeNewLines().items.empty());
+}
+
+// Nobody may read the records between two looks for a whole session: memory keeps the most
+// recent, the file keeps every one.
+TEST_F(SdkNetAnTest, ALongSessionKeepsTheMostRecentRecordsInMemoryAndEveryOneOnFile) {
+  const std::size_t logged = AnalyticsSdk::KeptLines + 2;
+  for (std::size_t i = 0; i < logged; ++i) SdkNetAn::LogEvent("level_" + std::to_string(i));
+  const auto taken = sdk().TakeNewLines();
+  ASSERT_EQ(taken.items.size(), AnalyticsSdk::KeptLines);
+  EXPECT_EQ(taken.dropped, 2u);
+  EXPECT_EQ(nlohmann::json::parse(taken.items.front())["name"], "level_2");
+  EXPECT_EQ(Records().size(), logged);
 }
 
 }  // namespace

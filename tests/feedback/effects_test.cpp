@@ -98,7 +98,7 @@ class EffectsTest : public UiSceneFixture {
     return count;
   }
 
-  std::vector<std::string> Sounds() { return engine().Audio().TakePlayed(); }
+  std::vector<std::string> Sounds() { return engine().Audio().TakePlayed().items; }
   static bool Heard(const std::vector<std::string>& sounds, const std::string& clip) {
     return std::find(sounds.begin(), sounds.end(), clip) != sounds.end();
   }

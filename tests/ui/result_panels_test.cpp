@@ -87,7 +87,7 @@ TEST_F(ResultPanelsTest, TheSwitchesFlipTheirPicturesAndTheGameSwitches) {
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_Sound"));
   engine().Audio().TakePlayed();
   AudioManager::PlayAudio("Win");
-  EXPECT_TRUE(engine().Audio().TakePlayed().empty()) << "no clip with the sound off";
+  EXPECT_TRUE(engine().Audio().TakePlayed().items.empty()) << "no clip with the sound off";
 
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_TapToStart"));
   EXPECT_FALSE(ui().PanelShown(Panel::StartPanel));

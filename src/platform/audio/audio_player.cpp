@@ -31,9 +31,7 @@ void AudioPlayer::PlayOneShot(const AudioClip& clip, std::string_view name, floa
     log_.Write("Audio: could not play " + std::string(name));
     return;
   }
-  played_.emplace_back(name);
+  played_.Add(std::string(name));
 }
-
-std::vector<std::string> AudioPlayer::TakePlayed() { return std::exchange(played_, {}); }
 
 }  // namespace pellora

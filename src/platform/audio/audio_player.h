@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/core/recent_items.h"
 
 namespace pellora {
 
@@ -34,14 +36,17 @@ class AudioPlayer {
 
   void PlayOneShot(const AudioClip& clip, std::string_view name, float volume);
 
-  // Names of the clips played since the last call, for readers that poll.
-  std::vector<std::string> TakePlayed();
+  // Far more than a script's commands play between two looks (a swipe plays a few).
+  static constexpr std::size_t KeptClips = 1024;
+
+  // Names of the clips played since the last call that are still kept, for readers that poll.
+  RecentItems<std::string>::Taken TakePlayed() { return played_.TakeNew(); }
 
  private:
   Log& log_;
   Opener opener_;
   std::unique_ptr<AudioBackend> backend_;
-  std::vector<std::string> played_;
+  RecentItems<std::string> played_{KeptClips};
 };
 
 }  // namespace pellora

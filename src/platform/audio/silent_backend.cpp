@@ -5,7 +5,7 @@
 namespace pellora {
 
 bool SilentBackend::PlayOneShot(const AudioClip& clip, std::string_view name, float volume) {
-  plays_.push_back({std::string(name), clip.FrameCount(), volume});
+  plays_.Add({std::string(name), clip.FrameCount(), volume});
   return true;
 }
 

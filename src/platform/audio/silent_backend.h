@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/core/recent_items.h"
 
 namespace pellora {
 
-// No sound device: every clip is kept in a list instead of being heard.
+// No sound device: the clips are listed instead of being heard, the most recent kept.
 class SilentBackend : public AudioBackend {
  public:
+  static constexpr std::size_t KeptPlays = 1024;
+
   struct Play {
     std::string name;
     std::size_t frames = 0;
@@ -20,10 +23,10 @@ class SilentBackend : public AudioBackend {
 
   bool PlayOneShot(const AudioClip& clip, std::string_view name, float volume) override;
 
-  const std::vector<Play>& Plays() const { return plays_; }
+  const std::deque<Play>& Plays() const { return plays_.Items(); }
 
  private:
-  std::vector<Play> plays_;
+  RecentItems<Play> plays_{KeptPlays};
 };
 
 }  // namespace pellora

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/recent_items.h"
+
 namespace pellora {
 
 // The debug log. The most recent lines are kept so that tests and the automation interface can
@@ -16,26 +18,23 @@ class Log {
   // Far more than a frame writes, and than a script's commands write between two looks.
   static constexpr std::size_t DefaultCapacity = 4096;
 
-  explicit Log(std::size_t capacity = DefaultCapacity) : capacity_(capacity > 0 ? capacity : 1) {}
+  explicit Log(std::size_t capacity = DefaultCapacity) : lines_(capacity) {}
 
   void Write(std::string_view line);
 
   // The kept lines, oldest first.
-  const std::deque<std::string>& Lines() const { return lines_; }
+  const std::deque<std::string>& Lines() const { return lines_.Items(); }
   // How many lines were ever written, kept or not: a mark for LinesSince.
-  std::size_t Written() const { return written_; }
+  std::size_t Written() const { return lines_.Added(); }
   // The kept lines written after the mark.
-  std::vector<std::string> LinesSince(std::size_t mark) const;
+  std::vector<std::string> LinesSince(std::size_t mark) const { return lines_.Since(mark); }
   // The lines written since the last call, for readers that poll. Lines that went before they
   // were read are counted in a first line of their own.
   std::vector<std::string> TakeNewLines();
   void SetEcho(bool echo) { echo_ = echo; }
 
  private:
-  std::size_t capacity_;
-  std::deque<std::string> lines_;
-  std::size_t written_ = 0;
-  std::size_t readMark_ = 0;
+  RecentItems<std::string> lines_;
   bool echo_ = false;
 };
 

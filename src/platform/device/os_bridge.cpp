@@ -38,20 +38,8 @@ std::string OsBridge::Signature(std::string_view method, const std::vector<OsArg
 }
 
 OsResult OsBridge::Call(const OsObject& target, std::string_view method, std::vector<OsArg> args) {
-  if (calls_.size() == KeptCalls) calls_.pop_front();
-  calls_.push_back({target.ClassName(), std::string(method), args});
-  ++made_;
+  calls_.Add({target.ClassName(), std::string(method), args});
   return Invoke(target, method, args);
-}
-
-NewOsCalls OsBridge::TakeNewCalls() {
-  const std::size_t firstKept = made_ - calls_.size();
-  NewOsCalls fresh;
-  fresh.dropped = firstKept > readMark_ ? firstKept - readMark_ : 0;
-  const std::size_t skip = std::max(readMark_, firstKept) - firstKept;
-  fresh.calls.assign(calls_.begin() + static_cast<std::ptrdiff_t>(skip), calls_.end());
-  readMark_ = made_;
-  return fresh;
 }
 
 }  // namespace pellora

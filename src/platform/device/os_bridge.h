@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/recent_items.h"
 #include "platform/core/ref.h"
 #include "platform/device/os_object.h"
 
@@ -25,12 +26,8 @@ struct OsCall {
   std::vector<OsArg> args;
 };
 
-// What TakeNewCalls hands over.
-struct NewOsCalls {
-  std::vector<OsCall> calls;
-  // Made since the last take, but gone before it.
-  std::size_t dropped = 0;
-};
+// What TakeNewCalls hands over: the calls, and how many went before the take.
+using NewOsCalls = RecentItems<OsCall>::Taken;
 
 // The framework's bridge to the operating system's objects. The most recent calls are kept, so
 // tests and the automation interface can tell what reached the OS; older ones go, so a long
@@ -47,9 +44,9 @@ class OsBridge : public Object {
   OsResult Call(const OsObject& target, std::string_view method, std::vector<OsArg> args);
 
   // The kept calls, oldest first.
-  const std::deque<OsCall>& Calls() const { return calls_; }
+  const std::deque<OsCall>& Calls() const { return calls_.Items(); }
   // The calls made since the last take that are still kept, for readers that poll.
-  NewOsCalls TakeNewCalls();
+  NewOsCalls TakeNewCalls() { return calls_.TakeNew(); }
 
  protected:
   virtual OsResult Invoke(const OsObject& target, std::string_view method, const std::vector<OsArg>& args) = 0;
@@ -59,10 +56,7 @@ class OsBridge : public Object {
   static std::string Signature(std::string_view method, const std::vector<OsArg>& args);
 
  private:
-  std::deque<OsCall> calls_;
-  // How many calls were ever made, and how many of them the last take had seen.
-  std::size_t made_ = 0;
-  std::size_t readMark_ = 0;
+  RecentItems<OsCall> calls_{KeptCalls};
 };
 
 // The OS's name of an argument's type.

@@ -17,9 +17,14 @@ void Bits(Vector3 v, std::uint32_t (&out)[3]) {
 }  // namespace
 
 BodyInputs BodyInputs::Of(const Rigidbody& body) {
-  BodyInputs inputs;
-  Bits(body.velocity, inputs.velocity);
+  BodyInputs inputs = InPlace(body, {});
   Bits(body.transform().Position(), inputs.position);
+  return inputs;
+}
+
+BodyInputs BodyInputs::InPlace(const Rigidbody& body, const BodyInputs& before) {
+  BodyInputs inputs = before;
+  Bits(body.velocity, inputs.velocity);
   inputs.mass = std::bit_cast<std::uint32_t>(body.mass);
   inputs.constraints = static_cast<std::uint32_t>(body.Constraints());
   inputs.useGravity = body.useGravity;

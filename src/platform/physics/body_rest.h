@@ -18,6 +18,9 @@ struct BodyInputs {
   bool isKinematic = false;
 
   static BodyInputs Of(const Rigidbody& body);
+  // Of a body whose pose nobody changed since `before` was read: its world position, the costly
+  // part to read, is the one read then.
+  static BodyInputs InPlace(const Rigidbody& body, const BodyInputs& before);
   bool operator==(const BodyInputs&) const = default;
 };
 
@@ -36,6 +39,8 @@ struct WorldInputs {
 // change, will do the same in every step after as long as nothing around it changes: the
 // world lets it sleep and skips it, which is the same to the bit as stepping it.
 struct BodyRest {
+  // The body's Moves() at the start of the current step; nothing in a step changes it.
+  bool moves = false;
   bool asleep = false;
   // Written by this world during the current step.
   bool shifted = false;

@@ -47,13 +47,14 @@ void PhysicsWorld::Step(Engine& engine, float dt) {
   Refresh();
   Wake(dt);
   Accelerate(dt);
+  // Nothing until the callbacks wakes a body or makes a sphere dynamic.
+  movers_.clear();
   for (std::size_t i : bodied_) {
-    if (IsDynamicSphere(entries_[i]) && !Asleep(entries_[i])) StopAgainstTouching(i);
+    if (IsDynamicSphere(entries_[i]) && !Asleep(entries_[i])) movers_.push_back(i);
   }
+  for (std::size_t i : movers_) StopAgainstTouching(i);
   Move(dt);
-  for (std::size_t i : bodied_) {
-    if (IsDynamicSphere(entries_[i]) && !Asleep(entries_[i])) PushOut(i);
-  }
+  for (std::size_t i : movers_) PushOut(i);
   FindNewTouches();
   // Before the callbacks, so that what they change wakes the body at the next step.
   FallAsleep();
@@ -100,6 +101,8 @@ void PhysicsWorld::Gather(Engine& engine) {
     const auto found = std::find(bodies_.begin(), bodies_.end(), e.body);
     if (found != bodies_.end()) e.bodyIndex = static_cast<std::size_t>(found - bodies_.begin());
   }
+  bodyPoses_.clear();
+  for (const Rigidbody* body : bodies_) bodyPoses_.push_back(poses_.Watch(body->gameObject()));
 }
 
 // The same components, none of them gone (a new one may live at a dead one's address), on
@@ -143,6 +146,8 @@ void PhysicsWorld::Build(Entry& e, const ShapeInputs& inputs) {
   e.shape.triangles = e.triangles.data();
   BoxRuns(e.triangles.data(), e.triangles.size(), e.runs);
   e.shape.runs = e.runs.data();
+  BoxEach(e.triangles.data(), e.triangles.size(), e.boxes);
+  e.shape.boxes = e.boxes.data();
   e.mesh = static_cast<const MeshCollider*>(e.collider)->ShapeMesh();
 }
 
@@ -165,12 +170,15 @@ void PhysicsWorld::Wake(float dt) {
   for (std::size_t b = 0; b < bodies_.size(); ++b) {
     BodyRest& rest = rests_[b];
     rest.shifted = false;
+    rest.moves = bodies_[b]->Moves();
     // The game places a body that does not move; there is nothing to skip.
-    if (!bodies_[b]->Moves()) {
+    if (!rest.moves) {
       rest.asleep = false;
       continue;
     }
-    const BodyInputs inputs = BodyInputs::Of(*bodies_[b]);
+    const BodyInputs inputs = rest.asleep && !poses_.Changed(bodyPoses_[b])
+                                  ? BodyInputs::InPlace(*bodies_[b], rest.inputs)
+                                  : BodyInputs::Of(*bodies_[b]);
     if (rest.asleep && (!allowSleep_ || worldChanged || !(inputs == rest.inputs))) rest.asleep = false;
     if (!rest.asleep) rest.inputs = inputs;
     anyAsleep = anyAsleep || rest.asleep;
@@ -186,14 +194,16 @@ void PhysicsWorld::Wake(float dt) {
       sleepers_.push_back(i);
     }
   }
+  if (sleepers_.empty()) return;
 
   float fastest = 0.0f;
   for (std::size_t b = 0; b < bodies_.size(); ++b) {
-    if (!rests_[b].asleep && bodies_[b]->Moves()) fastest = std::max(fastest, bodies_[b]->velocity.Magnitude());
+    if (!rests_[b].asleep && rests_[b].moves) fastest = std::max(fastest, bodies_[b]->velocity.Magnitude());
   }
+  const float travel = 2.0f * (fastest + gravity_.Magnitude() * dt) * dt;
   reachers_.clear();
   for (const Entry& e : entries_) {
-    if (!Asleep(e)) AddReacher(e, fastest, dt);
+    if (!Asleep(e)) AddReacher(e, travel);
   }
   for (std::size_t looked = 0; looked < reachers_.size(); ++looked) {
     const Reacher reacher = reachers_[looked];
@@ -202,7 +212,7 @@ void PhysicsWorld::Wake(float dt) {
       if (!Asleep(e) || !e.shape.bounds.Overlaps(reacher.bounds, reacher.reach + contactOffset_)) continue;
       WakeBody(e.bodyIndex);
       for (std::size_t j : bodied_) {
-        if (entries_[j].bodyIndex == e.bodyIndex) AddReacher(entries_[j], fastest, dt);
+        if (entries_[j].bodyIndex == e.bodyIndex) AddReacher(entries_[j], travel);
       }
     }
   }
@@ -221,12 +231,12 @@ void PhysicsWorld::WakeBody(std::size_t body) {
 // A moving body's reach in one step is twice what the fastest body, falling for the step, could
 // cover, plus its own diameter for the pushes: a sphere moves less than its radius in a step, or
 // it would pass through things.
-void PhysicsWorld::AddReacher(const Entry& e, float fastest, float dt) {
-  const bool moves = e.bodyIndex != NoBody && bodies_[e.bodyIndex]->Moves();
+void PhysicsWorld::AddReacher(const Entry& e, float travel) {
+  const bool moves = e.bodyIndex != NoBody && rests_[e.bodyIndex].moves;
   if (!e.changed && !moves) return;
   float reach = 0.0f;
   if (moves) {
-    reach = 2.0f * (fastest + gravity_.Magnitude() * dt) * dt;
+    reach = travel;
     if (e.shape.kind == WorldShape::Kind::Sphere) reach += 2.0f * e.shape.radius;
   }
   reachers_.push_back({e.shape.bounds, reach});
@@ -239,7 +249,7 @@ void PhysicsWorld::FallAsleep() {
   if (!allowSleep_) return;
   for (std::size_t b = 0; b < bodies_.size(); ++b) {
     BodyRest& rest = rests_[b];
-    if (rest.asleep || !bodies_[b]->Moves() || !(BodyInputs::Of(*bodies_[b]) == rest.inputs)) continue;
+    if (rest.asleep || !rest.moves || !(BodyInputs::Of(*bodies_[b]) == rest.inputs)) continue;
     if (rest.shifted && !ShapesAsBuilt(b)) continue;
     rest.asleep = true;
     for (std::size_t i : bodied_) {
@@ -261,7 +271,7 @@ bool PhysicsWorld::ShapesAsBuilt(std::size_t body) const {
 void PhysicsWorld::Accelerate(float dt) {
   for (std::size_t b = 0; b < bodies_.size(); ++b) {
     Rigidbody* body = bodies_[b];
-    if (!body->Moves() || rests_[b].asleep) continue;
+    if (!rests_[b].moves || rests_[b].asleep) continue;
     if (body->useGravity) body->velocity += gravity_ * dt;
     body->velocity = Vector3::Scale(body->velocity, body->FreeAxes());
   }
@@ -270,7 +280,7 @@ void PhysicsWorld::Accelerate(float dt) {
 void PhysicsWorld::Move(float dt) {
   // A frozen body is never written, so the position the game gave it stays exact.
   for (std::size_t b = 0; b < bodies_.size(); ++b) {
-    if (bodies_[b]->Moves() && !rests_[b].asleep) Shift(*bodies_[b], bodies_[b]->velocity * dt);
+    if (rests_[b].moves && !rests_[b].asleep) Shift(*bodies_[b], bodies_[b]->velocity * dt);
   }
 }
 
@@ -279,19 +289,21 @@ bool PhysicsWorld::Counts(const Entry& sphere, const Entry& other) {
   return other.body == nullptr || other.body != sphere.body;
 }
 
-// The sphere stays put while its speed is settled, so its neighbours are found once.
+// Only speeds change here, so what the sphere touches, and where, is found once.
 void PhysicsWorld::StopAgainstTouching(std::size_t index) {
-  Near(entries_[index].shape.bounds, contactOffset_);
+  const Entry& sphere = entries_[index];
+  Near(sphere.shape.bounds, contactOffset_);
+  touching_.clear();
+  for (std::size_t j : candidates_) {
+    const Entry& other = entries_[j];
+    if (!Counts(sphere, other) || !sphere.shape.bounds.Overlaps(other.shape.bounds, contactOffset_)) continue;
+    const SphereGap gap =
+        GapToShape(sphere.shape.a, sphere.shape.radius, other.shape, sphere.shape.radius + contactOffset_);
+    if (gap.distance < contactOffset_) touching_.push_back({j, gap.normal});
+  }
   for (int iteration = 0; iteration < kSolverIterations; ++iteration) {
     bool stopped = false;
-    for (std::size_t j : candidates_) {
-      Entry& other = entries_[j];
-      const Entry& sphere = entries_[index];
-      if (!Counts(sphere, other) || !sphere.shape.bounds.Overlaps(other.shape.bounds, contactOffset_)) continue;
-      const SphereGap gap =
-          GapToShape(sphere.shape.a, sphere.shape.radius, other.shape, sphere.shape.radius + contactOffset_);
-      if (gap.distance < contactOffset_) stopped = Stop(entries_[index], other, gap.normal) || stopped;
-    }
+    for (const Touching& touch : touching_) stopped = Stop(sphere, entries_[touch.entry], touch.normal) || stopped;
     if (!stopped) return;
   }
 }
@@ -378,7 +390,9 @@ void PhysicsWorld::Shift(Rigidbody& body, Vector3 by) {
       triangle.b += by;
       triangle.c += by;
     }
+    // A box shifted is the box of the shifted triangles, to the bit: rounding keeps order.
     for (Bounds& run : e.runs) run.Shift(by);
+    for (Bounds& box : e.boxes) box.Shift(by);
     e.rebuild = true;
     e.changed = true;
   }
@@ -429,6 +443,8 @@ void PhysicsWorld::TestPair(std::size_t i, std::size_t j) {
   const std::size_t second = std::max(i, j);
   const Entry& p = entries_[first];
   const Entry& q = entries_[second];
+  // Most pairs are far apart: that is the cheapest test, and it goes first.
+  if (!p.shape.bounds.Overlaps(q.shape.bounds, contactOffset_)) return;
   if (p.object == q.object || p.body == q.body) return;
   const bool pTrigger = p.collider->isTrigger;
   const bool qTrigger = q.collider->isTrigger;
@@ -436,7 +452,6 @@ void PhysicsWorld::TestPair(std::size_t i, std::size_t j) {
   const bool trigger = pTrigger || qTrigger;
   const Entry& entering = pTrigger ? q : p;
   if (trigger && entering.body == nullptr) return;
-  if (!p.shape.bounds.Overlaps(q.shape.bounds, contactOffset_)) return;
 
   if (p.shape.kind == WorldShape::Kind::Sphere) {
     if (!SphereWithin(p.shape.a, p.shape.radius, q.shape, contactOffset_)) return;

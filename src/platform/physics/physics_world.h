@@ -63,9 +63,10 @@ class PhysicsWorld {
     // Holds the mesh of `inputs`, so that its address stays its own.
     std::shared_ptr<const Mesh> mesh;
     // A mesh's world triangles, copied from its collider so that a moving body may carry them,
-    // and the boxes of their runs.
+    // and the boxes of their runs and of each.
     std::vector<Triangle> triangles;
     std::vector<Bounds> runs;
+    std::vector<Bounds> boxes;
   };
   // Weak handles: a callback may take any of these objects away before the next is reported.
   struct Touch {
@@ -85,6 +86,11 @@ class PhysicsWorld {
     Bounds bounds;
     float reach = 0.0f;
   };
+  // Something a sphere touches while its speed is settled, and the normal from it.
+  struct Touching {
+    std::size_t entry = 0;
+    Vector3 normal;
+  };
 
   static bool IsDynamicSphere(const Entry& e);
   bool Asleep(const Entry& e) const { return e.bodyIndex != NoBody && rests_[e.bodyIndex].asleep; }
@@ -101,7 +107,8 @@ class PhysicsWorld {
   void Near(const Bounds& box, float margin);
   void Wake(float dt);
   void WakeBody(std::size_t body);
-  void AddReacher(const Entry& e, float fastest, float dt);
+  // `travel`: twice what the fastest moving body, falling, may cover in this step.
+  void AddReacher(const Entry& e, float travel);
   void FallAsleep();
   bool ShapesAsBuilt(std::size_t body) const;
   void Accelerate(float dt);
@@ -133,6 +140,7 @@ class PhysicsWorld {
   std::vector<Rigidbody*> bodies_;
   // One for each of bodies_.
   std::vector<BodyRest> rests_;
+  std::vector<std::size_t> bodyPoses_;
   // What the previous step read of the world; any change wakes every body.
   WorldInputs world_;
   std::vector<Entry> entries_;
@@ -151,7 +159,9 @@ class PhysicsWorld {
   std::vector<std::size_t> candidates_;
   std::vector<Touch> newTouches_;
   std::vector<Reacher> reachers_;
+  std::vector<Touching> touching_;
   std::vector<std::size_t> sleepers_;
+  std::vector<std::size_t> movers_;
 
   TouchMemory contacts_;
   TouchMemory triggers_;

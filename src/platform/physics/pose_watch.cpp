@@ -16,7 +16,8 @@ PoseWatch::Local PoseWatch::Read(const Transform& t) { return {t.LocalPosition()
 std::size_t PoseWatch::Watch(const GameObject& object) {
   if (const auto found = index_.find(&object); found != index_.end()) return found->second;
   const std::size_t parent = object.Parent() != nullptr ? Watch(*object.Parent()) : kNone;
-  nodes_.push_back({&object, &object.transform(), parent, Read(object.transform()), false});
+  const Transform& transform = object.transform();
+  nodes_.push_back({&object, &transform, parent, Read(transform), transform.Writes(), false});
   index_.emplace(&object, nodes_.size() - 1);
   return nodes_.size() - 1;
 }
@@ -34,9 +35,13 @@ bool PoseWatch::InPlace() const {
 // By bits: a zero's sign or a NaN must count as a change too.
 void PoseWatch::Update() {
   for (Node& node : nodes_) {
-    const Local now = Read(*node.transform);
-    node.changed = std::memcmp(&now, &node.local, sizeof(Local)) != 0;
-    if (node.changed) node.local = now;
+    node.changed = false;
+    if (const std::uint64_t writes = node.transform->Writes(); writes != node.writes) {
+      node.writes = writes;
+      const Local now = Read(*node.transform);
+      node.changed = std::memcmp(&now, &node.local, sizeof(Local)) != 0;
+      if (node.changed) node.local = now;
+    }
     if (node.parent != kNone && nodes_[node.parent].changed) node.changed = true;
   }
 }

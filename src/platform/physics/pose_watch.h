@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -14,10 +15,11 @@ class GameObject;
 class Transform;
 
 // Tells whose world pose may have changed since the last look, from the local position,
-// rotation and scale of each object and its ancestors: transforms keep no record of their
-// changes. The objects and their parents must stay as they were watched until Clear; the
-// world asks InPlace whenever the engine's active components change, which destroying or
-// reparenting an object does, and watches anew when they moved.
+// rotation and scale of each object and its ancestors: transforms count their writes but keep
+// no record of what changed, so a written one is compared with the last look. The objects and
+// their parents must stay as they were watched until Clear; the world asks InPlace whenever the
+// engine's active components change, which destroying or reparenting an object does, and
+// watches anew when they moved.
 class PoseWatch {
  public:
   void Clear();
@@ -41,6 +43,8 @@ class PoseWatch {
     // Parents come before their children; kNone for a root.
     std::size_t parent = 0;
     Local local;
+    // The transform's write count when `local` was read.
+    std::uint64_t writes = 0;
     bool changed = false;
   };
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);

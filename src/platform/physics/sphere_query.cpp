@@ -25,10 +25,16 @@ float Slack(Vector3 centre, float reach, const Bounds& mesh) {
   return 1e-5f * (1.0f + reach + largest(centre) + std::max(largest(mesh.min), largest(mesh.max)));
 }
 
-bool Beyond(const Triangle& t, Vector3 centre, float margin) {
-  return std::min({t.a.x, t.b.x, t.c.x}) > centre.x + margin || std::max({t.a.x, t.b.x, t.c.x}) < centre.x - margin ||
-         std::min({t.a.y, t.b.y, t.c.y}) > centre.y + margin || std::max({t.a.y, t.b.y, t.c.y}) < centre.y - margin ||
-         std::min({t.a.z, t.b.z, t.c.z}) > centre.z + margin || std::max({t.a.z, t.b.z, t.c.z}) < centre.z - margin;
+bool Beyond(const Bounds& box, Vector3 centre, float margin) {
+  return box.min.x > centre.x + margin || box.max.x < centre.x - margin || box.min.y > centre.y + margin ||
+         box.max.y < centre.y - margin || box.min.z > centre.z + margin || box.max.z < centre.z - margin;
+}
+
+Bounds BoxOf(const Triangle& t) {
+  Bounds box = Bounds::Around(t.a, t.a, 0.0f);
+  box.Include(t.b);
+  box.Include(t.c);
+  return box;
 }
 
 // Calls `visit` on the mesh's triangles, in their order, whose plane lies within `reach` of
@@ -42,7 +48,10 @@ void ForEachTriangleNear(const WorldShape& mesh, Vector3 centre, float reach, Vi
     const std::size_t end = std::min(mesh.triangleCount, first + kTrianglesPerRun);
     for (std::size_t i = first; i < end; ++i) {
       const Triangle& t = mesh.triangles[i];
-      if (std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach || Beyond(t, centre, margin)) continue;
+      if (Beyond(mesh.boxes != nullptr ? mesh.boxes[i] : BoxOf(t), centre, margin) ||
+          std::fabs(Vector3::Dot(centre - t.a, t.normal)) > reach) {
+        continue;
+      }
       if (visit(t)) return;
     }
   }

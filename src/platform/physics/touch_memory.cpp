@@ -25,6 +25,9 @@ bool TouchMemory::Touch(Collider& a, std::size_t aEntry, Collider& b, std::size_
 }
 
 void TouchMemory::EndStep() {
+  released_.clear();
+  // Most steps touch nothing new: the kept pairs are already in order.
+  if (touched_.empty()) return;
   std::sort(touched_.begin(), touched_.end(), Less);
   merged_.clear();
   std::merge(std::make_move_iterator(pairs_.begin()), std::make_move_iterator(pairs_.end()),
@@ -33,7 +36,6 @@ void TouchMemory::EndStep() {
   pairs_.swap(merged_);
   merged_.clear();
   touched_.clear();
-  released_.clear();
 }
 
 }  // namespace pellora

@@ -33,6 +33,16 @@ void BoxRuns(const Triangle* triangles, std::size_t count, std::vector<Bounds>& 
   }
 }
 
+void BoxEach(const Triangle* triangles, std::size_t count, std::vector<Bounds>& boxes) {
+  boxes.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Triangle& t = triangles[i];
+    boxes.push_back(Bounds::Around(t.a, t.a, 0.0f));
+    boxes.back().Include(t.b);
+    boxes.back().Include(t.c);
+  }
+}
+
 void WorldShape::Shift(Vector3 by) {
   a += by;
   b += by;

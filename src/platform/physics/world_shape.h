@@ -45,9 +45,10 @@ struct WorldShape {
   float radius = 0.0f;
   const Triangle* triangles = nullptr;
   std::size_t triangleCount = 0;
-  // The box of each run of triangles, where whoever holds the triangles made them; none means
-  // every triangle is looked at.
+  // The box of each run of triangles, and of each triangle, where whoever holds the triangles
+  // made them; without them every triangle is looked at, and its box found on the way.
   const Bounds* runs = nullptr;
+  const Bounds* boxes = nullptr;
   Bounds bounds;
 
   void Shift(Vector3 by);
@@ -55,6 +56,8 @@ struct WorldShape {
 
 // The box of each run of kTrianglesPerRun triangles.
 void BoxRuns(const Triangle* triangles, std::size_t count, std::vector<Bounds>& runs);
+// The box of each triangle.
+void BoxEach(const Triangle* triangles, std::size_t count, std::vector<Bounds>& boxes);
 
 // The same to the bit, triangles included.
 bool Identical(const WorldShape& p, const WorldShape& q);

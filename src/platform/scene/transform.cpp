@@ -11,7 +11,7 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
   const GameObject* parent = owner_.Parent();
-  localPosition_ = parent ? parent->transform().InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {
@@ -21,7 +21,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
   const GameObject* parent = owner_.Parent();
-  localRotation_ = parent ? parent->transform().Rotation().Inverse() * world : world;
+  SetLocalRotation(parent ? parent->transform().Rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/quaternion.h"
 #include "platform/core/ref.h"
@@ -19,11 +20,23 @@ class Transform : public Object {
   GameObject& gameObject() const { return owner_; }
 
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++writes_;
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    ++writes_;
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++writes_;
+  }
+  // Counts the writes of the local values, so that a watcher that saw the same count knows
+  // they are as it saw them without comparing them; a write may leave them as they were.
+  std::uint64_t Writes() const { return writes_; }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -43,6 +56,7 @@ class Transform : public Object {
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace pellora

@@ -56,19 +56,13 @@ void AnalyticsSdk::LogAppEvent(std::string_view name, std::optional<float> value
 void AnalyticsSdk::Record(Json record) {
   record["time"] = engine_.Time().FrameTime();
   const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace);
-  newLines_.push_back(line);
+  newLines_.Add(line);
   const std::filesystem::path& folder = engine_.GetDevice().DataFolder();
   if (folder.empty()) return;
   if (!AppendLine(folder / FileName, line + '\n') && !writeFailureLogged_) {
     writeFailureLogged_ = true;
     engine_.GetLog().Write("Analytics: cannot write " + (folder / FileName).string());
   }
-}
-
-std::vector<std::string> AnalyticsSdk::TakeNewLines() {
-  std::vector<std::string> lines = std::move(newLines_);
-  newLines_.clear();
-  return lines;
 }
 
 }  // namespace pellora

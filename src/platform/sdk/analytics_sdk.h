@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/json_fwd.h"
+#include "platform/core/recent_items.h"
 #include "platform/scene/engine_service.h"
 
 namespace pellora {
@@ -37,8 +39,11 @@ class AnalyticsSdk : public EngineService {
 
   void Update() override;
 
-  // The lines recorded since the last call.
-  std::vector<std::string> TakeNewLines();
+  // Far more than a script's commands record between two looks.
+  static constexpr std::size_t KeptLines = 1024;
+
+  // The lines recorded since the last call that are still kept, for readers that poll.
+  RecentItems<std::string>::Taken TakeNewLines() { return newLines_.TakeNew(); }
 
  private:
   void Record(Json record);
@@ -47,7 +52,7 @@ class AnalyticsSdk : public EngineService {
   std::string appId_;
   bool initialized_ = false;
   std::vector<std::function<void()>> pending_;
-  std::vector<std::string> newLines_;
+  RecentItems<std::string> newLines_{KeptLines};
   bool writeFailureLogged_ = false;
 };
 

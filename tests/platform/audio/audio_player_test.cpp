@@ -48,8 +48,8 @@ TEST(AudioPlayerTest, WithoutADeviceEveryClipIsRecordedAndTheLogWarnsOnce) {
   EXPECT_EQ(silent->Plays()[1].frames, 200u);
   EXPECT_FLOAT_EQ(silent->Plays()[1].volume, 0.5f);
 
-  EXPECT_EQ(player.TakePlayed(), (std::vector<std::string>{"BallHit", "HoleGoal", "Win"}));
-  EXPECT_TRUE(player.TakePlayed().empty());
+  EXPECT_EQ(player.TakePlayed().items, (std::vector<std::string>{"BallHit", "HoleGoal", "Win"}));
+  EXPECT_TRUE(player.TakePlayed().items.empty());
 }
 
 // A device that takes nothing: a clip it refuses was not played.
@@ -62,7 +62,7 @@ TEST(AudioPlayerTest, AClipTheDeviceRefusesIsLoggedAndNotCountedAsPlayed) {
   Log log;
   AudioPlayer player(log, [] { return std::make_unique<RefusingBackend>(); });
   player.PlayOneShot(Tone(10), "BallHit", 1.0f);
-  EXPECT_TRUE(player.TakePlayed().empty());
+  EXPECT_TRUE(player.TakePlayed().items.empty());
   EXPECT_EQ(log.TakeNewLines(), (std::vector<std::string>{"Audio: could not play BallHit"}));
 }
 
@@ -80,12 +80,28 @@ TEST(AudioPlayerTest, ABackendSetByTheHostIsUsedWithoutOpeningTheDevice) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST(AudioPlayerTest, ALongSessionKeepsTheMostRecentClipNamesAndCountsTheOthers) {
+  Log log;
+  auto silent = std::make_unique<SilentBackend>();
+  const SilentBackend& device = *silent;
+  AudioPlayer player(log, [] { return nullptr; });
+  player.SetBackend(std::move(silent));
+  const AudioClip tone = Tone(10);
+  for (std::size_t i = 0; i < AudioPlayer::KeptClips + 3; ++i) player.PlayOneShot(tone, std::to_string(i), 1.0f);
+  const auto taken = player.TakePlayed();
+  ASSERT_EQ(taken.items.size(), AudioPlayer::KeptClips);
+  EXPECT_EQ(taken.dropped, 3u);
+  EXPECT_EQ(taken.items.front(), "3");
+  EXPECT_LE(device.Plays().size(), SilentBackend::KeptPlays);
+  EXPECT_EQ(device.Plays().back().name, std::to_string(AudioPlayer::KeptClips + 2));
+}
+
 TEST(AudioPlayerTest, TheDefaultDeviceOrElseSilencePlaysTheClip) {
   Log log;
   AudioPlayer player(log);
   player.PlayOneShot(Tone(441), "BallHit", 1.0f);
   player.PlayOneShot(Tone(441), "BallHit", 1.0f);
-  EXPECT_EQ(player.TakePlayed(), (std::vector<std::string>{"BallHit", "BallHit"}));
+  EXPECT_EQ(player.TakePlayed().items, (std::vector<std::string>{"BallHit", "BallHit"}));
   EXPECT_LE(WarningsIn(log), 1) << "a machine without a sound card warns, once";
 }
 

@@ -78,13 +78,13 @@ TEST_F(StandInOsBridgeTest, ACallWithNoSuchSignatureIsRefusedByNameAndStillKept)
 
 TEST_F(StandInOsBridgeTest, TakeNewCallsHandsOverEachCallOnce) {
   const OsObject vibrator = Vibrator();
-  EXPECT_EQ(bridge_.TakeNewCalls().calls.size(), 1u);
+  EXPECT_EQ(bridge_.TakeNewCalls().items.size(), 1u);
   vibrator.Call("cancel");
   const NewOsCalls fresh = bridge_.TakeNewCalls();
-  ASSERT_EQ(fresh.calls.size(), 1u);
-  EXPECT_EQ(fresh.calls[0].method, "cancel");
+  ASSERT_EQ(fresh.items.size(), 1u);
+  EXPECT_EQ(fresh.items[0].method, "cancel");
   EXPECT_EQ(fresh.dropped, 0u);
-  EXPECT_TRUE(bridge_.TakeNewCalls().calls.empty());
+  EXPECT_TRUE(bridge_.TakeNewCalls().items.empty());
 }
 
 TEST_F(StandInOsBridgeTest, OnlyTheMostRecentCallsAreKeptAndATakeCountsThoseThatWentUnread) {
@@ -97,14 +97,14 @@ TEST_F(StandInOsBridgeTest, OnlyTheMostRecentCallsAreKeptAndATakeCountsThoseThat
 
   const NewOsCalls fresh = bridge_.TakeNewCalls();
   EXPECT_EQ(fresh.dropped, 5u);
-  ASSERT_EQ(fresh.calls.size(), OsBridge::KeptCalls);
-  EXPECT_EQ(fresh.calls.back().args, std::vector<OsArg>{static_cast<std::int64_t>(made - 1)});
+  ASSERT_EQ(fresh.items.size(), OsBridge::KeptCalls);
+  EXPECT_EQ(fresh.items.back().args, std::vector<OsArg>{static_cast<std::int64_t>(made - 1)});
 
   vibrator.Call("cancel");
   const NewOsCalls next = bridge_.TakeNewCalls();
   EXPECT_EQ(next.dropped, 0u);
-  ASSERT_EQ(next.calls.size(), 1u);
-  EXPECT_EQ(next.calls[0].method, "cancel");
+  ASSERT_EQ(next.items.size(), 1u);
+  EXPECT_EQ(next.items[0].method, "cancel");
 }
 
 TEST(OsObjectTest, ANullHandleOrOneWhoseBridgeIsGoneReachesNothing) {

@@ -26,10 +26,12 @@ constexpr int kSettleSteps = 200;
 constexpr int kAfterSteps = 300;
 
 // A ball dropped into a cup, a frozen ball beside it that the game may roll, and a second cup.
+// The dropped ball hangs under a holder, as the game's balls hang under their level.
 struct Board {
   Engine engine{"/nonexistent"};
   PhysicsWorld world;
   GameObject* cup = nullptr;
+  GameObject* holder = nullptr;
   GameObject* settled = nullptr;
   GameObject* rolling = nullptr;
   int step = 0;
@@ -38,7 +40,9 @@ struct Board {
     world.SetAllowSleep(allowSleep);
     cup = &AddCup({0, 0, 0});
     AddCup({1, 0, 0});
+    holder = &engine.Scenes().ActiveScene().CreateObject("Balls");
     settled = &AddBall("Settled", {0.05f, 0.2f, 0.0f}, RigidbodyConstraints::FreezeRotation);
+    settled->SetParent(holder);
     rolling = &AddBall("Rolling", {-1, 0.2f, 0}, RigidbodyConstraints::FreezeAll);
   }
 
@@ -135,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     if (b.step != kSettleSteps + 5) return;
                                     b.Body(*b.settled).SetConstraints(RigidbodyConstraints::FreezeRotation);
                                   }},
+                      Disturbance{"ItsHolderLiftsIt",
+                                  [](Board& b) {
+                                    b.holder->transform().SetPosition({0.0f, 0.3f, 0.0f});
+                                  },
+                                  nullptr},
+                      Disturbance{"ItsHolderIsWrittenAsItWas",
+                                  [](Board& b) { b.holder->transform().SetPosition(b.holder->transform().Position()); },
+                                  nullptr},
                       Disturbance{"GravityTurns",
                                   [](Board& b) {
                                     b.world.SetGravity({8.0f, -9.81f, 0.0f});

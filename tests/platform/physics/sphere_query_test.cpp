@@ -18,8 +18,8 @@ namespace {
 
 std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
-// A mesh whose runs of triangles are boxed must answer exactly as one looked at whole, wherever
-// the ball is: the runs only ever pass over triangles that could not have answered. The game's
+// A mesh whose triangles and runs of them are boxed must answer exactly as one looked at whole,
+// wherever the ball is: the boxes only ever pass over triangles that could not have answered. The game's
 // cup, near the origin and far from it, where a float's rounding is coarser.
 TEST(SphereQuery, BoxedRunsAnswerAsTheWholeMesh) {
   for (const Vector3 at : {Vector3{0.3f, 0.0f, -0.2f}, Vector3{1000.0f, 2.0f, -3000.0f}}) {
@@ -29,10 +29,14 @@ TEST(SphereQuery, BoxedRunsAnswerAsTheWholeMesh) {
     cup.AddComponent<MeshFilter>().mesh = MakeCupMesh({0.45f, 0.45f, 0.7f, 0.05f, 24});
     const WorldShape whole = cup.AddComponent<MeshCollider>().BuildWorldShape();
     ASSERT_EQ(whole.runs, nullptr);
+    ASSERT_EQ(whole.boxes, nullptr);
     std::vector<Bounds> runs;
     BoxRuns(whole.triangles, whole.triangleCount, runs);
+    std::vector<Bounds> boxes;
+    BoxEach(whole.triangles, whole.triangleCount, boxes);
     WorldShape boxed = whole;
     boxed.runs = runs.data();
+    boxed.boxes = boxes.data();
 
     constexpr float radius = 0.225f;
     constexpr float offset = 0.001f;
