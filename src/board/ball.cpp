@@ -1,7 +1,9 @@
 #include "board/ball.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "board/const.h"
@@ -17,6 +19,8 @@
 namespace pellora {
 namespace {
 constexpr float Pi = 3.1415927f;
+// Travel turned +90 degrees about the vertical: rolling about it carries the top forwards.
+const Quaternion TravelToRollAxis = Quaternion::AngleAxis(90.0f, {0, 1, 0});
 }  // namespace
 
 void Ball::Init(LevelManager& manager) {
@@ -59,18 +63,22 @@ void Ball::SetToMove() {
 }
 
 void Ball::StateUpdate() {
-  const float dt = engine().Time().FixedDeltaTime();
+  // Most balls rest at any step: the step's length is asked for only by those that ease.
   switch (mState) {
-    case BallState::SlipAway:
+    case BallState::SlipAway: {
+      const float dt = engine().Time().FixedDeltaTime();
       transform().SetLocalPosition(Vector3::Lerp(transform().LocalPosition(), slipPos, dt / 5.0f));
       break;
-    case BallState::SlowDown:
+    }
+    case BallState::SlowDown: {
+      const float dt = engine().Time().FixedDeltaTime();
       transform().SetLocalPosition(Vector3::Lerp(transform().LocalPosition(), pointToSlowDown, 4.0f * dt));
       if (Vector3::Distance(transform().Position(), pointToSlowDown) < 0.01f) {
         transform().SetPosition(pointToSlowDown);
         SetState(BallState::Idle);
       }
       break;
+    }
     case BallState::Move: {
       const int i = ++movePointIndex;
       const int n = curPathPointsCount;
@@ -94,9 +102,11 @@ void Ball::StateUpdate() {
 void Ball::RollModel(Vector3 travel) {
   GameObject* model = Model();
   if (model == nullptr) return;
-  // Travel turned +90 degrees about the vertical: rolling about it carries the top forwards.
-  const Vector3 axis = Quaternion::AngleAxis(90.0f, {0, 1, 0}) * travel;
-  const Quaternion roll = Quaternion::AngleAxis(anglePerDisDelta, axis);
+  // The same angle every step of a segment: its sine and cosine are worked out once.
+  if (std::bit_cast<std::uint32_t>(roll_.Degrees()) != std::bit_cast<std::uint32_t>(anglePerDisDelta)) {
+    roll_ = AngleTurn(anglePerDisDelta);
+  }
+  const Quaternion roll = roll_.About(TravelToRollAxis * travel);
   model->transform().SetLocalRotation(roll * model->transform().LocalRotation());
 }
 

@@ -7,6 +7,7 @@
 #include "board/ball_state.h"
 #include "board/tile.h"
 #include "platform/core/direction.h"
+#include "platform/core/quaternion.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/component.h"
@@ -62,6 +63,8 @@ class Ball : public Component {
   Routine SetAsCurBall();
   void RollModel(Vector3 travel);
   GameObject* Model() const;
+
+  AngleTurn roll_{0.0f};
 };
 
 }  // namespace pellora

@@ -72,23 +72,46 @@ void BoardLook::BeforeDraw() {
   if (!gameObject().ActiveInHierarchy()) return;
   // Level pieces come and go only with the set of active components.
   if (engine().ActiveComponentsVersion() != dressedVersion_) Dress();
-  ShowBallMarks();
+  // Showing or hiding a mark changes the active components too, but brings no new piece.
+  if (ShowBallMarks()) dressedVersion_ = engine().ActiveComponentsVersion();
 }
 
-void BoardLook::ShowBallMarks() {
+bool BoardLook::ShowBallMarks() {
+  bool changed = false;
   for (const BallMarks& marks : marks_) {
-    if (!marks.ball) continue;
-    const bool onBoard = !marks.ball->data.hasIntoHole;
-    for (const Ref<GameObject>& mark : {marks.shadow, marks.ring}) {
-      if (mark) mark->SetActive(onBoard);
+    const Ball* ball = marks.ball.Get();
+    if (ball == nullptr) continue;
+    const bool onBoard = !ball->data.hasIntoHole;
+    for (const Ref<GameObject>* mark : {&marks.shadow, &marks.ring}) {
+      GameObject* object = mark->Get();
+      if (object == nullptr || object->ActiveSelf() == onBoard) continue;
+      object->SetActive(onBoard);
+      changed = true;
     }
   }
+  return changed;
+}
+
+template <typename T>
+bool BoardLook::SamePieces(std::vector<Ref<T>>& dressed, const std::vector<T*>& found) {
+  const bool same = std::equal(dressed.begin(), dressed.end(), found.begin(), found.end(),
+                               [](const Ref<T>& was, const T* now) { return was == now; });
+  if (!same) dressed.assign(found.begin(), found.end());
+  return same;
 }
 
 void BoardLook::Dress() {
   const std::vector<Tile*> tiles = engine().FindObjectsOfType<Tile>();
   const std::vector<Hole*> holes = engine().FindObjectsOfType<Hole>();
   const std::vector<Ball*> balls = engine().FindObjectsOfType<Ball>();
+  // Effects and sounds come and go during a swipe too; a level's pieces, once dressed, keep
+  // their looks and never move.
+  const bool sameTiles = SamePieces(dressedTiles_, tiles);
+  const bool sameHoles = SamePieces(dressedHoles_, holes);
+  if (SamePieces(dressedBalls_, balls) && sameTiles && sameHoles) {
+    dressedVersion_ = engine().ActiveComponentsVersion();
+    return;
+  }
   // Balls rest on the tiles' tops: half a ball below the segments' height.
   if (!balls.empty() && !balls.front()->gameObject().Children().empty()) {
     const float top = -0.5f * balls.front()->gameObject().Children().front()->transform().LocalScale().x;

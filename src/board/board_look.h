@@ -35,8 +35,11 @@ class BoardLook : public Component {
   void DressTile(Tile& tile, const std::vector<Hole*>& holes);
   void DressHole(Hole& hole);
   void DressBall(Ball& ball);
-  // A ball in a hole has the cup for its shadow.
-  void ShowBallMarks();
+  // A ball in a hole has the cup for its shadow. True when a mark was shown or hidden.
+  bool ShowBallMarks();
+  // Whether `found` holds the very pieces of `dressed`, which it becomes.
+  template <typename T>
+  static bool SamePieces(std::vector<Ref<T>>& dressed, const std::vector<T*>& found);
   void FitBackdrop(const std::vector<Tile*>& tiles);
   GameObject& AddLook(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
                       std::shared_ptr<Material> material);
@@ -50,6 +53,9 @@ class BoardLook : public Component {
   Subscription beforeDraw_;
   std::uint64_t dressedVersion_ = 0;
   std::vector<BallMarks> marks_;
+  std::vector<Ref<Tile>> dressedTiles_;
+  std::vector<Ref<Hole>> dressedHoles_;
+  std::vector<Ref<Ball>> dressedBalls_;
   TileShape shape_;
   std::shared_ptr<Material> tileMaterial_;
   std::shared_ptr<Material> grooveMaterial_;

@@ -1,6 +1,9 @@
 #include "feedback/audio_manager.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -18,7 +21,24 @@ struct AudioState {
   Ref<Engine> owner;
   bool hasSound = true;
   Ref<AudioSource> audioSource;
+  // The few clips the game plays again and again, decoded once: held here, a level's load
+  // does not unload them with the assets nobody holds.
+  std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>> clips;
 };
+
+// The clip for `audio`, loaded on its first play; none, and logged, when it cannot be.
+const AudioClip* Clip(AudioState& state, Engine& engine, std::string_view audio) {
+  for (const auto& [name, clip] : state.clips) {
+    if (name == audio) return clip.get();
+  }
+  try {
+    auto clip = engine.GetResources().LoadClip(std::string(AudioManager::ClipFolder) + std::string(audio));
+    return state.clips.emplace_back(std::string(audio), std::move(clip)).second.get();
+  } catch (const ResourceError& error) {
+    engine.GetLog().Write(std::string("AudioManager: ") + error.what());
+    return nullptr;
+  }
+}
 
 // A new app (as in a test that starts one after another) starts with sound on again.
 AudioState& State() {
@@ -47,14 +67,7 @@ void AudioManager::PlayAudio(std::string_view audio) {
     GameObject& player = engine.Scenes().ActiveScene().CreateObject("AudioPlayer");
     state.audioSource = &player.AddComponent<AudioSource>();
   }
-  std::shared_ptr<const AudioClip> clip;
-  try {
-    clip = engine.GetResources().LoadClip(std::string(ClipFolder) + std::string(audio));
-  } catch (const ResourceError& error) {
-    engine.GetLog().Write(std::string("AudioManager: ") + error.what());
-    return;
-  }
-  state.audioSource->PlayOneShot(*clip, audio);
+  if (const AudioClip* clip = Clip(state, engine, audio)) state.audioSource->PlayOneShot(*clip, audio);
 }
 
 }  // namespace pellora

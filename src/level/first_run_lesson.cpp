@@ -29,12 +29,10 @@ void FirstRunLesson::BeforeDraw() {
     shownFor_ = level;
     showing_ = false;
   }
+  if (level == nullptr || !level->lesson || level->isHint || level->hintDir.empty() || !level->player) return;
   SettingsStore& prefs = engine().Prefs();
   const std::string key = LearntKey(levels.levelId);
-  if (level == nullptr || !level->lesson || level->isHint || level->hintDir.empty() || !level->player ||
-      prefs.GetInt(key) != 0) {
-    return;
-  }
+  if (prefs.GetInt(key) != 0) return;
 
   // The swipe that set the ball rolling has put the hand away already.
   const Player* player = level->player->gameObject().GetComponent<Player>();

@@ -20,8 +20,10 @@ void BannerClearance::BeforeDraw() {
   const GameObject* parent = object.Parent();
   transform().SetLocalPosition(restingPosition_);
   if (parent == nullptr || !BannerShown(engine())) return;
-  const float bottom = PivotInParent(object).y + LocalRect(object).yMin;
-  const float bannerTop = LocalRect(*parent).yMin + BannerHeight;
+  // The parent's rectangle once: each of these would otherwise work it out up to the root.
+  const Rect parentRect = LocalRect(*parent);
+  const float bottom = PivotInParentRect(object, parentRect).y + LocalRectIn(object, parentRect).yMin;
+  const float bannerTop = parentRect.yMin + BannerHeight;
   const float lift = bannerTop + Gap - bottom;
   if (lift > 0.0f) transform().SetLocalPosition(restingPosition_ + Vector3{0.0f, lift, 0.0f});
 }

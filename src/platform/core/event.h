@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -44,7 +43,9 @@ class Event {
     std::vector<Entry>& entries = callbacks_->entries;
     const Key key = Key::Of(receiver, method);
     const auto found = std::find_if(entries.rbegin(), entries.rend(), [&](const Entry& e) { return e.key == key; });
-    if (found != entries.rend()) entries.erase(std::next(found).base());
+    if (found == entries.rend()) return;
+    entries.erase(std::next(found).base());
+    ++callbacks_->removals;
   }
 
   // Raising calls a snapshot, so callbacks may subscribe or unsubscribe while it runs.
@@ -53,9 +54,11 @@ class Event {
     // Kept here in case a callback destroys the event.
     const std::shared_ptr<Callbacks> callbacks = callbacks_;
     const std::vector<Entry> snapshot = callbacks->entries;
+    const std::uint64_t removals = callbacks->removals;
     for (const Entry& entry : snapshot) {
-      if (entry.listening && !callbacks->Holds(entry.id)) continue;
-      entry.call(args...);
+      // Only a removal since the snapshot can have ended a subscription on it.
+      if (entry.listening && callbacks->removals != removals && !callbacks->Holds(entry.id)) continue;
+      entry.call(entry, args...);
     }
   }
 
@@ -79,16 +82,23 @@ class Event {
       return receiver == o.receiver && type == o.type && std::memcmp(method, o.method, sizeof(method)) == 0;
     }
   };
+  struct Entry;
+  // Calls the entry's method on its receiver: a plain function of the receiver's type, so an
+  // entry copies without allocating and a raise's snapshot costs one allocation.
+  using Call = void (*)(const Entry& entry, Args... args);
   struct Entry {
     Key key;
     std::uint64_t id = 0;
     // Made by Listen: called only while its subscription lasts.
     bool listening = false;
-    std::function<void(Args...)> call;
+    void* receiver = nullptr;
+    Call call = nullptr;
   };
   struct Callbacks {
     std::vector<Entry> entries;
     std::uint64_t lastId = 0;
+    // Subscriptions removed so far.
+    std::uint64_t removals = 0;
 
     bool Holds(std::uint64_t id) const {
       return std::any_of(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
@@ -98,14 +108,20 @@ class Event {
   template <typename Receiver>
   std::uint64_t Add(Receiver* receiver, void (Receiver::*method)(Args...), bool listening) {
     const std::uint64_t id = ++callbacks_->lastId;
-    callbacks_->entries.push_back(
-        {Key::Of(receiver, method), id, listening, [receiver, method](Args... args) { (receiver->*method)(args...); }});
+    callbacks_->entries.push_back({Key::Of(receiver, method), id, listening, receiver, &CallMethod<Receiver>});
     return id;
   }
 
+  template <typename Receiver>
+  static void CallMethod(const Entry& entry, Args... args) {
+    void (Receiver::*method)(Args...) = nullptr;
+    std::memcpy(&method, entry.key.method, sizeof(method));
+    (static_cast<Receiver*>(entry.receiver)->*method)(args...);
+  }
+
   static void End(void* callbacks, std::uint64_t id) {
-    std::vector<Entry>& entries = static_cast<Callbacks*>(callbacks)->entries;
-    std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+    Callbacks& ended = *static_cast<Callbacks*>(callbacks);
+    ended.removals += std::erase_if(ended.entries, [id](const Entry& e) { return e.id == id; });
   }
 
   std::shared_ptr<Callbacks> callbacks_ = std::make_shared<Callbacks>();

@@ -17,12 +17,18 @@ float Wrap360(float degrees) {
 }
 }  // namespace
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-  const Vector3 n = axis.Normalized();
+AngleTurn::AngleTurn(float degrees) : degrees_(degrees) {
   const float half = degrees * kDegToRad * 0.5f;
-  const float s = static_cast<float>(Sin(half));
-  return {n.x * s, n.y * s, n.z * s, static_cast<float>(Cos(half))};
+  sin_ = static_cast<float>(Sin(half));
+  cos_ = static_cast<float>(Cos(half));
 }
+
+Quaternion AngleTurn::About(Vector3 axis) const {
+  const Vector3 n = axis.Normalized();
+  return {n.x * sin_, n.y * sin_, n.z * sin_, cos_};
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) { return AngleTurn(degrees).About(axis); }
 
 Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   return AngleAxis(yDegrees, {0, 1, 0}) * AngleAxis(xDegrees, {1, 0, 0}) * AngleAxis(zDegrees, {0, 0, 1});

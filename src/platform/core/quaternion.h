@@ -42,6 +42,21 @@ struct Quaternion {
   bool operator==(Quaternion o) const;
 };
 
+// A turn by one angle about axes given later: its sine and cosine are worked out once, for a
+// turn repeated step after step about changing axes. About(axis) is AngleAxis(degrees, axis)
+// to the bit.
+class AngleTurn {
+ public:
+  explicit AngleTurn(float degrees);
+  float Degrees() const { return degrees_; }
+  Quaternion About(Vector3 axis) const;
+
+ private:
+  float degrees_ = 0.0f;
+  float sin_ = 0.0f;
+  float cos_ = 1.0f;
+};
+
 std::ostream& operator<<(std::ostream& out, Quaternion q);
 
 }  // namespace pellora

@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -145,6 +147,9 @@ class Engine : public Object {
   std::unique_ptr<Device> device_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  // What each type asked for has found: asked every frame, and a search casts every service.
+  // A service stays for the engine's life; a type that found none is asked again next time.
+  mutable std::vector<std::pair<const std::type_info*, void*>> servicesFound_;
   std::unique_ptr<Event<>> beforeDraw_;
   std::unique_ptr<Event<>> buttonClicked_;
   // Every pass of the frame loop holds the list it started with; a rebuild makes a new one, so
@@ -174,8 +179,14 @@ T& Engine::Install(std::unique_ptr<T> service) {
 
 template <typename T>
 T* Engine::FindService() const {
+  for (const auto& [type, found] : servicesFound_) {
+    if (type == &typeid(T)) return static_cast<T*>(found);
+  }
   for (const auto& service : services_) {
-    if (auto* found = dynamic_cast<T*>(service.get())) return found;
+    if (auto* found = dynamic_cast<T*>(service.get())) {
+      servicesFound_.emplace_back(&typeid(T), found);
+      return found;
+    }
   }
   return nullptr;
 }

@@ -23,17 +23,21 @@ bool IsTarget(const GameObject& object) {
   return false;
 }
 
-// `local` is the point in `object`'s own space.
-GameObject* HitIn(GameObject& object, Vector3 local) {
+// `local` is the point in `object`'s own space, and `rect` its rectangle there: handed down,
+// so that no child works out its parents' rectangles again all the way up to the root.
+GameObject* HitIn(GameObject& object, Vector3 local, const Rect& rect) {
   const bool clips = object.GetComponent<ScrollView>() != nullptr;
-  if (!clips || LocalRect(object).Contains(local)) {
+  if (!clips || rect.Contains(local)) {
     const auto& children = object.Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       if (!Shown(**child)) continue;
-      if (GameObject* hit = HitIn(**child, ParentToLocal(**child, local))) return hit;
+      if (GameObject* hit = HitIn(**child, ParentToLocalIn(**child, local, rect), LocalRectIn(**child, rect))) {
+        return hit;
+      }
     }
   }
-  return IsTarget(object) && LocalRect(object).Contains(local) ? &object : nullptr;
+  // The point first: asking every component whether it is a graphic costs far more.
+  return rect.Contains(local) && IsTarget(object) ? &object : nullptr;
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ GameObject* HitIn(GameObject& object, Vector3 local) {
 GameObject* HitTest(UiRoot& root, Vector3 screenPixels) {
   GameObject& object = root.gameObject();
   if (!object.ActiveInHierarchy() || object.MarkedForDestroy()) return nullptr;
-  return HitIn(object, root.ScreenToLocal(screenPixels));
+  return HitIn(object, root.ScreenToLocal(screenPixels), LocalRect(object));
 }
 
 std::vector<Ref<UiRoot>> RootsTopFirst(const Engine& engine) {

@@ -48,8 +48,12 @@ Vector3 LocalToParent(const GameObject& object, Vector3 local) {
 }
 
 Vector3 ParentToLocal(const GameObject& object, Vector3 inParent) {
+  return ParentToLocalIn(object, inParent, ParentRect(object));
+}
+
+Vector3 ParentToLocalIn(const GameObject& object, Vector3 inParent, const Rect& parentRect) {
   const Transform& t = object.transform();
-  const Vector3 unrotated = t.LocalRotation().Inverse() * (inParent - PivotInParent(object));
+  const Vector3 unrotated = t.LocalRotation().Inverse() * (inParent - PivotInParentRect(object, parentRect));
   const Vector3 scale = t.LocalScale();
   // A flattened axis maps every point onto one: nothing under it can be hit.
   auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };

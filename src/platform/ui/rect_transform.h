@@ -50,5 +50,7 @@ Vector3 PivotInParentRect(const GameObject& object, const Rect& parentRect);
 // transform's rotation and scale.
 Vector3 LocalToParent(const GameObject& object, Vector3 local);
 Vector3 ParentToLocal(const GameObject& object, Vector3 inParent);
+// The same, given the parent's rectangle.
+Vector3 ParentToLocalIn(const GameObject& object, Vector3 inParent, const Rect& parentRect);
 
 }  // namespace pellora

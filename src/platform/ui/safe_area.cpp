@@ -17,6 +17,7 @@ const UiRoot* SafeArea::Root() {
   const std::uint64_t version = engine().ActiveComponentsVersion();
   if (!rootLookedFor_ || version != rootFoundAt_ || !root_) {
     root_ = Ref<UiRoot>(FindUiRoot(gameObject()));
+    rect_ = Ref<RectTransform>(gameObject().GetComponent<RectTransform>());
     rootFoundAt_ = version;
     rootLookedFor_ = true;
   }
@@ -25,16 +26,23 @@ const UiRoot* SafeArea::Root() {
 
 void SafeArea::BeforeDraw() {
   const UiRoot* root = Root();
-  auto* rect = gameObject().GetComponent<RectTransform>();
+  RectTransform* rect = rect_.Get();
   if (root == nullptr || rect == nullptr) return;
-  const Rect whole = root->ScreenRect();
-  const Rect safe = root->SafeRect();
+  const Screen& screen = engine().GetScreen();
+  const Placed now{screen.width, screen.height, screen.safeInsets};
+  if (placed_ != now) {
+    const Rect whole = root->ScreenRect();
+    const Rect safe = root->SafeRect();
+    placed_ = now;
+    size_ = {safe.Width() - whole.Width(), safe.Height() - whole.Height(), 0.0f};
+    centre_ = {(safe.xMin + safe.xMax) * 0.5f - (whole.xMin + whole.xMax) * 0.5f,
+               (safe.yMin + safe.yMax) * 0.5f - (whole.yMin + whole.yMax) * 0.5f, 0.0f};
+  }
   rect->anchorMin = {0.0f, 0.0f, 0.0f};
   rect->anchorMax = {1.0f, 1.0f, 0.0f};
   rect->pivot = {0.5f, 0.5f, 0.0f};
-  rect->sizeDelta = {safe.Width() - whole.Width(), safe.Height() - whole.Height(), 0.0f};
-  transform().SetLocalPosition({(safe.xMin + safe.xMax) * 0.5f - (whole.xMin + whole.xMax) * 0.5f,
-                                (safe.yMin + safe.yMax) * 0.5f - (whole.yMin + whole.yMax) * 0.5f, 0.0f});
+  rect->sizeDelta = size_;
+  transform().SetLocalPosition(centre_);
 }
 
 }  // namespace pellora
