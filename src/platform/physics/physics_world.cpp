@@ -122,10 +122,13 @@ bool PhysicsWorld::StillGathered() const {
 // it; everything it is made from is compared, so a kept shape is the one a build would make.
 void PhysicsWorld::Refresh() {
   poses_.Update();
-  for (Entry& e : entries_) {
+  rebuilt_.clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
     const ShapeInputs inputs = e.collider->Inputs();
     e.changed = e.rebuild || poses_.Changed(e.pose) || !(inputs == e.inputs) || e.collider->isTrigger != e.trigger;
     if (!e.changed) continue;
+    rebuilt_.push_back(i);
     Build(e, inputs);
     if (e.body == nullptr) gridStale_ = true;
   }
@@ -201,9 +204,13 @@ void PhysicsWorld::Wake(float dt) {
     if (!rests_[b].asleep && rests_[b].moves) fastest = std::max(fastest, bodies_[b]->velocity.Magnitude());
   }
   const float travel = 2.0f * (fastest + gravity_.Magnitude() * dt) * dt;
+  // The changed shapes, then the moving bodies': the sleepers woken do not depend on the order.
   reachers_.clear();
-  for (const Entry& e : entries_) {
-    if (!Asleep(e)) AddReacher(e, travel);
+  for (std::size_t i : rebuilt_) {
+    if (!Asleep(entries_[i])) AddReacher(entries_[i], travel);
+  }
+  for (std::size_t i : bodied_) {
+    if (!entries_[i].changed && !Asleep(entries_[i])) AddReacher(entries_[i], travel);
   }
   for (std::size_t looked = 0; looked < reachers_.size(); ++looked) {
     const Reacher reacher = reachers_[looked];

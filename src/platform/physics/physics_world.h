@@ -160,6 +160,8 @@ class PhysicsWorld {
   std::vector<Touch> newTouches_;
   std::vector<Reacher> reachers_;
   std::vector<Touching> touching_;
+  // The entries Refresh found changed, in order.
+  std::vector<std::size_t> rebuilt_;
   std::vector<std::size_t> sleepers_;
   std::vector<std::size_t> movers_;
 
