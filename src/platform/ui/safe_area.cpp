@@ -15,11 +15,10 @@ void SafeArea::OnStart() {
 
 const UiRoot* SafeArea::Root() {
   const std::uint64_t version = engine().ActiveComponentsVersion();
-  if (!rootLookedFor_ || version != rootFoundAt_ || !root_) {
+  if (rootFoundAt_ != version || !root_) {
     root_ = Ref<UiRoot>(FindUiRoot(gameObject()));
     rect_ = Ref<RectTransform>(gameObject().GetComponent<RectTransform>());
     rootFoundAt_ = version;
-    rootLookedFor_ = true;
   }
   return root_.Get();
 }

@@ -42,8 +42,8 @@ class SafeArea : public Component {
   Subscription beforeDraw_;
   Ref<UiRoot> root_;
   Ref<RectTransform> rect_;
-  std::uint64_t rootFoundAt_ = 0;
-  bool rootLookedFor_ = false;
+  // The active components' version the root was looked for at; none before the first look.
+  std::optional<std::uint64_t> rootFoundAt_;
   std::optional<Placed> placed_;
   Vector3 size_;
   Vector3 centre_;
