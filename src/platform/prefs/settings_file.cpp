@@ -1,5 +1,7 @@
 #include "platform/prefs/settings_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -70,12 +72,28 @@ LoadedSettings SettingsFile::LoadAll() {
   return MoveAside(fault);
 }
 
-void SettingsFile::RemoveLeftTempFiles() const {
+std::string SettingsFile::TempPrefix() const {
+  // Hidden, and named for what it is, so that no name a player gives a file is taken for one.
+  std::string prefix(1, '.');
+  prefix.append(path_.filename().string()).append(".saving-");
+  return prefix;
+}
+
+bool SettingsFile::IsLeftTempFile(const std::filesystem::directory_entry& entry) const {
+  const std::string name = entry.path().filename().string();
   const std::string prefix = TempPrefix();
+  if (name.size() != prefix.size() + kTempSuffixLength || !name.starts_with(prefix)) return false;
+  const bool madeByMkstemp = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                         [](unsigned char c) { return std::isalnum(c) != 0; });
+  std::error_code ignored;
+  return madeByMkstemp && entry.symlink_status(ignored).type() == std::filesystem::file_type::regular;
+}
+
+void SettingsFile::RemoveLeftTempFiles() const {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
     std::error_code ignored;
-    if (entry->path().filename().string().starts_with(prefix)) std::filesystem::remove(entry->path(), ignored);
+    if (IsLeftTempFile(*entry)) std::filesystem::remove(entry->path(), ignored);
   }
 }
 
@@ -106,7 +124,7 @@ std::optional<std::string> SettingsFile::SaveAll(const SettingsMap& values) {
   if (const std::optional<std::string> tooLarge = CheckSettingsSize(text)) {
     return path_.string() + " cannot be written: it " + *tooLarge;
   }
-  std::string tempPath = (folder_ / TempPrefix()).string() + "XXXXXX";
+  std::string tempPath = (folder_ / TempPrefix()).string() + std::string(kTempSuffixLength, 'X');
   const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
   if (fd < 0) return problem("cannot be written: no temporary file could be made beside it", LastError());
 

@@ -18,7 +18,8 @@ namespace pellora {
 // settings start empty. A file that cannot be read (no permission, not a regular file) may hold
 // good progress: it is left in place and never saved over, as is a corrupt file that could not be
 // moved aside. Temporary files that a killed process left behind are removed when the settings
-// are loaded.
+// are loaded: only regular files named exactly as a save names them (".settings.json.saving-" and
+// six letters or digits), so a player's own file beside them is never touched.
 class SettingsFile final : public SettingsStorage {
  public:
   static constexpr std::string_view kFileName = "settings.json";
@@ -29,7 +30,11 @@ class SettingsFile final : public SettingsStorage {
   std::optional<std::string> SaveAll(const SettingsMap& values) override;
 
  private:
-  std::string TempPrefix() const { return path_.filename().string() + ".tmp-"; }
+  // mkostemp fills in this many letters and digits.
+  static constexpr std::size_t kTempSuffixLength = 6;
+
+  std::string TempPrefix() const;
+  bool IsLeftTempFile(const std::filesystem::directory_entry& entry) const;
   void RemoveLeftTempFiles() const;
   LoadedSettings MoveAside(const std::string& fault) const;
 

@@ -48,18 +48,24 @@ std::optional<SettingsMap> ParseSettings(std::string_view bytes, std::string* fa
     }
     values.emplace(key, value.get<int>());
   }
+  // Settings that could not be saved again would lose the whole session's progress at the next
+  // start, so they are refused now, while the file is still whole.
+  if (const std::optional<std::string> tooLarge = CheckSettingsSize(FormatSettings(values))) {
+    return reject("could not be saved again: written back it " + *tooLarge);
+  }
   return values;
 }
 
 std::string FormatSettings(const SettingsMap& values) {
   // Written by hand: an ordered JSON object would look every key up among those before it.
+  // Compact, so that whatever was read within the limit fits it again when written back.
   std::string text = "{";
   for (const auto& [key, value] : values) {
-    text += text.size() == 1 ? "\n  " : ",\n  ";
+    if (text.size() > 1) text += ',';
     text += Json(key).dump();
-    text += ": " + std::to_string(value);
+    text += ':' + std::to_string(value);
   }
-  return text + (values.empty() ? "}\n" : "\n}\n");
+  return text + '}';
 }
 
 std::optional<std::string> CheckSettingsSize(const std::string& text) {

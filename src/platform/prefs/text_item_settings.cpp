@@ -16,9 +16,12 @@ LoadedSettings TextItemSettings::LoadAll() {
   TextItems::Read read = items_.Get(kItemName);
   // Not read is not corrupt: the item may hold good progress, and a save would replace it.
   if (read.problem) return {{}, Place() + " cannot be read: " + *read.problem + kPlayingFromMemory, false};
-  if (!read.text) return {};
   std::string fault;
-  if (std::optional<SettingsMap> values = ParseSettings(*read.text, &fault)) {
+  if (read.notText) {
+    fault = *read.notText;
+  } else if (!read.text) {
+    return {};
+  } else if (std::optional<SettingsMap> values = ParseSettings(*read.text, &fault)) {
     return {std::move(*values), std::nullopt, true};
   }
 
@@ -32,9 +35,9 @@ LoadedSettings TextItemSettings::LoadAll() {
       break;
     }
     if (taken.text) continue;
-    const std::optional<std::string> setFailed = items_.Set(aside, *read.text);
-    if (!setFailed) return {{}, problem + "; kept as " + aside + "; starting from defaults"};
-    failed = *setFailed;
+    const std::optional<std::string> copyFailed = items_.Copy(kItemName, aside);
+    if (!copyFailed) return {{}, problem + "; kept as " + aside + "; starting from defaults"};
+    failed = *copyFailed;
     break;
   }
   return {{}, problem + "; it could not be copied aside: " + failed + kPlayingFromMemory, false};

@@ -13,20 +13,26 @@ namespace pellora {
 class TextItems {
  public:
   struct Read {
-    // Absent when no item has the name.
+    // Absent when no item has the name, or when it holds no text (see `notText`).
     std::optional<std::string> text;
+    // Why the item cannot be read at all.
     std::optional<std::string> problem;
+    // Why an item that was read is no text the game could hold (a lone surrogate): corrupt.
+    std::optional<std::string> notText;
   };
 
   virtual ~TextItems() = default;
   virtual Read Get(std::string_view name) = 0;
   virtual std::optional<std::string> Set(std::string_view name, std::string_view text) = 0;
+  // Copies the item `from` as it stands to `to`, unit for unit, without passing it through the
+  // game's text, so that a copy of anything is the original.
+  virtual std::optional<std::string> Copy(std::string_view from, std::string_view to) = 0;
 };
 
 // The settings as one text item holding the settings file's JSON. One item is replaced in one
 // step, so a page closed at any instant keeps the old values or the new ones, never a mix. An
-// item that cannot be parsed is copied to "<name>.corrupt-<time>" (corrupt_copy.h), for whoever
-// wants to look at it, and the settings start empty; the next save replaces it. An item that
+// item that cannot be parsed is copied as it stands to "<name>.corrupt-<time>" (corrupt_copy.h),
+// for whoever wants to look at it, and the settings start empty; the next save replaces it. An item that
 // cannot be read, or copied aside, is never saved over: the game plays from memory.
 class TextItemSettings final : public SettingsStorage {
  public:

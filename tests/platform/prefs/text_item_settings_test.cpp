@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/prefs/settings_format.h"
 #include "platform/prefs/settings_store.h"
 
 namespace pellora {
@@ -19,10 +21,11 @@ namespace {
 class FakeItems final : public TextItems {
  public:
   Read Get(std::string_view name) override {
-    if (readFailure) return {std::nullopt, readFailure};
+    if (readFailure) return {std::nullopt, readFailure, std::nullopt};
     const auto found = items.find(std::string(name));
     if (found == items.end()) return {};
-    return {found->second, std::nullopt};
+    if (notText.contains(found->first)) return {std::nullopt, std::nullopt, "it holds a lone surrogate"};
+    return {found->second, std::nullopt, std::nullopt};
   }
   std::optional<std::string> Set(std::string_view name, std::string_view text) override {
     ++writes;
@@ -30,10 +33,19 @@ class FakeItems final : public TextItems {
     items[std::string(name)] = std::string(text);
     return std::nullopt;
   }
+  std::optional<std::string> Copy(std::string_view from, std::string_view to) override {
+    ++writes;
+    if (writeFailure) return writeFailure;
+    items[std::string(to)] = items.at(std::string(from));
+    if (notText.contains(std::string(from))) notText.insert(std::string(to));
+    return std::nullopt;
+  }
 
   std::map<std::string, std::string> items;
   std::optional<std::string> readFailure;
   std::optional<std::string> writeFailure;
+  // Items the page cannot hand over as text.
+  std::set<std::string> notText;
   int writes = 0;
 };
 
@@ -104,6 +116,36 @@ TEST_F(TextItemSettingsTest, EveryCorruptItemIsKeptAsideAndTheGameStartsFromDefa
   std::vector<std::string> expected(std::begin(corrupt), std::end(corrupt));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(copies, expected);
+}
+
+TEST_F(TextItemSettingsTest, AnItemThatHoldsNoTextIsKeptAsideAsItStands) {
+  const std::string original = "{\"PLAYER_CURLEVEL\": 9}";
+  items_.items = {{kItem, original}};
+  items_.notText = {kItem};
+
+  SettingsStore store = Open();
+  EXPECT_FALSE(store.HasKey("PLAYER_CURLEVEL"));
+  EXPECT_EQ(LinesContaining(kItem + " is corrupt (it holds a lone surrogate); kept as " + kAsidePrefix), 1);
+  EXPECT_EQ(CopiesAside(), std::vector<std::string>{original});
+}
+
+// Near the limit, which a layout with spaces would pass when written back: read, so it must be
+// saved back.
+TEST_F(TextItemSettingsTest, AnItemOfManyKeysIsSavedBackWithinTheLimit) {
+  std::string item = "{";
+  for (int key = 0; key < 87000; ++key) item += (key == 0 ? "\"K" : ",\"K") + std::to_string(key) + "\":1";
+  item += "}";
+  ASSERT_LE(item.size(), kMaxSettingsBytes);
+  items_.items = {{kItem, item}};
+  {
+    SettingsStore store = Open();
+    ASSERT_EQ(store.GetInt("K86999"), 1);
+    store.SetInt("PLAYER_COIN", 20);
+  }
+  EXPECT_TRUE(log_.Lines().empty()) << log_.Lines().front();
+  SettingsStore reloaded = Open();
+  EXPECT_EQ(reloaded.GetInt("PLAYER_COIN"), 20);
+  EXPECT_EQ(reloaded.GetInt("K0"), 1);
 }
 
 TEST_F(TextItemSettingsTest, StorageThatCannotBeReadIsNeverSavedOverAndSaysWhy) {

@@ -10,6 +10,7 @@ class LocalStorage final : public TextItems {
  public:
   Read Get(std::string_view name) override;
   std::optional<std::string> Set(std::string_view name, std::string_view text) override;
+  std::optional<std::string> Copy(std::string_view from, std::string_view to) override;
 };
 
 }  // namespace pellora
