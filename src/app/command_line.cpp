@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/quoted.h"
 #include "scenes/game_scenes.h"
 
 namespace pellora {
@@ -24,8 +25,8 @@ Screen ParseScreen(std::string_view text) {
   const auto width = cross == std::string_view::npos ? std::nullopt : ParseNumber<int>(text.substr(0, cross));
   const auto height = cross == std::string_view::npos ? std::nullopt : ParseNumber<int>(text.substr(cross + 1));
   if (!width || !height || *width < 1 || *height < 1 || *width > largest || *height > largest) {
-    throw UsageError("--screen: expected WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(largest) +
-                     ", got \"" + std::string(text) + "\"");
+    throw UsageError("--screen: expected WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(largest) + ", got " +
+                     Quoted(text));
   }
   return {*width, *height};
 }
@@ -33,7 +34,7 @@ Screen ParseScreen(std::string_view text) {
 double ParseSeconds(std::string_view option, std::string_view text) {
   const auto seconds = ParseNumber<double>(text);
   if (!seconds || !(*seconds >= 0.0 && *seconds <= 3600.0)) {
-    throw UsageError(std::string(option) + ": expected seconds from 0 to 3600, got \"" + std::string(text) + "\"");
+    throw UsageError(std::string(option) + ": expected seconds from 0 to 3600, got " + Quoted(text));
   }
   return *seconds;
 }
@@ -44,7 +45,7 @@ bool ParseAdOption(std::string_view name, const std::function<std::string_view()
     const std::string_view text = value();
     const auto rate = ParseNumber<float>(text);
     if (!rate || !(*rate >= 0.0f && *rate <= 1.0f)) {
-      throw UsageError("--ad-fill-rate: expected a number from 0 to 1, got \"" + std::string(text) + "\"");
+      throw UsageError("--ad-fill-rate: expected a number from 0 to 1, got " + Quoted(text));
     }
     ads.fillRate = *rate;
   } else if (name == "--ad-fill-delay") {
@@ -56,7 +57,7 @@ bool ParseAdOption(std::string_view name, const std::function<std::string_view()
   } else if (name == "--ad-reward-order") {
     const std::string_view text = value();
     if (text != "before-close" && text != "after-close") {
-      throw UsageError("--ad-reward-order: expected before-close or after-close, got \"" + std::string(text) + "\"");
+      throw UsageError("--ad-reward-order: expected before-close or after-close, got " + Quoted(text));
     }
     ads.rewardOrder = text == "before-close" ? RewardOrder::BeforeClose : RewardOrder::AfterClose;
   } else {
@@ -138,15 +139,16 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (name == "--seed") {
       const std::string_view value = args.Value();
       options.seed = ParseNumber<std::uint64_t>(value);
-      if (!options.seed)
-        throw UsageError("--seed: expected a whole number from 0 to 18446744073709551615, got \"" + std::string(value) +
-                         "\"");
+      if (!options.seed) {
+        throw UsageError("--seed: expected a whole number from 0 to 18446744073709551615, got " + Quoted(value));
+      }
     } else if (name == "--frame-rate") {
       const std::string_view value = args.Value();
       const auto rate = ParseNumber<double>(value);
-      if (!rate || !(*rate > 0.0 && *rate <= 1000.0)) {
-        throw UsageError("--frame-rate: expected frames per second above 0 and at most 1000, got \"" +
-                         std::string(value) + "\"");
+      // A frame runs every fixed step its length holds: below one frame a second, one frame
+      // could run for hours.
+      if (!rate || !(*rate >= 1.0 && *rate <= 1000.0)) {
+        throw UsageError("--frame-rate: expected frames per second from 1 to 1000, got " + Quoted(value));
       }
       options.frameRate = *rate;
     } else if (name == "--screen") {
@@ -163,13 +165,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       const std::string_view value = args.Value();
       const auto scene = ParseNumber<int>(value);
       if (!scene || *scene < SceneIndex::First || *scene > SceneIndex::MediationTest) {
-        throw UsageError("--scene: expected a scene number from 0 to 3, got \"" + std::string(value) + "\"");
+        throw UsageError("--scene: expected a scene number from 0 to 3, got " + Quoted(value));
       }
       options.startScene = *scene;
     } else if (name == "--splash") {
       const std::string_view value = args.Value();
       if (value != "interstitial" && value != "native") {
-        throw UsageError("--splash: expected interstitial or native, got \"" + std::string(value) + "\"");
+        throw UsageError("--splash: expected interstitial or native, got " + Quoted(value));
       }
       options.nativeSplash = value == "native";
     } else if (name == "--ad-init-fails") {
@@ -179,7 +181,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
       options.analyticsAppId = std::string(args.Value());
     } else if (!ParseAdOption(
                    name, [&args] { return args.Value(); }, options.adNetwork)) {
-      throw UsageError("unknown option \"" + std::string(args.Whole()) + "\"");
+      throw UsageError("unknown option " + Quoted(args.Whole()));
     }
   }
   if (options.headless && (options.script || options.capture)) {
@@ -202,7 +204,7 @@ std::string Usage() {
          "  --resources DIR     the game's resources (default " PELLORA_RESOURCE_DIR
          ")\n"
          "  --seed N            seed of the game's random numbers\n"
-         "  --frame-rate N      frames per second of the headless host (default 60)\n"
+         "  --frame-rate N      frames per second of the headless host, 1 to 1000 (default 60)\n"
          "  --screen WxH        screen size in pixels (default 1080x1920 headless, a 540x960 window)\n"
          "  --script FILE       in the window, play the automation commands of FILE (as --headless\n"
          "                      reads them) instead of the mouse and keys, then close\n"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "platform/core/quoted.h"
 #include "platform/audio/audio_player.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
@@ -138,7 +139,7 @@ int Main(const std::vector<std::string_view>& arguments) {
     }
     std::error_code missing;
     if (!std::filesystem::is_directory(options.resources, missing)) {
-      throw UsageError("--resources: no such folder: " + options.resources.string());
+      throw UsageError("--resources: no such folder: " + Quoted(options.resources.string()));
     }
     dataDir = options.dataDir ? *options.dataDir : DefaultDataDir();
   } catch (const UsageError& error) {

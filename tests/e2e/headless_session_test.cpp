@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/quoted.h"
 #include "tests/e2e/pellora_process.h"
 #include "tests/platform/prefs/temp_folder.h"
 
@@ -279,7 +280,7 @@ TEST_F(HeadlessSessionTest, ASaveBeyondTheFileSizeLimitIsAWriteErrorAndTheGamePl
 TEST(CommandLineTest, RefusesWhatItCannotFollowWithStatusTwo) {
   struct Case {
     std::vector<std::string> arguments;
-    const char* error;
+    std::string error;
   };
   for (const Case& c :
        {Case{{"--bogus"}, "unknown option \"--bogus\""}, Case{{"level1"}, "unknown option \"level1\""},
@@ -288,12 +289,25 @@ TEST(CommandLineTest, RefusesWhatItCannotFollowWithStatusTwo) {
         Case{{"--seed", "-1"}, "--seed: expected a whole number"},
         Case{{"--frame-rate", "0"}, "--frame-rate: expected frames per second"},
         Case{{"--frame-rate", "fast"}, "--frame-rate: expected frames per second"},
+        // Each frame runs every fixed step it holds: one frame of 1e-10 frames a second never ends.
+        Case{{"--frame-rate", "1e-10"}, "--frame-rate: expected frames per second from 1 to 1000"},
+        Case{{"--frame-rate", "1e-320"}, "--frame-rate: expected frames per second from 1 to 1000"},
+        Case{{"--frame-rate", "0.99"}, "--frame-rate: expected frames per second from 1 to 1000"},
+        Case{{"--frame-rate", "1000.5"}, "--frame-rate: expected frames per second from 1 to 1000"},
+        Case{{"--frame-rate", "nan"}, "--frame-rate: expected frames per second from 1 to 1000"},
+        Case{{"--frame-rate", "inf"}, "--frame-rate: expected frames per second from 1 to 1000"},
+        Case{{"--ad-seconds", "1e300"}, "--ad-seconds: expected seconds from 0 to 3600"},
+        Case{{"--ad-fill-rate", "-0.1"}, "--ad-fill-rate: expected a number from 0 to 1"},
+        Case{{"--scene", "4"}, "--scene: expected a scene number from 0 to 3"},
+        // A long value comes back cut, not whole.
+        Case{{"--seed", std::string(100000, '7')}, "got \"" + std::string(kQuotedBytes, '7') + "\"..."},
         Case{{"--screen", "1080"}, "--screen: expected WIDTHxHEIGHT"},
         Case{{"--screen", "0x10"}, "--screen: expected WIDTHxHEIGHT"},
         Case{{"--resources", "/nonexistent/pellora"}, "--resources: no such folder"}}) {
     const ProcessResult run = RunPellora(c.arguments, "");
     EXPECT_EQ(run.exitCode, 2) << c.arguments[0];
-    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err.substr(0, 500);
+    EXPECT_LT(run.err.size(), 1000u) << c.arguments[0];
     EXPECT_EQ(run.out, "") << c.arguments[0];
   }
 }
