@@ -4,12 +4,15 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/core/quoted.h"
+
 namespace pellora {
 
 void Log::Write(std::string_view line) {
-  lines_.Add(std::string(line));
+  std::string kept = Shortened(line, MaxLineBytes);
   // Through stdio rather than a stream: the web build carries no iostreams.
-  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (echo_) std::fprintf(stderr, "%.*s\n", static_cast<int>(kept.size()), kept.data());
+  lines_.Add(std::move(kept));
 }
 
 std::vector<std::string> Log::TakeNewLines() {

@@ -17,6 +17,9 @@ class Log {
  public:
   // Far more than a frame writes, and than a script's commands write between two looks.
   static constexpr std::size_t DefaultCapacity = 4096;
+  // A line is kept and echoed cut to this, since it may quote outside text: far more than any
+  // message of the game's own.
+  static constexpr std::size_t MaxLineBytes = 2048;
 
   explicit Log(std::size_t capacity = DefaultCapacity) : lines_(capacity) {}
 

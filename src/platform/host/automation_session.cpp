@@ -8,6 +8,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/quoted.h"
 #include "platform/host/headless_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -32,17 +33,20 @@ std::string Shortest(float value) {
 
 std::string PointText(Vector3 p) { return "[" + Shortest(p.x) + "," + Shortest(p.y) + "]"; }
 
-// The next line without its newline, keeping at most MaxLineBytes + 1 bytes of it: a longer one
-// is read to its end but not kept, so no line can fill the memory. False at the end of the input.
+// The next line without its line ending, "\n" or "\r\n" alike, keeping at most MaxLineBytes + 1
+// bytes of it: a longer one is read to its end but not kept, so no line can fill the memory.
+// False at the end of the input.
 bool ReadLine(std::istream& in, std::string& line) {
   line.clear();
   std::streambuf& buffer = *in.rdbuf();
   bool any = false;
+  // One byte more than is kept, for a '\r' that goes with the ending.
   for (int c = buffer.sbumpc(); c != std::char_traits<char>::eof(); c = buffer.sbumpc()) {
     any = true;
-    if (c == '\n') return true;
-    if (line.size() <= MaxLineBytes) line.push_back(static_cast<char>(c));
+    if (c == '\n') break;
+    if (line.size() <= MaxLineBytes + 1) line.push_back(static_cast<char>(c));
   }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
   return any;
 }
 
@@ -205,9 +209,9 @@ Json AutomationSession::Execute(const ClickButton& command) {
     if (!found) instead = hit;
     found = true;
   }
-  if (!found) throw CommandError("click: no active object named " + Dump(command.name) + " has a Button");
-  const std::string reached = instead != nullptr ? "reaches " + Dump(PathUnderRoot(*instead)) : "reaches nothing";
-  throw CommandError("click: " + Dump(command.name) + " is covered: a tap at its centre " + reached);
+  if (!found) throw CommandError("click: no active object named " + Quoted(command.name) + " has a Button");
+  const std::string reached = instead != nullptr ? "reaches " + Quoted(PathUnderRoot(*instead)) : "reaches nothing";
+  throw CommandError("click: " + Quoted(command.name) + " is covered: a tap at its centre " + reached);
 }
 
 Json AutomationSession::Execute(const SetPaused& command) {
@@ -229,7 +233,7 @@ Json AutomationSession::Execute(const SetAdNetwork& command) {
     if (!network.Knows(placement)) {
       std::string known;
       for (const std::string& name : network.PlacementNames()) known += (known.empty() ? "" : ", ") + name;
-      throw CommandError("ad-network: no placement " + Dump(placement) + "; known: " + known);
+      throw CommandError("ad-network: no placement " + Quoted(placement) + "; known: " + known);
     }
   }
   AdNetworkSettings settings = network.Settings();

@@ -41,15 +41,26 @@ struct TemplateNode {
   std::vector<ComponentSpec> components;
 };
 
+// What building a template makes, which the template loader bounds: includes multiply it far
+// past the size of any file.
+struct TemplateSize {
+  // Objects, components and the values of their fields.
+  std::size_t parts = 0;
+  // Names, tags and the text in fields.
+  std::size_t textBytes = 0;
+};
+
 // A template read and checked: its objects in tree order, parents first, with every template
 // it includes copied in. Building it cannot fail.
 class Template {
  public:
-  Template(std::string path, std::vector<TemplateNode> nodes, std::vector<std::shared_ptr<const Template>> includes)
-      : path_(std::move(path)), nodes_(std::move(nodes)), includes_(std::move(includes)) {}
+  Template(std::string path, std::vector<TemplateNode> nodes, std::vector<std::shared_ptr<const Template>> includes,
+           TemplateSize size)
+      : path_(std::move(path)), nodes_(std::move(nodes)), includes_(std::move(includes)), size_(size) {}
 
   const std::string& Path() const { return path_; }
   const std::vector<TemplateNode>& Nodes() const { return nodes_; }
+  const TemplateSize& Size() const { return size_; }
 
   // A detached tree of new objects with their fields set; no component hook has run.
   std::unique_ptr<GameObject> Build() const;
@@ -59,6 +70,7 @@ class Template {
   std::vector<TemplateNode> nodes_;
   // Kept so that the templates a loaded template uses stay loaded with it.
   std::vector<std::shared_ptr<const Template>> includes_;
+  TemplateSize size_;
 };
 
 }  // namespace pellora

@@ -15,6 +15,13 @@ namespace {
 // the memory: objects nested in one file, and objects in one template with its includes.
 constexpr std::size_t kMaxDepth = 64;
 constexpr std::size_t kMaxNodes = 65536;
+// What a build may make, includes and all: a file that names a large template thousands of times
+// is small, but what it makes is not. The largest template the game ships makes a few thousand
+// parts and a few kilobytes of text.
+constexpr std::size_t kMaxParts = std::size_t{1} << 18;
+constexpr std::size_t kMaxTextBytes = std::size_t{4} << 20;
+// Names and tags are looked up and echoed; none the game gives comes near this.
+constexpr std::size_t kMaxNameBytes = 128;
 
 constexpr std::array<std::string_view, 9> kNodeKeys = {"name",  "tag",        "active",   "position", "rotation",
                                                        "scale", "components", "children", "template"};
@@ -42,6 +49,9 @@ class Parser {
   void ResolveReferences();
   std::size_t FindObject(const ReferenceRequest& request, const std::vector<std::vector<std::size_t>>& children) const;
   void CheckRoom(std::size_t more) const;
+  // Counts what a build will make, and refuses the template past the bounds.
+  void Grow(TemplateSize more);
+  std::string DecodeName(const Json& in);
 
   template <typename T>
   T Decode(const Json& in) {
@@ -66,13 +76,35 @@ class Parser {
   std::vector<TemplateNode> nodes_;
   std::vector<std::shared_ptr<const Template>> includes_;
   std::vector<PendingReference> pending_;
+  TemplateSize size_;
 };
+
+// The values in `in` and the bytes of its text, walked without recursion.
+TemplateSize SizeOfValue(const Json& in) {
+  TemplateSize size;
+  std::vector<const Json*> open{&in};
+  while (!open.empty()) {
+    const Json& value = *open.back();
+    open.pop_back();
+    ++size.parts;
+    if (value.is_string()) size.textBytes += value.get_ref<const std::string&>().size();
+    if (value.is_array()) {
+      for (const Json& entry : value) open.push_back(&entry);
+    } else if (value.is_object()) {
+      for (const auto& item : value.items()) {
+        size.textBytes += item.key().size();
+        open.push_back(&item.value());
+      }
+    }
+  }
+  return size;
+}
 
 std::shared_ptr<const Template> Parser::Parse(std::string_view bytes) {
   const Json document = ParseJsonDocument(bytes, reader_);
   ParseNode(document, TemplateNode::kNoParent, 0);
   ResolveReferences();
-  return std::make_shared<const Template>(std::string(path_), std::move(nodes_), std::move(includes_));
+  return std::make_shared<const Template>(std::string(path_), std::move(nodes_), std::move(includes_), size_);
 }
 
 void Parser::ParseNode(const Json& in, std::size_t parent, std::size_t depth) {
@@ -94,8 +126,8 @@ void Parser::ParseNode(const Json& in, std::size_t parent, std::size_t depth) {
     self = AddNode(parent);
   }
 
-  IfPresent(in, "name", [&](const Json& value) { nodes_[self].name = Decode<std::string>(value); });
-  IfPresent(in, "tag", [&](const Json& value) { nodes_[self].tag = Decode<std::string>(value); });
+  IfPresent(in, "name", [&](const Json& value) { nodes_[self].name = DecodeName(value); });
+  IfPresent(in, "tag", [&](const Json& value) { nodes_[self].tag = DecodeName(value); });
   IfPresent(in, "active", [&](const Json& value) { nodes_[self].active = Decode<bool>(value); });
   IfPresent(in, "position", [&](const Json& value) { nodes_[self].position = Decode<Vector3>(value); });
   IfPresent(in, "rotation", [&](const Json& value) { nodes_[self].rotation = Decode<Quaternion>(value); });
@@ -122,9 +154,34 @@ void Parser::CheckRoom(std::size_t more) const {
   }
 }
 
+void Parser::Grow(TemplateSize more) {
+  if (more.parts > kMaxParts - size_.parts) {
+    reader_.Fail("more than " + std::to_string(kMaxParts) +
+                 " objects, components and values in one template with what it includes");
+  }
+  if (more.textBytes > kMaxTextBytes - size_.textBytes) {
+    reader_.Fail("more than " + std::to_string(kMaxTextBytes) +
+                 " bytes of names and text in one template with what it includes");
+  }
+  size_.parts += more.parts;
+  size_.textBytes += more.textBytes;
+}
+
+std::string Parser::DecodeName(const Json& in) {
+  std::string name = Decode<std::string>(in);
+  if (name.size() > kMaxNameBytes) {
+    reader_.Fail("a name may hold at most " + std::to_string(kMaxNameBytes) + " bytes, got " +
+                 std::to_string(name.size()));
+  }
+  Grow({0, name.size()});
+  return name;
+}
+
 std::size_t Parser::AddNode(std::size_t parent) {
   CheckRoom(1);
-  nodes_.emplace_back().parent = parent;
+  TemplateNode& node = nodes_.emplace_back();
+  node.parent = parent;
+  Grow({1, node.name.size() + node.tag.size()});
   return nodes_.size() - 1;
 }
 
@@ -144,6 +201,7 @@ std::size_t Parser::Include(const Json& in, std::size_t parent) {
 
   const std::vector<TemplateNode>& nodes = included->Nodes();
   CheckRoom(nodes.size());
+  Grow(included->Size());
   const std::size_t offset = nodes_.size();
   for (const TemplateNode& node : nodes) {
     TemplateNode& copy = nodes_.emplace_back(node);
@@ -170,6 +228,7 @@ void Parser::ParseComponent(const Json& in, std::size_t node, std::size_t inheri
   std::size_t index = 0;
   while (index < inherited && nodes_[node].components[index].type != type) ++index;
   if (index == inherited) {
+    Grow({1, 0});
     nodes_[node].components.push_back({type, type->Factory(), {}});
     index = nodes_[node].components.size() - 1;
   }
@@ -183,6 +242,7 @@ void Parser::ParseComponent(const Json& in, std::size_t node, std::size_t inheri
       reader_.Fail("unknown field of " + type->Name() +
                    (names.empty() ? " (it has none)" : " (expected " + names + ")"));
     }
+    Grow(SizeOfValue(item.value()));
     std::vector<FieldSetter>& fields = nodes_[node].components[index].fields;
     fields.push_back(decoder->Decode(item.value(), reader_));
     for (ReferenceRequest& request : reader_.TakeReferences()) {

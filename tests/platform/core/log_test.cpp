@@ -33,6 +33,15 @@ TEST(Log, KeepsOnlyTheMostRecentLinesAndSaysHowManyWentUnread) {
   EXPECT_EQ(log.TakeNewLines(), (std::vector<std::string>{"7"}));
 }
 
+TEST(Log, ALineQuotingHugeOutsideTextIsKeptCut) {
+  Log log;
+  log.Write(std::string(900000, 'n'));
+  log.Write(std::string(Log::MaxLineBytes, 'w'));
+  ASSERT_EQ(log.Lines().size(), 2u);
+  EXPECT_EQ(log.Lines()[0], std::string(Log::MaxLineBytes, 'n') + "...");
+  EXPECT_EQ(log.Lines()[1], std::string(Log::MaxLineBytes, 'w'));
+}
+
 TEST(Log, LinesSinceAMarkGivesWhatIsStillKept) {
   Log log(3);
   log.Write("a");

@@ -11,6 +11,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/core/quoted.h"
 #include "platform/host/headless_host.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -311,6 +312,42 @@ TEST_F(AutomationSessionTest, ALineTooLongIsAnsweredWithoutBeingKeptAndTheNextLi
   ASSERT_EQ(answers.size(), 2u) << out.str().substr(0, 400);
   EXPECT_EQ(answers[0]["error"], "a line may hold at most 65536 bytes");
   EXPECT_EQ(answers[1]["frame"], 1);
+}
+
+// A line is measured without its ending, whichever ending it has.
+TEST_F(AutomationSessionTest, LinesEndingInCrLfAreTakenAsLinesEndingInLf) {
+  const std::string advance = "{\"cmd\":\"advance\",\"frames\":1}";
+  const std::string longest = advance + std::string(MaxLineBytes - advance.size(), ' ');
+  struct Case {
+    std::string line;
+    bool accepted;
+  };
+  const Case cases[] = {{advance, true}, {longest, true}, {longest + " ", false}};
+  for (const std::string ending : {"\n", "\r\n", "\r", ""}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.line.size()) + " bytes, ending " + Json(ending).dump());
+      std::istringstream in(c.line + ending);
+      std::ostringstream out;
+      ASSERT_EQ(session_.Run(in, out), 0);
+      const Json answer = Json::parse(out.str());
+      EXPECT_EQ(answer["ok"], c.accepted) << answer.dump().substr(0, 200);
+    }
+  }
+}
+
+TEST_F(AutomationSessionTest, OutsideTextComesBackCutInErrors) {
+  const std::string name(65500, 'b');
+  const Json answers[] = {
+      session_.Answer(Json{{"cmd", "click"}, {"name", name}}.dump()),
+      session_.Answer(Json{{"cmd", name}}.dump()),
+      session_.Answer(Json{{"cmd", "state"}, {name, 1}}.dump()),
+  };
+  for (const Json& answer : answers) {
+    EXPECT_EQ(answer["ok"], false);
+    const std::string error = answer["error"];
+    EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+    EXPECT_NE(error.find("\"" + std::string(kQuotedBytes, 'b') + "\"..."), std::string::npos) << error.substr(0, 300);
+  }
 }
 
 TEST_F(AutomationSessionTest, RunEndsAtTheEndOfInputWithoutQuit) {

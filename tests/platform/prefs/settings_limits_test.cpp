@@ -96,9 +96,12 @@ TEST_F(SettingsLimitsTest, OnlyTheGamesOwnLeftTemporaryFilesAreRemoved) {
     bool removed;
   };
   const Case cases[] = {
-      {".settings.json.saving-a1B2c3", true},      {"settings.json.tmp-notes", false},
-      {"settings.json.tmp-abc123", false},         {".settings.json.saving-notes", false},
-      {".settings.json.saving-a1B2c3.bak", false}, {".settings.json.saving-a1B2c-", false},
+      {".settings.json.saving-a1B2c3", true},
+      {"settings.json.tmp-notes", false},
+      {"settings.json.tmp-abc123", false},
+      {".settings.json.saving-notes", false},
+      {".settings.json.saving-a1B2c3.bak", false},
+      {".settings.json.saving-a1B2c-", false},
       {"notes.txt", false},
   };
   for (const Case& c : cases) WriteBytes(data_.Path() / c.name, "player's own words");
