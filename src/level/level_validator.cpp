@@ -15,6 +15,7 @@
 #include "board/tile.h"
 #include "level/level.h"
 #include "level/player.h"
+#include "platform/physics/closest_point.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -49,10 +50,15 @@ long HalfUnits(float v) {
 }
 Cell CellOf(Vector3 p) { return {HalfUnits(p.x), HalfUnits(p.z)}; }
 
-// A ball's collider must leave it smaller than half a tile (a larger ball rolling across a tile
-// touches a ball waiting on a crossing track) and bigger than nothing (a ball of no size rolls
-// over holes).
+// The tracks are made for a ball 0.45 across. Its collider must leave it smaller than half a
+// tile (a larger ball rolling across a tile touches a ball waiting on a crossing track), and not
+// much smaller than it is drawn (a ball of 1e-38 rolls past holes): the band is 0.45 with 0.05 to
+// spare either side.
+constexpr float MinBallRadius = 0.2f;
 constexpr float MaxBallRadius = 0.25f;
+// A hole's cup takes a ball that falls clear of its rim, and stays within its tile.
+constexpr float MinCupRadius = MaxBallRadius;
+constexpr float MaxCupRadius = 0.5f;
 
 constexpr std::size_t MaxReported = 20;
 
@@ -141,6 +147,19 @@ class Checker {
     }
   }
 
+  // Balls drop into cups by gravity once their hole frees them; before that every body must be
+  // held, or it falls for ever.
+  void CheckBody(const Placed& where) {
+    const Rigidbody* body = where.object->GetComponent<Rigidbody>();
+    if (body == nullptr || !body->useGravity || body->isKinematic ||
+        HasAny(body->Constraints(), RigidbodyConstraints::FreezePositionY)) {
+      return;
+    }
+    Report(where.Label(),
+           "gravity would pull its body off the board at the start: freeze its position, as Board/BallBody does, or "
+           "turn useGravity off");
+  }
+
   void Collect(const GameObject& object, const std::string& path, bool active) {
     const auto& children = object.Children();
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -149,6 +168,7 @@ class Checker {
       const Placed where{&child, childPath};
       const bool childActive = active && child.ActiveSelf();
       CheckComponents(where);
+      CheckBody(where);
       if (!childActive && IsPiece(child)) {
         // The game plays only what is active: such a piece would be counted here and missing there.
         Report(where.Label(), "is inactive, so the game would leave it out of play");
@@ -288,30 +308,47 @@ class Checker {
       return;
     }
     const float radius = sphere->BuildWorldShape().radius;
-    if (!(radius > 0.0f && radius < MaxBallRadius)) {
-      char shown[32] = {};
-      std::snprintf(shown, sizeof shown, "%g", static_cast<double>(radius));
-      Report(ball.Label(), std::string("its collider's radius in the world is ") + shown +
-                               "; it must be above 0 and below 0.25, so the ball is smaller than half a tile");
+    if (!(radius >= MinBallRadius && radius < MaxBallRadius)) {
+      Report(ball.Label(), "its collider's radius in the world is " + Shown(radius) +
+                               "; it must be from 0.2 to below 0.25, the size the tracks are made for");
     }
   }
 
-  // A ball that starts within its own size of a hole drops in at once: with the player ball,
-  // the level is won before any swipe.
+  static std::string Shown(float value) {
+    char shown[32] = {};
+    std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
+    return shown;
+  }
+
+  // A ball that starts within its own size of a hole, or within reach of its trigger, drops in
+  // at once: with the player ball, the level is won before any swipe. Only triggers within their
+  // cup are measured here (the rest are refused on their own), so a hole's reach is under a tile.
   void CheckNotOnAHole(const Placed& ball, const std::multimap<Cell, const Placed*>& holeAt) {
     const Vector3 p = ball.object->transform().Position();
     const Cell cell = CellOf(p);
-    for (long dx = -1; dx <= 1; ++dx) {
-      for (long dz = -1; dz <= 1; ++dz) {
+    for (long dx = -2; dx <= 2; ++dx) {
+      for (long dz = -2; dz <= 2; ++dz) {
         const auto [first, last] = holeAt.equal_range({cell.first + dx, cell.second + dz});
         for (auto it = first; it != last; ++it) {
           const Vector3 d = it->second->object->transform().Position() - p;
-          if (std::hypot(d.x, d.z) < MaxBallRadius) {
+          if (std::hypot(d.x, d.z) < MaxBallRadius || TriggerReaches(*it->second->object, p)) {
             Report(ball.Label(), "starts on " + it->second->Label() + ", so it drops in before any swipe");
           }
         }
       }
     }
+  }
+
+  static bool TriggerReaches(const GameObject& hole, Vector3 ballCentre) {
+    for (const auto& component : hole.Components()) {
+      const auto* trigger = dynamic_cast<const Collider*>(component.get());
+      if (trigger == nullptr || !trigger->isTrigger) continue;
+      const WorldShape shape = trigger->BuildWorldShape();
+      if (shape.kind == WorldShape::Kind::Mesh) continue;
+      const float reach = shape.radius + MaxBallRadius;
+      if (Vector3::Distance(ClosestPointOnSegment(ballCentre, shape.a, shape.b), ballCentre) < reach) return true;
+    }
+    return false;
   }
 
   bool OnSomePath(Vector3 p) const {
@@ -345,6 +382,62 @@ class Checker {
       const Collider* trigger = hole.object->GetComponent<Collider>();
       if (trigger == nullptr || !trigger->isTrigger) {
         Report(hole.Label(), "a hole needs a trigger collider to catch balls");
+        continue;
+      }
+      CheckTriggerInCup(hole, p);
+    }
+  }
+
+  // The cup a hole's trigger drops balls into: on the hole's own object or beside it, as
+  // Board/Hole has it.
+  static const HoleCup* CupOf(const GameObject& hole) {
+    if (const HoleCup* own = hole.GetComponent<HoleCup>()) return own;
+    const GameObject* parent = hole.Parent();
+    if (parent == nullptr || parent->GetComponent<Level>() != nullptr) return nullptr;
+    for (const auto& sibling : parent->Children()) {
+      if (const HoleCup* cup = sibling->GetComponent<HoleCup>()) return cup;
+    }
+    return nullptr;
+  }
+
+  static float WorldScaleOf(const GameObject& object) {
+    Vector3 scale = Vector3::One();
+    for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+      scale = Vector3::Scale(scale, at->transform().LocalScale());
+    }
+    return std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  }
+
+  // A trigger is measured by how far it reaches from the hole, not by where the hole is: one
+  // wider than its cup catches balls that roll past on other tracks.
+  void CheckTriggerInCup(const Placed& hole, Vector3 centre) {
+    const HoleCup* cup = CupOf(*hole.object);
+    if (cup == nullptr) {
+      Report(hole.Label(), "a hole needs a HoleCup beside its trigger, as Board/Hole has, for balls to drop into");
+      return;
+    }
+    const float cupRadius = cup->radius * WorldScaleOf(cup->gameObject());
+    if (!(cupRadius >= MinCupRadius && cupRadius <= MaxCupRadius)) {
+      Report(hole.Label(), "its cup's radius in the world is " + Shown(cupRadius) +
+                               "; it must be from 0.25 to 0.5, wider than a ball and within its tile");
+      return;
+    }
+    for (const auto& component : hole.object->Components()) {
+      const auto* trigger = dynamic_cast<const Collider*>(component.get());
+      if (trigger == nullptr || !trigger->isTrigger) continue;
+      const WorldShape shape = trigger->BuildWorldShape();
+      if (shape.kind == WorldShape::Kind::Mesh) {
+        Report(hole.Label(), "a hole's trigger must be a sphere or a capsule, whose reach can be measured");
+        continue;
+      }
+      const auto across = [&](Vector3 end) {
+        const Vector3 d = end - centre;
+        return std::sqrt(d.x * d.x + d.z * d.z) + shape.radius;
+      };
+      const float reach = std::max(across(shape.a), across(shape.b));
+      if (!(reach <= cupRadius)) {
+        Report(hole.Label(),
+               "its trigger reaches " + Shown(reach) + " from the hole, past its cup's radius of " + Shown(cupRadius));
       }
     }
   }

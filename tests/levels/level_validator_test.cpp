@@ -37,6 +37,15 @@ std::string NineSegments() {
   return paths;
 }
 
+const std::string Cup = R"({"name": "Cup", "components": [{"type": "HoleCup", "radius": 0.45, "depth": 0.7}]})";
+
+// Board/Hole at the end of Track, its Goal's capsule trigger of the given size.
+std::string HoleWithTrigger(float radius, float height) {
+  return R"(, {"name": "Hole", "position": [0, 0, 2], "children": [)" + Cup +
+         R"(, {"name": "Goal", "components": [{"type": "Hole"}, {"type": "CapsuleCollider", "isTrigger": true, "radius": )" +
+         std::to_string(radius) + R"(, "height": )" + std::to_string(height) + R"(, "direction": 1}]}]})";
+}
+
 struct Broken {
   const char* fault;
   std::string children;
@@ -123,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                "drops in before any swipe"},
         Broken{"HugeBall", Track + PlayerWith(R"("scale": [3e38, 3e38, 3e38])") + Goal,
                "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 6.75e+37; it must be "
-               "above 0 and below 0.25"},
+               "from 0.2 to below 0.25"},
         Broken{"BallOfNoSize", Track + PlayerWith(R"("scale": [0, 0, 0])") + Goal,
                "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 0;"},
         Broken{"HugeCollider", Track + PlayerWith(R"("components": [{"type": "SphereCollider", "radius": 5}])") + Goal,
@@ -156,7 +165,43 @@ INSTANTIATE_TEST_SUITE_P(
                Track + Player + Goal + R"(, {"template": "Board/Ball", "position": [1.8e19, 0, 0]})",
                "children[5] Ball at (1.8e+19, 0, 0): a ball must rest on a segment end, and (1.8e+19, 0, 0) is none"},
         Broken{"TooManySegments", Track + Custom(NineSegments()) + Player + Goal,
-               "children[3].components[0].paths: a tile has at most 8 segments"}),
+               "children[3].components[0].paths: a tile has at most 8 segments"},
+        // Sizes the tracks are not made for: the ball rolls past its hole or never ends.
+        Broken{"BallColliderOfAlmostNoSize",
+               Track + PlayerWith(R"("components": [{"type": "SphereCollider", "radius": 1e-38}])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 1e-38; it must be from "
+               "0.2 to below 0.25"},
+        Broken{"BallScaledToAlmostNothing", Track + PlayerWith(R"("scale": [1e-30, 1e-30, 1e-30])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 2.25e-31;"},
+        Broken{"BallAThirdSmaller",
+               Track + PlayerWith(R"("components": [{"type": "SphereCollider", "radius": 0.15}])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): its collider's radius in the world is 0.15;"},
+        Broken{"HoleScaledAMillionTimes",
+               Track + Player + R"(, {"template": "Board/Hole", "position": [0, 0, 2], "scale": [1e6, 1e6, 1e6]})",
+               "children[4].children[1] Goal at (0, 0, 2): its cup's radius in the world is 450000; it must be from "
+               "0.25 to 0.5"},
+        Broken{"TriggerWiderThanItsCup", Track + Player + HoleWithTrigger(5, 10),
+               "children[4].children[1] Goal at (0, 0, 2): its trigger reaches 5 from the hole, past its cup's "
+               "radius of 0.45"},
+        Broken{"TriggerReachingThePlayer",
+               Track + Player + R"(, {"name": "Hole", "position": [0, 0, 0], "children": [)" + Cup +
+                   R"(, {"name": "Goal", "components": [{"type": "Hole"}, {"type": "SphereCollider", "isTrigger": true,
+                          "radius": 0.3}]}]})",
+               "children[3] PlayerBall at (0, 0, -0.5): starts on children[4].children[1] Goal at (0, 0, 0), so it "
+               "drops in before any swipe"},
+        Broken{"HoleWithoutACup",
+               Track + Player +
+                   R"(, {"name": "Goal", "position": [0, 0, 2], "components": [{"type": "Hole"},
+                      {"type": "SphereCollider", "isTrigger": true, "radius": 0.02}]})",
+               "children[4] Goal at (0, 0, 2): a hole needs a HoleCup beside its trigger"},
+        Broken{"BallThatGravityPulls",
+               Track + PlayerWith(R"("components": [{"type": "Rigidbody", "constraints": "FreezeRotation"}])") + Goal,
+               "children[3] PlayerBall at (0, 0, -0.5): gravity would pull its body off the board at the start"},
+        Broken{
+            "TileThatGravityPulls",
+            Track + Player + Goal +
+                R"(, {"template": "Board/Tile_Straight", "position": [0, 0, 3], "components": [{"type": "Rigidbody"}]})",
+            "children[5] Tile_Straight at (0, 0, 3): gravity would pull its body off the board at the start"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return info.param.fault; });
 
 TEST(LevelValidatorRootTest, ARootMovedOffTheOriginIsRefused) {
