@@ -321,8 +321,8 @@ class Checker {
   }
 
   // A ball that starts within its own size of a hole, or within reach of its trigger, drops in
-  // at once: with the player ball, the level is won before any swipe. Only triggers within their
-  // cup are measured here (the rest are refused on their own), so a hole's reach is under a tile.
+  // at once: with the player ball, the level is won before any swipe. Holes are looked for within
+  // a tile of the ball: a trigger within its cup reaches less far (the rest are refused anyway).
   void CheckNotOnAHole(const Placed& ball, const std::multimap<Cell, const Placed*>& holeAt) {
     const Vector3 p = ball.object->transform().Position();
     const Cell cell = CellOf(p);
