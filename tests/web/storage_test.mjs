@@ -115,6 +115,16 @@ try {
     });
   }
 
+  await check('setItem throws what cannot be shown', async () => {
+    const { seen, items } = await startWith(browser, server, { [item]: progress }, () => {
+      Storage.prototype.setItem = () => { throw { get message() { throw new Error('again'); } }; };
+    });
+    assert.deepEqual(seen.errors, [], 'no error reaches the console');
+    assert.equal(items[item], progress);
+    assert.equal(settingsLines(seen).filter((line) => /cannot be written: an error that cannot be shown/.test(line)).length,
+      1, `one line says storage cannot be written:\n${settingsLines(seen).join('\n')}`);
+  });
+
   // A corrupt item is kept aside code unit for code unit, and only then replaced.
   const corrupt = {
     'a NUL': `${progress}\u0000{"PLAYER_CURLEVEL":9}`,
