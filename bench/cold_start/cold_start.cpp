@@ -2,6 +2,9 @@
 // window with the same GL context, started in turn so that both see the same machine load.
 // Each program counts as presented when its first line reaches standard output: the bare
 // window prints one after its swap, the game answers the script's first frame after its swap.
+// Every run has a fresh data folder. A first launch also has an empty shader cache (the
+// driver's cache pointed at a new folder, as on a phone that never ran the game); a warm
+// launch shares one cache that an unmeasured run filled. Both kinds are interleaved.
 //
 //   xvfb-run -a build/release/bench/pellora_cold_start [--runs N] [--level L]
 //                                                      [--game PATH] [--resources DIR]
@@ -52,8 +55,9 @@ Options ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// Seconds from fork to the first line on the child's standard output; the child runs to its end.
-double SecondsToFirstLine(const std::vector<std::string>& command) {
+// Seconds from fork to the first line on the child's standard output; the child runs to its end
+// with the driver's shader cache in `shaderCache`.
+double SecondsToFirstLine(const std::vector<std::string>& command, const std::filesystem::path& shaderCache) {
   int out[2] = {-1, -1};
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   const auto start = std::chrono::steady_clock::now();
@@ -64,6 +68,8 @@ double SecondsToFirstLine(const std::vector<std::string>& command) {
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDERR_FILENO);
     close(out[0]);
+    setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
     std::vector<char*> arguments;
     for (const std::string& part : command) arguments.push_back(const_cast<char*>(part.c_str()));
     arguments.push_back(nullptr);
@@ -94,8 +100,30 @@ double Median(std::vector<double> values) {
 
 void Report(const char* name, const std::vector<double>& seconds) {
   const auto [low, high] = std::minmax_element(seconds.begin(), seconds.end());
-  std::printf("%-12s median %7.1f ms   min %7.1f ms   max %7.1f ms\n", name, Median(seconds) * 1000.0, *low * 1000.0,
+  std::printf("  %-12s median %7.1f ms   min %7.1f ms   max %7.1f ms\n", name, Median(seconds) * 1000.0, *low * 1000.0,
               *high * 1000.0);
+}
+
+struct Timings {
+  std::vector<double> bare;
+  std::vector<double> game;
+};
+
+void Report(const char* kind, const Timings& timings) {
+  std::printf("%s\n", kind);
+  Report("bare window", timings.bare);
+  Report("game", timings.game);
+  std::printf("  ratio        %.2fx\n", Median(timings.game) / Median(timings.bare));
+}
+
+// The game's command line at the level asked, with a data folder of its own made under `run`.
+std::vector<std::string> GameCommand(const Options& options, const std::filesystem::path& run,
+                                     const std::filesystem::path& script) {
+  const std::filesystem::path data = run / "data";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "settings.json") << "{\"PLAYER_CURLEVEL\":" << options.level << "}\n";
+  return {options.game, "--scene",     "1",        "--resources",  options.resources,
+          "--data-dir", data.string(), "--script", script.string()};
 }
 
 }  // namespace
@@ -103,37 +131,32 @@ void Report(const char* name, const std::vector<double>& seconds) {
 int main(int argc, char** argv) {
   try {
     const Options options = ParseOptions(argc, argv);
-    // A folder of its own, so that two runs at once never share the game's data.
+    // A folder of its own, so that two runs at once never share the game's data or caches.
     const pellora::testing::TempFolder folder("pellora-cold-start");
     const std::filesystem::path& scratch = folder.Path();
-    std::filesystem::create_directories(scratch / "data");
-    std::ofstream(scratch / "data" / "settings.json") << "{\"PLAYER_CURLEVEL\":" << options.level << "}\n";
-    std::ofstream(scratch / "script.jsonl") << "{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"quit\"}\n";
-
+    const std::filesystem::path script = scratch / "script.jsonl";
+    std::ofstream(script) << "{\"cmd\":\"advance\",\"frames\":1}\n{\"cmd\":\"quit\"}\n";
+    const std::filesystem::path warmCache = scratch / "warm-cache";
     const std::vector<std::string> bare = {PELLORA_BARE_WINDOW_PATH};
-    const std::vector<std::string> game = {options.game,
-                                           "--scene",
-                                           "1",
-                                           "--resources",
-                                           options.resources,
-                                           "--data-dir",
-                                           (scratch / "data").string(),
-                                           "--script",
-                                           (scratch / "script.jsonl").string()};
-    // One of each first, unmeasured, so the files and libraries are in the page cache for both.
-    SecondsToFirstLine(bare);
-    SecondsToFirstLine(game);
-    std::vector<double> bareSeconds;
-    std::vector<double> gameSeconds;
+
+    // One of each first, unmeasured: the files and libraries reach the page cache for every
+    // run, and the shared shader cache is filled for the warm ones.
+    SecondsToFirstLine(bare, warmCache);
+    SecondsToFirstLine(GameCommand(options, scratch / "warm-up", script), warmCache);
+    Timings first;
+    Timings warm;
     for (int run = 0; run < options.runs; ++run) {
-      bareSeconds.push_back(SecondsToFirstLine(bare));
-      gameSeconds.push_back(SecondsToFirstLine(game));
+      const std::filesystem::path runFolder = scratch / ("run-" + std::to_string(run));
+      first.bare.push_back(SecondsToFirstLine(bare, runFolder / "bare-cache"));
+      first.game.push_back(
+          SecondsToFirstLine(GameCommand(options, runFolder / "first", script), runFolder / "game-cache"));
+      warm.bare.push_back(SecondsToFirstLine(bare, warmCache));
+      warm.game.push_back(SecondsToFirstLine(GameCommand(options, runFolder / "warm", script), warmCache));
     }
 
-    std::printf("exec to first frame presented, %d interleaved runs each\n", options.runs);
-    Report("bare window", bareSeconds);
-    Report("game", gameSeconds);
-    std::printf("ratio        %.2fx (level %d)\n", Median(gameSeconds) / Median(bareSeconds), options.level);
+    std::printf("exec to first frame presented, level %d, %d interleaved runs of each\n", options.level, options.runs);
+    Report("first launch (empty shader cache, fresh data folder)", first);
+    Report("warm launch (shader cache filled, fresh data folder)", warm);
   } catch (const std::exception& error) {
     std::cerr << "pellora_cold_start: " << error.what() << '\n';
     return 1;
