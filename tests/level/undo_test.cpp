@@ -31,8 +31,8 @@ class UndoTest : public testing::GameSceneFixture {
  protected:
   Board Now() {
     Board board;
-    for (const Ref<Ball>& ball : levels().balls) board.balls.push_back(ball->data);
-    for (const Ref<Hole>& hole : levels().holes) board.holes.push_back(hole->hasBall);
+    for (const Ref<Ball>& ball : levels().Session().Balls()) board.balls.push_back(ball->data);
+    for (const Ref<Hole>& hole : levels().Session().Holes()) board.holes.push_back(hole->HasBall());
     return board;
   }
   void ExpectBoard(const Board& expected, const char* when) {
@@ -41,8 +41,9 @@ class UndoTest : public testing::GameSceneFixture {
     for (std::size_t i = 0; i < now.balls.size(); ++i) {
       EXPECT_EQ(now.balls[i].curPos, expected.balls[i].curPos) << when << ", ball " << i;
       EXPECT_EQ(now.balls[i].hasIntoHole, expected.balls[i].hasIntoHole) << when << ", ball " << i;
-      EXPECT_EQ(levels().balls[i]->transform().Position(), expected.balls[i].curPos) << when << ", ball " << i;
-      EXPECT_EQ(levels().balls[i]->State(), BallState::Idle) << when << ", ball " << i;
+      EXPECT_EQ(levels().Session().Balls()[i]->transform().Position(), expected.balls[i].curPos)
+          << when << ", ball " << i;
+      EXPECT_EQ(levels().Session().Balls()[i]->State(), BallState::Idle) << when << ", ball " << i;
     }
     EXPECT_EQ(now.holes, expected.holes) << when;
   }
@@ -60,15 +61,15 @@ TEST_F(UndoTest, ThreeUndosTakeBackThreeMovesAndAFourthDoesNothing) {
     before.push_back(Now());
     Move(swipe);
   }
-  ASSERT_EQ(levels().undoBallPosStack.size(), 3u);
-  ASSERT_TRUE(levels().holes[0]->hasBall) << "the first push filled the hole";
+  ASSERT_EQ(levels().Session().UndoCount(), 3u);
+  ASSERT_TRUE(levels().Session().Holes()[0]->HasBall()) << "the first push filled the hole";
 
   for (int undo = 2; undo >= 0; --undo) {
     levels().Undo();
     ExpectBoard(before[static_cast<std::size_t>(undo)], undo == 0 ? "back at the start" : "one move back");
     RunFrames(1);
   }
-  EXPECT_TRUE(levels().undoBallPosStack.empty());
+  EXPECT_TRUE((levels().Session().UndoCount() == 0u));
 
   const Ref<Level> loaded = levels().curLevel;
   levels().Undo();
@@ -82,9 +83,9 @@ TEST_F(UndoTest, AnUndoneBoardPlaysOnLikeAFreshOne) {
   levels().Undo();
   RunFrames(1);
   Move({0, 200, 0});
-  EXPECT_TRUE(levels().holes[0]->hasBall);
-  EXPECT_TRUE(levels().balls[1]->data.hasIntoHole);
-  EXPECT_EQ(levels().balls[0]->transform().Position(), Vector3(0, 0, 0.5f));
+  EXPECT_TRUE(levels().Session().Holes()[0]->HasBall());
+  EXPECT_TRUE(levels().Session().Balls()[1]->data.hasIntoHole);
+  EXPECT_EQ(levels().Session().Balls()[0]->transform().Position(), Vector3(0, 0, 0.5f));
 }
 
 }  // namespace
