@@ -63,6 +63,14 @@ PlayOutcome BoardSession::Play(Direction direction) {
   if (player == nullptr || AnyBallRolls()) return PlayOutcome::Refused;
   BoardState before = Capture();
   if (!player->TryFindPath(direction)) return PlayOutcome::Refused;
+  // The swipe plays on the board it records: a ball still easing to a stop is put where it
+  // stops, as the player ball's own search puts it. Left easing, it would be struck short of
+  // there, and the move would end elsewhere than from the recorded board.
+  for (const Ref<Ball>& ball : balls_) {
+    if (!ball || ball.Get() == player || ball->State() != BallState::SlowDown) continue;
+    ball->transform().SetPosition(ball->pointToSlowDown);
+    ball->SetState(BallState::Idle);
+  }
   history_.push_back({std::move(before), direction});
   player->SetToMove();
   stepFinish_ = false;
