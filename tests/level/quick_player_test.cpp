@@ -190,8 +190,8 @@ TEST_P(QuickPlayerTest, ABoughtHintStartsFromTheFreshBoard) {
     for (const bool right : {true, false}) {
       for (const bool midRoll : {false, true}) {
         if (moves == 0 && (!right || midRoll)) continue;
-        const std::string name = std::to_string(moves) + (right ? " right" : " wrong") + " moves" +
-                                 (midRoll ? ", reward mid-roll" : "");
+        const std::string name =
+            std::to_string(moves) + (right ? " right" : " wrong") + " moves" + (midRoll ? ", reward mid-roll" : "");
         levels().GenerateLevel(false);
         RunFrames(1);
         for (std::size_t m = 0; m < moves && m < solution.size() && !Decided(); ++m) {
@@ -254,7 +254,9 @@ TEST_P(QuickPlayerTest, TheLevelListOpenedInsideTheWinsWaitKeepsTheWin) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, QuickPlayerTest,
                          ::testing::Range(FirstLevel, PlayerData::LevelCount + 1, LevelStep),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level_" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace pellora
