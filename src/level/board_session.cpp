@@ -93,7 +93,9 @@ PlayOutcome BoardSession::Swipe(std::span<const Direction> candidates) {
 
 bool BoardSession::Undo() {
   if (history_.empty()) return false;
-  const BoardState left = Capture();
+  std::vector<Vector3> left;
+  left.reserve(balls_.size());
+  for (const Ref<Ball>& ball : balls_) left.push_back(ball ? ball->transform().Position() : Vector3{});
   UndoRecord record = std::move(history_.back());
   history_.pop_back();
   if (!reload_()) {

@@ -14,6 +14,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/core/vector3.h"
 
 namespace pellora {
 
@@ -96,8 +97,9 @@ class BoardSession {
   Event<> OnSettled;
   // A swipe refused while one was awaited (the player ball had no path that way).
   Event<> OnRefused;
-  // An undo has put a board back; its argument is the board as it was just before.
-  Event<const BoardState&> OnUndone;
+  // An undo has put a board back; its argument is where each ball stood just before (in the
+  // order of Balls()), for a view that slides them back.
+  Event<const std::vector<Vector3>&> OnUndone;
   // A swipe was taken in this direction; the undo record has been made.
   Event<Direction> OnTaken;
 

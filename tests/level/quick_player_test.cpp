@@ -21,11 +21,14 @@ namespace {
 // swipe the moment a ball drops, undo at any frame, a hint bought whenever, the level list
 // opened while a win is being staged. Whatever levels ship, their stored solutions must win.
 constexpr int FirstLevel = 11;
-// The sanitizer build runs the engine about 30 times slower: it plays every eighth level.
+// The sanitizer build runs the engine about 30 times slower: it plays every eighth level, and
+// swipes after a drop at every third frame.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int LevelStep = 8;
+constexpr int OffsetStep = 3;
 #else
 constexpr int LevelStep = 1;
+constexpr int OffsetStep = 1;
 #endif
 // A move that has not come to rest after this long is a fault of its own.
 constexpr int MaxMoveFrames = 1200;
@@ -128,7 +131,7 @@ TEST_P(QuickPlayerTest, TheNextSwipeAtAnyFrameAfterADropKeepsTheWin) {
   const std::vector<Direction> solution = Solution();
   for (std::size_t i = 0; i + 1 < solution.size(); ++i) {
     if (!reference.drops[i]) continue;
-    for (int offset = 0; offset <= 40; ++offset) {
+    for (int offset = 0; offset <= 40; offset += OffsetStep) {
       const std::string name = "move " + std::to_string(i + 2) + " " + std::to_string(offset) + " frames after a drop";
       StartFrom(reference, i);
       ASSERT_TRUE(PlayUntilADrop(solution[i])) << name;
