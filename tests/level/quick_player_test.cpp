@@ -22,13 +22,13 @@ namespace {
 // opened while a win is being staged. Whatever levels ship, their stored solutions must win.
 constexpr int FirstLevel = 11;
 // The sanitizer build runs the engine about 30 times slower: it plays every eighth level, and
-// swipes after a drop at every third frame.
+// tries a third of the frames.
 #ifdef __SANITIZE_ADDRESS__
 constexpr int LevelStep = 8;
-constexpr int OffsetStep = 3;
+constexpr int FrameStep = 3;
 #else
 constexpr int LevelStep = 1;
-constexpr int OffsetStep = 1;
+constexpr int FrameStep = 1;
 #endif
 // A move that has not come to rest after this long is a fault of its own.
 constexpr int MaxMoveFrames = 1200;
@@ -131,7 +131,7 @@ TEST_P(QuickPlayerTest, TheNextSwipeAtAnyFrameAfterADropKeepsTheWin) {
   const std::vector<Direction> solution = Solution();
   for (std::size_t i = 0; i + 1 < solution.size(); ++i) {
     if (!reference.drops[i]) continue;
-    for (int offset = 0; offset <= 40; offset += OffsetStep) {
+    for (int offset = 0; offset <= 40; offset += FrameStep) {
       const std::string name = "move " + std::to_string(i + 2) + " " + std::to_string(offset) + " frames after a drop";
       StartFrom(reference, i);
       ASSERT_TRUE(PlayUntilADrop(solution[i])) << name;
@@ -163,7 +163,7 @@ TEST_P(QuickPlayerTest, UndoAtAnyFrameOfAMovePutsBackTheBoardBeforeIt) {
     const BoardState& before = reference.before[i];
     // Each undo puts back the board that the next try plays from.
     StartFrom(reference, i);
-    for (int frame = 0; frame <= 90; frame += frame < 3 ? 1 : 5) {
+    for (int frame = 0; frame <= 90; frame += frame < 3 ? 1 : 5 * FrameStep) {
       const std::string name = "move " + std::to_string(i + 1) + ", undone after " + std::to_string(frame) + " frames";
       ASSERT_EQ(session().Play(solution[i]), PlayOutcome::Rolling) << name;
       RunFrames(frame);
