@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <string>
 
 #include "board/ball.h"
@@ -41,7 +40,7 @@ class ShippedLevel {
     do {
       Frame();
       ++frames;
-    } while (!levels().CheckStepFinish() || std::any_of(levels().balls.begin(), levels().balls.end(), Rolls));
+    } while (!levels().Session().AtRest());
     return frames;
   }
 
@@ -53,10 +52,6 @@ class ShippedLevel {
   }
 
  private:
-  static bool Rolls(const Ref<Ball>& ball) {
-    return ball->State() == BallState::Move || ball->State() == BallState::SlowDown;
-  }
-
   levels::LevelRig rig_;
 };
 

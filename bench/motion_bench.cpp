@@ -36,16 +36,14 @@ void BM_HeadlessMove(benchmark::State& state) {
     levels.RestartLevel();
     game.engine().RunFrame(1.0f / 60.0f);
     state.ResumeTiming();
-    Ball& player = *levels.balls.front();
+    Ball& player = *levels.Session().Balls().front();
     player.TryFindPath(Direction::Up);
     player.SetToMove();
     int frames = 0;
     do {
       game.engine().RunFrame(1.0f / 60.0f);
       ++frames;
-    } while (!levels.CheckStepFinish() || std::any_of(levels.balls.begin(), levels.balls.end(), [](const Ref<Ball>& b) {
-      return b->State() == BallState::Move || b->State() == BallState::SlowDown;
-    }));
+    } while (!levels.Session().AtRest());
     simulated += frames / 60.0;
   }
   state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);

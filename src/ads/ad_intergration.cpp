@@ -30,6 +30,11 @@ bool AdIntergration::TakeReward(const Object& receiver) {
   return service != nullptr && service->TakeReward(receiver);
 }
 
+void AdIntergration::EndRewardListener(Subscription& listener, const Object& receiver) {
+  const SdkNetAd* service = SdkNetAd::ins.Get();
+  if (service == nullptr || !service->AwaitsReward(receiver)) listener.Reset();
+}
+
 void AdIntergration::HideRewardAd() {
   if (AdElement* ad = Rewarded()) ad->Hide();
 }

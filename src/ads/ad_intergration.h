@@ -18,6 +18,9 @@ class AdIntergration {
   static void ShowRewardAd(const Object& asker);
   // For a reward listener: true once, when the reward is for a video that `receiver` asked for.
   static bool TakeReward(const Object& receiver);
+  // A panel hiding ends its reward listener, unless a video it asked for may still pay it: a
+  // video watched to the end pays the panel that asked even when it closed in the meantime.
+  static void EndRewardListener(Subscription& listener, const Object& receiver);
   static void HideRewardAd();
   static void ShowInterstitialAd();
   static void HideInterstitialAd();

@@ -42,6 +42,8 @@ class SdkNetAd : public Component {
   void ShowRewardedFor(AdElement& video, const Object& asker);
   // True once for the one who asked for the video whose reward has come; false for everyone else.
   bool TakeReward(const Object& receiver);
+  // `receiver` asked for a video whose reward has not come yet.
+  bool AwaitsReward(const Object& receiver) const { return rewardAsker_.Get() == &receiver; }
 
   void OnCreated() override;
   void OnAppPause(bool paused) override;

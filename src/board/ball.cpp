@@ -114,7 +114,9 @@ void Ball::OnContact(GameObject& otherObject) {
   if (!otherObject.CompareTag("Ball")) return;
   Ball* other = otherObject.GetComponent<Ball>();
   if (other == nullptr || levelManager == nullptr) return;
-  if (!(levelManager->curBall == this) || other->data.hasIntoHole) return;
+  // A ball that has dropped in may still be the ball in play for a few steps after the next
+  // swipe; it strikes nothing, and nothing strikes it.
+  if (levelManager->Session().CurBall() != this || InHole() || other->InHole()) return;
   // A current ball that has lost its segment (it is slipping away) has nowhere to ease to.
   if (curPath == nullptr) return;
 
@@ -140,6 +142,7 @@ void Ball::SlipAway(Direction direction) {
 void Ball::SetToDropIn() {
   if (auto* body = gameObject().GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezeRotation);
   mState = BallState::DropIn;
+  fallingFrom_ = transform().Position();
   StartRoutine(SetPosRoutine());
 }
 
@@ -219,11 +222,12 @@ void Ball::ResetNearByPaths() {
 Routine Ball::SetPosRoutine() {
   co_await Wait(0.5f);
   data.curPos = transform().Position();
+  fallingFrom_.reset();
 }
 
 Routine Ball::SetAsCurBall() {
   co_await Wait(3.0f * engine().Time().FixedDeltaTime());
-  if (levelManager != nullptr) levelManager->curBall = this;
+  if (levelManager != nullptr) levelManager->Session().SetCurBall(this);
 }
 
 }  // namespace pellora

@@ -31,6 +31,11 @@ class Ball : public Component {
   void SlipAway(Direction direction);
   // Hands the ball to the physics engine: it falls into the hole it has entered.
   void SetToDropIn();
+  // Where the ball went into its hole, while it is still falling there (its record is written
+  // once it lies still); empty otherwise.
+  std::optional<Vector3> FallingFrom() const { return fallingFrom_; }
+  // Dropping into a hole or lying in one: such a ball takes no part in a strike.
+  bool InHole() const { return data.hasIntoHole || mState == BallState::DropIn; }
   void StateUpdate();
 
   // Chooses the segment to travel next: with a direction, for a swipe or a strike; without, at
@@ -65,6 +70,7 @@ class Ball : public Component {
   GameObject* Model() const;
 
   AngleTurn roll_{0.0f};
+  std::optional<Vector3> fallingFrom_;
 };
 
 }  // namespace pellora

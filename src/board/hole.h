@@ -10,6 +10,12 @@ class Hole : public Component {
   void OnStart() override;
   void OnTriggerEnter(Collider& other) override;
 
+  // A ball has dropped into this hole.
+  bool HasBall() const { return hasBall; }
+  // Undo's and the level tool's: puts a board's flag back.
+  void SetHasBall(bool value) { hasBall = value; }
+
+ private:
   bool hasBall = false;
 };
 

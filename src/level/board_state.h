@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/ball_state.h"
+#include "platform/core/vector3.h"
 
 namespace pellora {
 
@@ -11,6 +13,9 @@ namespace pellora {
 struct BoardState {
   std::vector<BallData> balls;
   std::vector<bool> holes;
+  // For each ball still falling into its hole (its record then holds where it rested before),
+  // the point where it went in; empty, or empty entries, for balls at rest or settled.
+  std::vector<std::optional<Vector3>> falling;
 };
 
 }  // namespace pellora

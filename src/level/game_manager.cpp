@@ -27,6 +27,7 @@ GameManager* GameManager::Instance() {
 
 void GameManager::OnCreated() {
   levelManager = std::make_unique<LevelManager>(engine());
+  levelManager->OnLevelLoading.Subscribe(this, &GameManager::SettleWin);
   levelManager->OnLevelLoaded.Subscribe(this, &GameManager::OnLevelLoaded);
   levelManager->OnLevelLoadFailed.Subscribe(this, &GameManager::OnLevelLoadFailed);
   levelManager->Init();
@@ -64,11 +65,13 @@ void GameManager::EndLevel(LevelEnd end) {
   }
   levelEnd_ = end;
   ++endSerial_;
+  if (end.outcome == LevelOutcome::Won) win_.emplace();
   StartRoutine(end.outcome == LevelOutcome::Won ? LevelSuccessRoutine() : LevelFailRoutine());
 }
 
 void GameManager::OnLevelLoaded() {
   levelEnd_.reset();
+  win_.reset();
   ++endSerial_;
   if (!uiManager) return;
   for (Panel result : {Panel::RestartPanel, Panel::LevelFinishPanel}) {
@@ -98,17 +101,37 @@ Routine GameManager::LevelSuccessRoutine() {
   const int staged = endSerial_;
   co_await Wait(0.5f);
   if (endSerial_ != staged) co_return;
+  CheerWin();
+  co_await Wait(0.5f);
+  if (endSerial_ != staged) co_return;
+  PayWin(true);
+}
+
+// The board a win was staged on may be replaced inside its wait (the level list reloads it as
+// it opens): the win stands, paid once, and no success panel opens over the new board.
+void GameManager::SettleWin() {
+  if (!win_) return;
+  CheerWin();
+  PayWin(false);
+}
+
+void GameManager::CheerWin() {
+  if (!win_ || win_->cheered) return;
+  win_->cheered = true;
   AudioManager::PlayAudio("Win");
   VibrateManager::VibrateHard();
   EffectManager::PlayWinBurst();
+  if (PlayerData::GetInstance().CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
+}
+
+void GameManager::PayWin(bool withPanel) {
+  if (!win_ || win_->paid) return;
+  win_->paid = true;
   PlayerData& player = PlayerData::GetInstance();
-  if (player.CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
-  co_await Wait(0.5f);
-  if (endSerial_ != staged) co_return;
   // Coins stored without the next level would be paid again when the level is replayed.
   const SettingsBatch payAndAdvance(engine().Prefs());
   player.AddCoin(CoinsPerLevel, Vector3::Zero());
-  if (uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
+  if (withPanel && uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
   player.SetCurLevel(player.CurLevel() + 1);
 }
 

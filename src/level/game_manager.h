@@ -42,6 +42,9 @@ class GameManager : public Component {
   // How the level in play ended, or null while it is still played. Every load (the next
   // level, a restart, an undo) clears it: the board it leaves is what counts.
   const LevelEnd* DecidedEnd() const { return levelEnd_ ? &*levelEnd_ : nullptr; }
+  // A win whose wait is not over is paid now, without its panel: its sound and interstitial
+  // if they are still to come, its coins and its advance. Once per win; nothing otherwise.
+  void SettleWin();
   void EmitSkinSelectedEvent(int id, SkinData::ModelType type) { OnSkinSelectedEvent.Raise(id, type); }
 
   Event<int, SkinData::ModelType> OnSkinSelectedEvent;
@@ -57,7 +60,18 @@ class GameManager : public Component {
   // The loaded level replaces the one that ended, with its end and its result panels.
   void OnLevelLoaded();
 
+  // The stages of a win: heard (sound, vibration, interstitial) and paid (coins, advance).
+  void CheerWin();
+  // The success panel opens only over the board that was won.
+  void PayWin(bool withPanel);
+
   static Ref<GameManager> instance;
+  // The win being staged: which stages it has reached.
+  struct StagedWin {
+    bool cheered = false;
+    bool paid = false;
+  };
+  std::optional<StagedWin> win_;
   std::optional<LevelEnd> levelEnd_;
   // Counts the ends decided and the loads since, so a routine can tell that its end is void.
   int endSerial_ = 0;

@@ -28,6 +28,7 @@ void LevelManager::Init() {
 }
 
 void LevelManager::NextLevel() {
+  OnLevelLoading.Raise();
   const int previous = levelId;
   levelId = PlayerData::GetInstance().CurLevel();
   if (levelId > PlayerData::LevelCount) levelId = engine_.GetRandom().Range(0, PlayerData::LevelCount) + 1;
@@ -35,36 +36,34 @@ void LevelManager::NextLevel() {
     const int failed = levelId;
     levelId = previous;
     OnLevelLoadFailed.Raise(failed);
-    return;
   }
-  ResetLevelData();
 }
 
 int LevelManager::LoadPlayableNear(int broken) {
+  OnLevelLoading.Raise();
   const int previous = levelId;
   std::vector<int> candidates;
   for (int level = broken + 1; level <= PlayerData::LevelCount; ++level) candidates.push_back(level);
   for (int level = std::min(broken, PlayerData::LevelCount + 1) - 1; level >= 1; --level) candidates.push_back(level);
   for (const int level : candidates) {
     levelId = level;
-    if (ResetLevel(false)) {
-      ResetLevelData();
-      return level;
-    }
+    if (ResetLevel(false)) return level;
   }
   levelId = previous;
   return 0;
 }
 
 void LevelManager::GenerateLevel(bool isHint) {
-  if (ResetLevel(isHint)) ResetLevelData();
+  OnLevelLoading.Raise();
+  ResetLevel(isHint);
 }
 
 void LevelManager::RestartLevel() {
-  if (ResetLevel(curLevel ? curLevel->isHint : false)) ResetLevelData();
+  OnLevelLoading.Raise();
+  ResetLevel(curLevel ? curLevel->isHint : false);
 }
 
-bool LevelManager::ResetLevel(bool isHint) {
+bool LevelManager::ResetLevel(bool isHint, bool keepHistory) {
   // The new level is read and built before the old one goes, so a broken one leaves the board
   // as it was.
   std::shared_ptr<const Template> levelTemplate;
@@ -94,15 +93,19 @@ bool LevelManager::ResetLevel(bool isHint) {
     engine_.Destroy(old);
   }
   tiles.reset();
-  stepFinish = false;
+  std::vector<Ref<Ball>> balls;
+  for (Ball* ball : engine_.FindObjectsOfType<Ball>()) balls.emplace_back(ball);
+  std::vector<Ref<Hole>> holes;
+  for (Hole* hole : engine_.FindObjectsOfType<Hole>()) holes.emplace_back(hole);
+  session_.Begin(balls, std::move(holes));
+  // The hint is for the board as it is now: a fresh board has no moves behind it.
+  if (!keepHistory) ResetLevelData();
   curLevel = level;
   curLevel->Init(isHint);
   // A hand left from a hinted level must not point on this board.
   if (!isHint) HideHint();
   ShowHint();
 
-  balls.clear();
-  for (Ball* ball : engine_.FindObjectsOfType<Ball>()) balls.emplace_back(ball);
   for (const Ref<Ball>& ball : balls) ball->Init(*this);
 
   float xNum = 0.0f;
@@ -111,19 +114,12 @@ bool LevelManager::ResetLevel(bool isHint) {
   FrameCamera();
   if (GameObject* backdrop = engine_.Find("TilesBg")) backdrop->transform().SetPosition(center - Vector3{0, 1, 0});
 
-  holes.clear();
-  for (Hole* hole : engine_.FindObjectsOfType<Hole>()) holes.emplace_back(hole);
-
   engine_.GetResources().UnloadUnusedAssets();
   OnLevelLoaded.Raise();
   return true;
 }
 
-void LevelManager::ResetLevelData() {
-  undoBallPosStack = {};
-  undoHoleHasBallStack = {};
-  undoSwipes.clear();
-}
+void LevelManager::ResetLevelData() { session_.ClearHistory(); }
 
 std::vector<Ref<Tile>> LevelManager::GetTiles() {
   if (!tiles) {
@@ -178,36 +174,21 @@ Vector3 LevelManager::GetTilesCenter(float& xNum, float& zNum) {
   return {(minX + maxX) * 0.5f, 0.0f, (minZ + maxZ) * 0.5f};
 }
 
-bool LevelManager::CheckLevelSuccess() const {
-  return std::all_of(holes.begin(), holes.end(), [](const Ref<Hole>& hole) { return !hole || hole->hasBall; });
-}
-
-bool LevelManager::CheckStepFinish() const {
-  return std::any_of(balls.begin(), balls.end(), [](const Ref<Ball>& ball) {
-    return ball && ball->State() != BallState::Move && ball->State() != BallState::SlowDown;
-  });
-}
-
 void LevelManager::Update() {
-  if (!stepFinish) {
-    if (CheckStepFinish()) stepFinish = true;
-  } else if (!hasShowHint) {
-    ShowHint();
-    hasShowHint = true;
-  }
+  if (session_.NextHintDue()) ShowHint();
 }
 
 void LevelManager::ShowHint() {
   if (!curLevel || !curLevel->isHint) return;
   const std::vector<Direction>& solution = curLevel->hintDir;
-  const bool followed =
-      undoSwipes.size() <= solution.size() && std::equal(undoSwipes.begin(), undoSwipes.end(), solution.begin());
+  const std::vector<Direction> played = session_.Swipes();
+  const bool followed = played.size() <= solution.size() && std::equal(played.begin(), played.end(), solution.begin());
   if (!followed) {
     curLevel->hintDirIndex = static_cast<int>(solution.size());
     HideHint();
     return;
   }
-  curLevel->hintDirIndex = static_cast<int>(undoSwipes.size());
+  curLevel->hintDirIndex = static_cast<int>(played.size());
   curLevel->ShowHint();
 }
 
@@ -220,47 +201,11 @@ void LevelManager::HideHint() {
   if (game != nullptr && game->uiManager) game->uiManager->HideHintGesture();
 }
 
-BoardState LevelManager::CaptureBoard() const {
-  BoardState board;
-  board.balls.reserve(balls.size());
-  for (const Ref<Ball>& ball : balls) board.balls.push_back(ball ? ball->data : BallData{});
-  board.holes.reserve(holes.size());
-  for (const Ref<Hole>& hole : holes) board.holes.push_back(hole && hole->hasBall);
-  return board;
-}
-
-void LevelManager::RestoreBoard(const BoardState& board) {
-  for (std::size_t i = 0; i < balls.size() && i < board.balls.size(); ++i) {
-    balls[i]->data = board.balls[i];
-    balls[i]->transform().SetPosition(board.balls[i].curPos);
-    balls[i]->SetState(BallState::Idle);
-  }
-  for (std::size_t i = 0; i < holes.size() && i < board.holes.size(); ++i) holes[i]->hasBall = board.holes[i];
-}
-
-void LevelManager::PushUndo(Direction swiped) {
-  BoardState board = CaptureBoard();
-  undoBallPosStack.push(std::move(board.balls));
-  undoHoleHasBallStack.push(std::move(board.holes));
-  undoSwipes.push_back(swiped);
-}
-
-void LevelManager::StartStep(Direction swiped) {
-  PushUndo(swiped);
-  HideHint();
-  stepFinish = false;
-  hasShowHint = false;
-}
-
 void LevelManager::Undo() {
-  if (undoBallPosStack.empty()) return;
-  if (!ResetLevel(curLevel ? curLevel->isHint : false)) return;
-  RestoreBoard({undoBallPosStack.top(), undoHoleHasBallStack.top()});
-  undoBallPosStack.pop();
-  undoHoleHasBallStack.pop();
-  if (!undoSwipes.empty()) undoSwipes.pop_back();
-  // The reload showed the first step; the board now stands a move earlier.
-  ShowHint();
+  if (session_.UndoCount() == 0) return;
+  OnLevelLoading.Raise();
+  // The reload showed the hint with the player ball at its start; it now stands a move earlier.
+  if (session_.Undo()) ShowHint();
 }
 
 }  // namespace pellora

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <optional>
-#include <stack>
 #include <vector>
 
 #include "board/ball.h"
 #include "board/ball_state.h"
 #include "board/hole.h"
 #include "board/tile.h"
-#include "level/board_state.h"
+#include "level/board_session.h"
 #include "level/level.h"
 #include "platform/core/direction.h"
 #include "platform/core/event.h"
@@ -26,7 +25,10 @@ class LevelManager {
  public:
   static constexpr const char* LevelPathPrefix = "Levels/Level_";
 
-  explicit LevelManager(Engine& engine) : engine_(engine) {}
+  explicit LevelManager(Engine& engine)
+      : session_([this] { return ResetLevel(curLevel ? curLevel->isHint : false, true); }), engine_(engine) {
+    session_.OnTaken.Subscribe(this, &LevelManager::OnSwipeTaken);
+  }
 
   void Init();
   void Update();
@@ -44,47 +46,42 @@ class LevelManager {
 
   std::vector<Ref<Tile>> GetTiles();
   Vector3 GetTilesCenter(float& xNum, float& zNum);
-  bool CheckLevelSuccess() const;
-  bool CheckStepFinish() const;
+  bool CheckLevelSuccess() const { return session_.CheckLevelSuccess(); }
+  bool CheckStepFinish() const { return session_.CheckStepFinish(); }
 
   // In hint mode, the stored solution's step for the board in play: hintDir[n] after n moves
   // that all followed it, and no hand once a move has left it.
   void ShowHint();
   void HideHint();
-  // The player ball has taken `swiped` and is about to roll: the board before it goes on the
-  // undo stack, the hint is put away, and a new step begins, whose end shows the next hint.
-  void StartStep(Direction swiped);
+  // Takes back the last swipe taken (see BoardSession::Undo), and shows the hint for the
+  // board it puts back.
   void Undo();
-  // The board in play as undo keeps it, and put back as undo puts it back on the instance it
-  // has just loaded: each ball at rest where its record says, each hole filled or not.
-  BoardState CaptureBoard() const;
-  void RestoreBoard(const BoardState& board);
+
+  // The rules' state of the level in play.
+  BoardSession& Session() { return session_; }
+  const BoardSession& Session() const { return session_; }
 
   int levelId = 0;
-  Ref<Ball> curBall;
-  std::vector<Ref<Ball>> balls;
-  std::vector<Ref<Hole>> holes;
   Ref<Level> curLevel;
   Ref<Camera> _camera;
-  std::stack<std::vector<BallData>> undoBallPosStack;
-  std::stack<std::vector<bool>> undoHoleHasBallStack;
-  // The direction of each recorded move, pushed and popped with the two stacks above.
-  std::vector<Direction> undoSwipes;
-  bool stepFinish = false;
-  bool hasShowHint = false;
   std::optional<std::vector<Ref<Tile>>> tiles;
+  // Raised before a load replaces the level instance (undo's included), while the board it
+  // replaces and the stored progress are as they were.
+  Event<> OnLevelLoading;
   // Raised after every load that replaced the level instance, undo's included.
   Event<> OnLevelLoaded;
   // Raised with the template's number when NextLevel could not load it.
   Event<int> OnLevelLoadFailed;
 
  private:
-  // Records the board before a move in `swiped`.
-  void PushUndo(Direction swiped);
   // False when the template could not be read; the level in play is then left as it was.
-  bool ResetLevel(bool isHint);
+  // Every load but undo's starts the new board with an empty history, before its first hint.
+  bool ResetLevel(bool isHint, bool keepHistory = false);
   void ResetLevelData();
+  // A swipe taken puts the hint away; the step's end brings the next.
+  void OnSwipeTaken(Direction /*swiped*/) { HideHint(); }
 
+  BoardSession session_;
   Engine& engine_;
 };
 

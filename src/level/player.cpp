@@ -35,6 +35,7 @@ void Player::OnCreated() {
 void Player::OnStart() {
   GameManager* gm = GameManager::Instance();
   levelManager = gm ? gm->levelManager.get() : nullptr;
+  if (levelManager != nullptr) refused_ = levelManager->Session().OnRefused.Listen(this, &Player::Refuse);
   const int id = PlayerData::GetInstance().CurSkinID();
   if (const auto skin = SkinDataManager::GetSkin(id)) ChangeSkin(id, skin->skinType);
 }
@@ -92,15 +93,14 @@ void Player::ReadPointer(GameManager& gm) {
 
   gm.isTap = false;
   endVec = input.PointerPosition() - startInputPos;
-  const bool couldMove = AwaitsASwipe();
-  bool moved = false;
-  // Every direction within 45 degrees is tried in order; the ball refuses all but the first
-  // that has a path, since by then it is rolling.
+  // Every direction within 45 degrees is tried in order; the first the ball takes wins.
+  std::vector<Direction> candidates;
   for (int i = 0; i < 4; ++i) {
-    if (Vector3::Angle(endVec, Const::Directions[static_cast<std::size_t>(i)]) > 45.0f) continue;
-    moved = SwipeToward(static_cast<Direction>(i)) || moved;
+    if (Vector3::Angle(endVec, Const::Directions[static_cast<std::size_t>(i)]) <= 45.0f) {
+      candidates.push_back(static_cast<Direction>(i));
+    }
   }
-  if (couldMove && !moved) Refuse();
+  levelManager->Session().Swipe(candidates);
 }
 
 // The keys leave the pointer's gate alone: they never open it, so they have no business
@@ -110,34 +110,9 @@ void Player::ReadKeys(GameManager& gm) {
   if (ui == nullptr) return;
   const Input& input = engine().GetInput();
   const std::vector<Direction> directions = KeySwipes(input);
-  if (!directions.empty() && ui->KeysReachTheBoard()) {
-    const bool couldMove = AwaitsASwipe();
-    bool moved = false;
-    // Keys down together are tried like a diagonal swipe: the first with a path moves the ball.
-    for (Direction direction : directions) moved = SwipeToward(direction) || moved;
-    if (couldMove && !moved) Refuse();
-  }
+  // Keys down together are tried like a diagonal swipe: the first with a path moves the ball.
+  if (!directions.empty() && ui->KeysReachTheBoard()) levelManager->Session().Swipe(directions);
   if (input.KeyDownThisFrame(Key::Escape)) ui->PressEscape();
-}
-
-bool Player::SwipeToward(Direction direction) {
-  if (LevelDecided()) return false;
-  if (!mBall->TryFindPath(direction)) return false;
-  levelManager->StartStep(direction);
-  mBall->SetToMove();
-  return true;
-}
-
-// A decided end is final for this board: a ball that slipped away leaves nothing to play for.
-bool Player::LevelDecided() {
-  const GameManager* gm = GameManager::Instance();
-  return gm != nullptr && gm->DecidedEnd() != nullptr;
-}
-
-// A swipe while the ball rolls, after it has dropped in, or once the level is decided asks
-// nothing of the board; one the ball could have taken is answered.
-bool Player::AwaitsASwipe() const {
-  return !LevelDecided() && (mBall->State() == BallState::Idle || mBall->State() == BallState::SlowDown);
 }
 
 void Player::Refuse() {

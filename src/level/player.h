@@ -29,11 +29,6 @@ class Player : public Component {
   // A skin whose resources cannot be loaded leaves the ball as it was, with a line in the log.
   void ChangeSkin(int id, SkinData::ModelType type);
 
-  // A swipe once its direction is known, from the pointer or a key: when the ball takes the
-  // direction, the move starts a new step from an undo snapshot and puts the hint away. False
-  // when the ball refused it.
-  bool SwipeToward(Direction direction);
-
   Ball* mBall = nullptr;
   // Outlives every level: the game manager owns it for the whole scene.
   LevelManager* levelManager = nullptr;
@@ -43,13 +38,12 @@ class Player : public Component {
  private:
   void ReadPointer(GameManager& gm);
   void ReadKeys(GameManager& gm);
-  static bool LevelDecided();
-  bool AwaitsASwipe() const;
   // A swipe the ball could not take: a soft sound and a shake of the ball.
   void Refuse();
 
   // The game manager outlives every level.
   Subscription skinSelected_;
+  Subscription refused_;
 };
 
 }  // namespace pellora

@@ -24,14 +24,14 @@ namespace {
 
 Json Balls(const LevelManager& levels) {
   Json balls = Json::array();
-  for (const Ref<Ball>& ball : levels.balls) {
+  for (const Ref<Ball>& ball : levels.Session().Balls()) {
     if (!ball) continue;
     balls.push_back({{"name", ball->gameObject().Name()},
                      {"mState", NameOf(ball->State())},
                      {"position", JsonVector(ball->transform().Position())},
                      {"moveDir", NameOf(ball->moveDir)},
                      {"hasIntoHole", ball->data.hasIntoHole},
-                     {"isCurrent", levels.curBall == ball.Get()},
+                     {"isCurrent", levels.Session().CurBall() == ball.Get()},
                      {"isPlayer", ball->gameObject().GetComponent<Player>() != nullptr}});
   }
   return balls;
@@ -39,11 +39,11 @@ Json Balls(const LevelManager& levels) {
 
 Json Holes(const LevelManager& levels) {
   Json holes = Json::array();
-  for (const Ref<Hole>& hole : levels.holes) {
+  for (const Ref<Hole>& hole : levels.Session().Holes()) {
     if (!hole) continue;
     holes.push_back({{"name", hole->gameObject().Name()},
                      {"position", JsonVector(hole->transform().Position())},
-                     {"hasBall", hole->hasBall}});
+                     {"hasBall", hole->HasBall()}});
   }
   return holes;
 }
@@ -94,8 +94,8 @@ void WriteGameState(Json& state) {
   if (levels == nullptr) return;
   state["levelId"] = levels->levelId;
   if (levels->curLevel) state["loadedTemplate"] = LevelManager::LevelPathPrefix + std::to_string(levels->levelId);
-  state["stepFinish"] = levels->stepFinish;
-  state["hasShowHint"] = levels->hasShowHint;
+  state["stepFinish"] = levels->Session().StepFinish();
+  state["hasShowHint"] = levels->Session().HasShowHint();
   state["isTap"] = game->isTap;
   state["levelEnd"] = LevelEndState(game->DecidedEnd());
   state["balls"] = Balls(*levels);

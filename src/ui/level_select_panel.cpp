@@ -62,6 +62,9 @@ void LevelSelectPanel::InitLevelUiItems() {
 }
 
 void LevelSelectPanel::OnShown() {
+  // Opening the list loads the level it selects: a win still in its wait is paid first, so
+  // the list opens on the level it unlocked.
+  if (GameManager* game = GameManager::Instance()) game->SettleWin();
   UpdateItems();
   const int curLevel = PlayerData::GetInstance().CurLevel();
   if (ViewScroll* pager = gameObject().GetComponentInChildren<ViewScroll>()) {

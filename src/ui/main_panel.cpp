@@ -49,7 +49,7 @@ void MainPanel::OnCreated() {
 void MainPanel::OnShown() { rewardListener_ = AdIntergration::AddReceiveRewardListener(this, &MainPanel::GetReward); }
 
 void MainPanel::OnHidden() {
-  rewardListener_.Reset();
+  AdIntergration::EndRewardListener(rewardListener_, *this);
   AdIntergration::HideRewardAd();
 }
 

@@ -33,7 +33,7 @@ void RestartPanel::OnShown() {
 }
 
 void RestartPanel::OnHidden() {
-  rewardListener_.Reset();
+  AdIntergration::EndRewardListener(rewardListener_, *this);
   AdIntergration::HideRewardAd();
 }
 

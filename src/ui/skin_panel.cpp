@@ -58,7 +58,7 @@ void SkinPanel::OnShown() {
 }
 
 void SkinPanel::OnHidden() {
-  rewardListener_.Reset();
+  AdIntergration::EndRewardListener(rewardListener_, *this);
   AdIntergration::HideRewardAd();
 }
 

@@ -95,9 +95,9 @@ TEST_F(PathChoiceTest, ASearchWithADirectionMakesTheBallCurrentThreeStepsLater) 
   Ball& ball = AddBall({0, 0, -0.5f});
   EXPECT_FALSE(ball.TryFindPath(Direction::Left)) << "fails, but still becomes current";
   Steps(2);
-  EXPECT_FALSE(levels.curBall == &ball);
+  EXPECT_FALSE(levels.Session().CurBall() == &ball);
   Steps(2);
-  EXPECT_TRUE(levels.curBall == &ball);
+  EXPECT_TRUE(levels.Session().CurBall() == &ball);
 }
 
 TEST_F(PathChoiceTest, ARollCrossesFiftyOnePointsInFiftyStepsAndStopsAtTheEnd) {
@@ -212,7 +212,7 @@ TEST_F(StrikeTest, AStruckBallWithNowhereToGoSlipsAwayAndTheStrikerEasesOn) {
   Roll(striker);
   Steps(10);
   // Strikes happen only for the current ball, which it is 3 steps after its search.
-  ASSERT_TRUE(levels.curBall == &striker);
+  ASSERT_TRUE(levels.Session().CurBall() == &striker);
   striker.OnContact(struck.gameObject());
   EXPECT_EQ(striker.State(), BallState::SlowDown);
   EXPECT_EQ(striker.pointToSlowDown, Vector3(0, 0, 0.5f)) << "copied before the struck ball's search";
@@ -232,7 +232,7 @@ TEST_F(StrikeTest, ContactsThatChangeNothing) {
   EXPECT_EQ(striker.State(), BallState::Move) << "not yet the current ball";
 
   Steps(4);
-  ASSERT_TRUE(levels.curBall == &striker);
+  ASSERT_TRUE(levels.Session().CurBall() == &striker);
   striker.OnContact(wall);
   EXPECT_EQ(striker.State(), BallState::Move) << "not a ball";
 

@@ -33,7 +33,7 @@ class BallHitFeedbackTest : public testing::FeedbackFixture {
 
   void SetUp() override {
     ASSERT_TRUE(striker_->TryFindPath(Direction::Up));
-    levels_.curBall = striker_;
+    levels_.Session().SetCurBall(striker_);
   }
 
   Ball& AddBall(Vector3 position, const std::string& name) {

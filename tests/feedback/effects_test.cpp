@@ -163,7 +163,7 @@ TEST_F(EffectsTest, ARefusedSwipeShakesTheBallAndSaysSoSoftly) {
     EXPECT_LE(widest, Shake::Amplitude);
     EXPECT_EQ(PlayerModel().transform().LocalPosition(), Vector3::Zero()) << "the model comes back to rest";
     EXPECT_EQ(levels().curLevel->player->Position(), ballBefore) << "the ball itself never moves";
-    EXPECT_TRUE(levels().undoBallPosStack.empty());
+    EXPECT_TRUE((levels().Session().UndoCount() == 0u));
   }
 }
 

@@ -56,7 +56,7 @@ class KeySwipeTest : public testing::UiSceneFixture {
   }
   void Settle() { Ask(R"({"cmd":"advance","seconds":1})"); }
 
-  Ball& PlayerBall() { return *levels().balls.at(0); }
+  Ball& PlayerBall() { return *levels().Session().Balls().at(0); }
   Vector3 BallPosition() { return PlayerBall().gameObject().transform().Position(); }
 
   GameObject* UiChild(const std::string& name) {
@@ -99,17 +99,18 @@ TEST_F(KeySwipeTest, EachKeyRollsTheBallWhereTheSwipeOfItsDirectionDoes) {
     Settle();
     const Vector3 swiped = BallPosition();
     const Direction swipedDir = PlayerBall().moveDir;
-    const std::size_t swipedUndo = levels().undoBallPosStack.size();
+    const std::size_t swipedUndo = levels().Session().UndoCount();
 
     Start(c.level);
     const Vector3 start = BallPosition();
-    ASSERT_TRUE(levels().stepFinish && levels().hasShowHint) << name << ": the first step has ended";
+    ASSERT_TRUE(levels().Session().StepFinish() && levels().Session().HasShowHint())
+        << name << ": the first step has ended";
     Key(c.key);
     EXPECT_EQ(PlayerBall().State() == BallState::Move, c.moves) << name;
-    EXPECT_EQ(levels().undoBallPosStack.size(), c.moves ? 1u : 0u) << name;
-    EXPECT_EQ(levels().undoBallPosStack.size(), swipedUndo) << name;
-    EXPECT_EQ(levels().stepFinish, !c.moves) << name << ": a move starts a new step";
-    EXPECT_EQ(levels().hasShowHint, !c.moves) << name;
+    EXPECT_EQ(levels().Session().UndoCount(), c.moves ? 1u : 0u) << name;
+    EXPECT_EQ(levels().Session().UndoCount(), swipedUndo) << name;
+    EXPECT_EQ(levels().Session().StepFinish(), !c.moves) << name << ": a move starts a new step";
+    EXPECT_EQ(levels().Session().HasShowHint(), !c.moves) << name;
     EXPECT_FALSE(game().isTap) << name << ": a key opens no gate for the pointer";
     if (c.moves) {
       EXPECT_EQ(PlayerBall().moveDir, swipedDir) << name;
@@ -128,7 +129,7 @@ TEST_F(KeySwipeTest, TwoKeysAtOnceAreTriedLikeADiagonalSwipe) {
   Key("D");
   EXPECT_EQ(PlayerBall().State(), BallState::Move);
   EXPECT_EQ(PlayerBall().moveDir, Direction::Right) << "Up has no path, Right is tried next";
-  EXPECT_EQ(levels().undoBallPosStack.size(), 1u);
+  EXPECT_EQ(levels().Session().UndoCount(), 1u);
 }
 
 TEST_F(KeySwipeTest, KeysDoNothingWhileAnythingButTheInLevelPanelCoversTheBoard) {
@@ -145,7 +146,7 @@ TEST_F(KeySwipeTest, KeysDoNothingWhileAnythingButTheInLevelPanelCoversTheBoard)
     }
     Key("Up");
     EXPECT_EQ(PlayerBall().State(), BallState::Idle) << name;
-    EXPECT_TRUE(levels().undoBallPosStack.empty()) << name;
+    EXPECT_TRUE((levels().Session().UndoCount() == 0u)) << name;
 
     if (cover != nullptr) {
       SetShown(cover, false);

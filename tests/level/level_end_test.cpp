@@ -35,11 +35,11 @@ class LevelEndTest : public testing::GameSceneFixture {
  protected:
   // Frames until the player ball has dropped in; the end check runs in that frame.
   int RollIntoTheHole() {
-    EXPECT_FALSE(levels().balls.empty()) << "the level did not load";
-    if (levels().balls.empty()) return 120;
+    EXPECT_FALSE(levels().Session().Balls().empty()) << "the level did not load";
+    if (levels().Session().Balls().empty()) return 120;
     Swipe({540, 900, 0}, {540, 1100, 0});
     int frames = 0;
-    while (!levels().balls.front()->data.hasIntoHole && frames < 120) {
+    while (!levels().Session().Balls().front()->data.hasIntoHole && frames < 120) {
       RunFrames(1);
       ++frames;
     }
@@ -163,11 +163,11 @@ TEST_F(LevelEndTest, ABallPushedOffTheBoardLosesTheLevelAfterOneAndAHalfSeconds)
   Boot(1);
   Swipe({540, 900, 0}, {540, 1100, 0});
   int frames = 0;
-  while (levels().balls[1]->State() != BallState::SlipAway && frames < 120) {
+  while (levels().Session().Balls()[1]->State() != BallState::SlipAway && frames < 120) {
     RunFrames(1);
     ++frames;
   }
-  ASSERT_EQ(levels().balls[1]->State(), BallState::SlipAway);
+  ASSERT_EQ(levels().Session().Balls()[1]->State(), BallState::SlipAway);
   UIManager& ui = *GameManager::Instance()->uiManager;
   RunFrames(88);
   EXPECT_FALSE(ui.PanelShown(Panel::RestartPanel));
@@ -187,8 +187,9 @@ class OneLevelEndTest : public LevelEndTest {
     WriteLevel(1, PushOffTheBoard);
     Boot(1);
     Swipe({540, 900, 0}, {540, 1100, 0});
-    for (int frames = 0; levels().balls[1]->State() != BallState::SlipAway && frames < 120; ++frames) RunFrames(1);
-    ASSERT_EQ(levels().balls[1]->State(), BallState::SlipAway);
+    for (int frames = 0; levels().Session().Balls()[1]->State() != BallState::SlipAway && frames < 120; ++frames)
+      RunFrames(1);
+    ASSERT_EQ(levels().Session().Balls()[1]->State(), BallState::SlipAway);
   }
 };
 
@@ -218,7 +219,7 @@ TEST_F(OneLevelEndTest, AfterABallSlipsAwaySwipesAreRefusedAndOnlyTheFailurePane
   // Back down into the hole, which would have filled every hole.
   Swipe({540, 1100, 0}, {540, 900, 0});
   RunFrames(120);
-  EXPECT_FALSE(levels().balls[0]->data.hasIntoHole);
+  EXPECT_FALSE(levels().Session().Balls()[0]->data.hasIntoHole);
   EXPECT_TRUE(Ui().PanelShown(Panel::RestartPanel));
   EXPECT_FALSE(Ui().PanelShown(Panel::LevelFinishPanel));
   EXPECT_EQ(PlayerData::GetInstance().Coin(), 0);
@@ -275,7 +276,7 @@ TEST_F(OneLevelEndTest, AWonBoardCannotBeTakenBackOrBuiltAgainBeforeItsPanel) {
   InLevelPanel().OnClickBtnUndo();
   InLevelPanel().OnClickBtnRestart();
   RunFrames(60);
-  EXPECT_TRUE(levels().balls[0]->data.hasIntoHole) << "the won board stays";
+  EXPECT_TRUE(levels().Session().Balls()[0]->data.hasIntoHole) << "the won board stays";
   EXPECT_EQ(PlayerData::GetInstance().Coin(), 20);
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 2);
 }

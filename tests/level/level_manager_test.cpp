@@ -120,8 +120,8 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
                                Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Ball", 0, 0.5f) +
                                    Object("Board/Hole", 0, 0) + Object("Board/Hole", 0, 1)));
   Boot(1);
-  ASSERT_EQ(levels().balls.size(), 2u);
-  ASSERT_EQ(levels().holes.size(), 2u);
+  ASSERT_EQ(levels().Session().Balls().size(), 2u);
+  ASSERT_EQ(levels().Session().Holes().size(), 2u);
 
   struct StepCase {
     BallState first;
@@ -134,8 +134,8 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
       {BallState::SlipAway, BallState::Move, true}, {BallState::SlowDown, BallState::WrongInput, true},
   };
   for (const StepCase& c : steps) {
-    levels().balls[0]->mState = c.first;
-    levels().balls[1]->mState = c.second;
+    levels().Session().Balls()[0]->mState = c.first;
+    levels().Session().Balls()[1]->mState = c.second;
     EXPECT_EQ(levels().CheckStepFinish(), c.finished) << static_cast<int>(c.first) << "," << static_cast<int>(c.second);
   }
 
@@ -145,41 +145,43 @@ TEST_F(LevelManagerTest, StepEndsWhenAnyBallRestsAndLevelIsWonWhenEveryHoleHolds
     bool won;
   };
   for (const HoleCase& c : {HoleCase{true, true, true}, HoleCase{true, false, false}, HoleCase{false, false, false}}) {
-    levels().holes[0]->hasBall = c.first;
-    levels().holes[1]->hasBall = c.second;
+    levels().Session().Holes()[0]->SetHasBall(c.first);
+    levels().Session().Holes()[1]->SetHasBall(c.second);
     EXPECT_EQ(levels().CheckLevelSuccess(), c.won);
   }
-  levels().holes.clear();
+  levels().Session().Begin(levels().Session().Balls(), {});
   EXPECT_TRUE(levels().CheckLevelSuccess()) << "a level without holes counts as won";
 }
 
 TEST_F(LevelManagerTest, UpdateEndsTheStepThenShowsTheHintOneFrameLater) {
-  WriteLevel(1, LevelWithTiles(StraightTile(0, 0), Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0),
-                               R"(["Up", "Down", "Left"])"));
+  WriteLevel(
+      1, LevelWithTiles(StraightTile(0, 0) + ", " + StraightTile(0, -1),
+                        Object("Board/PlayerBall", 0, -0.5f) + Object("Board/Hole", 0, 0), R"(["Up", "Down", "Up"])"));
   Boot(1, 0);
   engine().RunFrame(1.0f / 60.0f);  // starts the game manager, which loads the level, then steps once
   LevelManager& lm = levels();
   lm.GenerateLevel(true);
   EXPECT_EQ(lm.curLevel->hintDirIndex, 1) << "the load shows the first hint";
-  lm.stepFinish = false;
-  lm.hasShowHint = false;
+  // A step that followed the first hint, its ball brought to rest at once (no frame runs).
+  Ball& player = *lm.Session().Balls().front();
+  const auto play = [&](Direction swiped) {
+    ASSERT_EQ(lm.Session().Play(swiped), PlayOutcome::Rolling) << NameOf(swiped);
+    player.SetState(BallState::Idle);
+  };
+  play(Direction::Up);
 
   lm.Update();
-  EXPECT_TRUE(lm.stepFinish);
+  EXPECT_TRUE(lm.Session().StepFinish());
   EXPECT_EQ(lm.curLevel->hintDirIndex, 1) << "no hint in the frame the step ends";
-  // The step followed the first hint.
-  lm.undoSwipes.push_back(Direction::Up);
   lm.Update();
-  EXPECT_TRUE(lm.hasShowHint);
+  EXPECT_TRUE(lm.Session().HasShowHint());
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2);
   lm.Update();
   EXPECT_EQ(lm.curLevel->hintDirIndex, 2) << "once per step";
 
   // Two more ended steps on the solution use up the hints; the index stays past the last.
-  for (const Direction swiped : {Direction::Down, Direction::Left}) {
-    lm.undoSwipes.push_back(swiped);
-    lm.stepFinish = false;
-    lm.hasShowHint = false;
+  for (const Direction swiped : {Direction::Down, Direction::Up}) {
+    play(swiped);
     lm.Update();
     lm.Update();
   }
@@ -192,20 +194,20 @@ TEST_F(LevelManagerTest, AReloadSeesOnlyTheNewLevelAlthoughTheOldIsFreedLater) {
   Boot(1);
   LevelManager& lm = levels();
   const Ref<Level> oldLevel = lm.curLevel;
-  const Ref<Ball> oldBall = lm.balls.at(0);
-  const Ref<Hole> oldHole = lm.holes.at(0);
+  const Ref<Ball> oldBall = lm.Session().Balls().at(0);
+  const Ref<Hole> oldHole = lm.Session().Holes().at(0);
   const Ref<Tile> oldTile = lm.GetTiles().at(0);
 
   lm.RestartLevel();
   ASSERT_TRUE(oldLevel) << "destroyed only at the end of the frame";
   EXPECT_FALSE(oldLevel->gameObject().ActiveSelf());
-  ASSERT_EQ(lm.balls.size(), 1u);
-  ASSERT_EQ(lm.holes.size(), 1u);
+  ASSERT_EQ(lm.Session().Balls().size(), 1u);
+  ASSERT_EQ(lm.Session().Holes().size(), 1u);
   ASSERT_EQ(lm.GetTiles().size(), 2u);
-  EXPECT_FALSE(lm.balls[0] == oldBall);
-  EXPECT_FALSE(lm.holes[0] == oldHole);
+  EXPECT_FALSE(lm.Session().Balls()[0] == oldBall);
+  EXPECT_FALSE(lm.Session().Holes()[0] == oldHole);
   for (const Ref<Tile>& tile : lm.GetTiles()) EXPECT_FALSE(tile == oldTile);
-  EXPECT_EQ(lm.curLevel->player, &lm.balls[0]->transform());
+  EXPECT_EQ(lm.curLevel->player, &lm.Session().Balls()[0]->transform());
 
   RunFrames(1);
   EXPECT_FALSE(oldLevel);

@@ -13,11 +13,11 @@ namespace {
 class PlayLevelTest : public testing::GameSceneFixture {
  protected:
   Ball& BallNamed(const std::string& name) {
-    for (const Ref<Ball>& ball : levels().balls) {
+    for (const Ref<Ball>& ball : levels().Session().Balls()) {
       if (ball->gameObject().Name() == name) return *ball;
     }
     ADD_FAILURE() << "no ball " << name;
-    return *levels().balls.front();
+    return *levels().Session().Balls().front();
   }
 };
 
@@ -27,12 +27,12 @@ TEST_F(PlayLevelTest, ThePlayerBallRollsUpAndDropsIntoTheHoleAndRestsInItsCup) {
   Ball& player = BallNamed("PlayerBall");
   Swipe({540, 900, 0}, {540, 1100, 0});
   EXPECT_EQ(player.State(), BallState::Move);
-  EXPECT_EQ(levels().undoBallPosStack.size(), 1u);
+  EXPECT_EQ(levels().Session().UndoCount(), 1u);
 
   // From z = -0.5 to the hole at z = 2 is 2.5 units: 0.625 s at 4 units a second.
   RunFrames(45);
-  ASSERT_EQ(levels().holes.size(), 1u);
-  EXPECT_TRUE(levels().holes[0]->hasBall);
+  ASSERT_EQ(levels().Session().Holes().size(), 1u);
+  EXPECT_TRUE(levels().Session().Holes()[0]->HasBall());
   EXPECT_TRUE(player.data.hasIntoHole);
   EXPECT_EQ(player.State(), BallState::DropIn);
 
@@ -60,15 +60,15 @@ TEST_F(PlayLevelTest, AStruckBallTakesTheDirectionOnAndTheStrikerEasesOntoItsPla
   EXPECT_EQ(player.State(), BallState::Idle);
   EXPECT_EQ(player.transform().Position(), Vector3(0, 0, 0.5f)) << "where the struck ball stood";
   EXPECT_TRUE(other.data.hasIntoHole);
-  EXPECT_TRUE(levels().holes[0]->hasBall) << "the first hole on its way";
-  EXPECT_FALSE(levels().holes[1]->hasBall);
+  EXPECT_TRUE(levels().Session().Holes()[0]->HasBall()) << "the first hole on its way";
+  EXPECT_FALSE(levels().Session().Holes()[1]->HasBall());
   EXPECT_FALSE(levels().CheckLevelSuccess());
 
   // The player rolls over the filled hole and drops into the last one.
   Swipe({540, 900, 0}, {540, 1000, 0});
   RunFrames(120);
   EXPECT_TRUE(player.data.hasIntoHole);
-  EXPECT_TRUE(levels().holes[1]->hasBall);
+  EXPECT_TRUE(levels().Session().Holes()[1]->HasBall());
   EXPECT_TRUE(levels().CheckLevelSuccess());
 }
 

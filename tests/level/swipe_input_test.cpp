@@ -30,7 +30,7 @@ class SwipeInputTest : public testing::GameSceneFixture {
     WriteLevel(1, level);
     Boot(1);
   }
-  Ball& PlayerBall() { return *levels().balls.at(0); }
+  Ball& PlayerBall() { return *levels().Session().Balls().at(0); }
   GameManager& Manager() { return *GameManager::Instance(); }
 };
 
@@ -55,10 +55,10 @@ TEST_F(SwipeInputTest, TheFirstDirectionWithinFortyFiveDegreesThatHasAPathMovesT
     const Vector3 from{500, 900, 0};
     Swipe(from, from + c.swipe);
     EXPECT_EQ(PlayerBall().State() == BallState::Move, c.moves) << c.name;
-    EXPECT_EQ(levels().undoBallPosStack.size(), c.moves ? 1u : 0u) << c.name;
+    EXPECT_EQ(levels().Session().UndoCount(), c.moves ? 1u : 0u) << c.name;
     if (c.moves) {
       EXPECT_EQ(PlayerBall().moveDir, c.direction) << c.name;
-      EXPECT_FALSE(levels().stepFinish) << c.name << ": a new step begins";
+      EXPECT_FALSE(levels().Session().StepFinish()) << c.name << ": a new step begins";
     }
     EXPECT_FALSE(Manager().isTap) << c.name << ": every read release closes the gate";
   }
@@ -105,18 +105,18 @@ TEST_F(SwipeInputTest, ASecondSwipeNeedsTheGateOpenedAgain) {
   engine().GetInput().QueuePointerUp({500, 700, 0});
   RunFrames(1);
   EXPECT_EQ(PlayerBall().State(), BallState::Idle);
-  EXPECT_EQ(levels().undoBallPosStack.size(), 1u);
+  EXPECT_EQ(levels().Session().UndoCount(), 1u);
 }
 
 TEST_F(SwipeInputTest, ASwipeWhileRollingIsRefusedAndOneWhileSlowingIsTaken) {
   Start(UpOrDown);
   Swipe({500, 900, 0}, {500, 1100, 0});
   RunFrames(1);
-  levels().stepFinish = true;
+  levels().Session().SetStepFinish(true);
   Swipe({500, 900, 0}, {500, 700, 0});
   EXPECT_EQ(PlayerBall().moveDir, Direction::Up) << "a rolling ball refuses";
-  EXPECT_EQ(levels().undoBallPosStack.size(), 1u);
-  EXPECT_TRUE(levels().stepFinish) << "the step is not restarted";
+  EXPECT_EQ(levels().Session().UndoCount(), 1u);
+  EXPECT_TRUE(levels().Session().StepFinish()) << "the step is not restarted";
 
   RunFrames(60);
   Ball& ball = PlayerBall();
@@ -125,7 +125,7 @@ TEST_F(SwipeInputTest, ASwipeWhileRollingIsRefusedAndOneWhileSlowingIsTaken) {
   Swipe({500, 900, 0}, {500, 700, 0});
   EXPECT_EQ(ball.State(), BallState::Move);
   EXPECT_EQ(ball.moveDir, Direction::Down);
-  EXPECT_EQ(levels().undoBallPosStack.size(), 2u);
+  EXPECT_EQ(levels().Session().UndoCount(), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "board/ball.h"
 #include "board/hole.h"
+#include "level/board_session.h"
 #include "level/level_manager.h"
 #include "tests/level/game_scene_fixture.h"
 
@@ -31,8 +32,8 @@ class UndoTest : public testing::GameSceneFixture {
  protected:
   Board Now() {
     Board board;
-    for (const Ref<Ball>& ball : levels().balls) board.balls.push_back(ball->data);
-    for (const Ref<Hole>& hole : levels().holes) board.holes.push_back(hole->hasBall);
+    for (const Ref<Ball>& ball : levels().Session().Balls()) board.balls.push_back(ball->data);
+    for (const Ref<Hole>& hole : levels().Session().Holes()) board.holes.push_back(hole->HasBall());
     return board;
   }
   void ExpectBoard(const Board& expected, const char* when) {
@@ -41,8 +42,9 @@ class UndoTest : public testing::GameSceneFixture {
     for (std::size_t i = 0; i < now.balls.size(); ++i) {
       EXPECT_EQ(now.balls[i].curPos, expected.balls[i].curPos) << when << ", ball " << i;
       EXPECT_EQ(now.balls[i].hasIntoHole, expected.balls[i].hasIntoHole) << when << ", ball " << i;
-      EXPECT_EQ(levels().balls[i]->transform().Position(), expected.balls[i].curPos) << when << ", ball " << i;
-      EXPECT_EQ(levels().balls[i]->State(), BallState::Idle) << when << ", ball " << i;
+      EXPECT_EQ(levels().Session().Balls()[i]->transform().Position(), expected.balls[i].curPos)
+          << when << ", ball " << i;
+      EXPECT_EQ(levels().Session().Balls()[i]->State(), BallState::Idle) << when << ", ball " << i;
     }
     EXPECT_EQ(now.holes, expected.holes) << when;
   }
@@ -60,15 +62,15 @@ TEST_F(UndoTest, ThreeUndosTakeBackThreeMovesAndAFourthDoesNothing) {
     before.push_back(Now());
     Move(swipe);
   }
-  ASSERT_EQ(levels().undoBallPosStack.size(), 3u);
-  ASSERT_TRUE(levels().holes[0]->hasBall) << "the first push filled the hole";
+  ASSERT_EQ(levels().Session().UndoCount(), 3u);
+  ASSERT_TRUE(levels().Session().Holes()[0]->HasBall()) << "the first push filled the hole";
 
   for (int undo = 2; undo >= 0; --undo) {
     levels().Undo();
     ExpectBoard(before[static_cast<std::size_t>(undo)], undo == 0 ? "back at the start" : "one move back");
     RunFrames(1);
   }
-  EXPECT_TRUE(levels().undoBallPosStack.empty());
+  EXPECT_TRUE((levels().Session().UndoCount() == 0u));
 
   const Ref<Level> loaded = levels().curLevel;
   levels().Undo();
@@ -82,9 +84,53 @@ TEST_F(UndoTest, AnUndoneBoardPlaysOnLikeAFreshOne) {
   levels().Undo();
   RunFrames(1);
   Move({0, 200, 0});
-  EXPECT_TRUE(levels().holes[0]->hasBall);
-  EXPECT_TRUE(levels().balls[1]->data.hasIntoHole);
-  EXPECT_EQ(levels().balls[0]->transform().Position(), Vector3(0, 0, 0.5f));
+  EXPECT_TRUE(levels().Session().Holes()[0]->HasBall());
+  EXPECT_TRUE(levels().Session().Balls()[1]->data.hasIntoHole);
+  EXPECT_EQ(levels().Session().Balls()[0]->transform().Position(), Vector3(0, 0, 0.5f));
+}
+
+// The view and the notice read the board through the session's events: a settled board once
+// per taken swipe, a refusal only when a swipe was awaited, and where the balls stood before
+// an undo put them back.
+TEST_F(UndoTest, TellsWhenTheBoardSettlesWhenASwipeIsRefusedAndWhereAnUndoTookTheBalls) {
+  WriteLevel(1, Column);
+  Boot(1);
+  BoardSession& session = levels().Session();
+  struct Heard {
+    int settled = 0;
+    int refused = 0;
+    std::vector<Vector3> undoneFrom;
+    void OnSettled() { ++settled; }
+    void OnRefused() { ++refused; }
+    void OnUndone(const std::vector<Vector3>& from) { undoneFrom = from; }
+  } heard;
+  session.OnSettled.Subscribe(&heard, &Heard::OnSettled);
+  session.OnRefused.Subscribe(&heard, &Heard::OnRefused);
+  session.OnUndone.Subscribe(&heard, &Heard::OnUndone);
+
+  const Direction right[] = {Direction::Right};
+  EXPECT_EQ(session.Swipe(right), PlayOutcome::Refused);
+  EXPECT_EQ(heard.refused, 1) << "no track to the right";
+  EXPECT_EQ(session.UndoCount(), 0u);
+
+  const Direction up[] = {Direction::Up};
+  ASSERT_EQ(session.Swipe(up), PlayOutcome::Rolling);
+  EXPECT_EQ(session.Swipe(up), PlayOutcome::Refused);
+  EXPECT_EQ(heard.refused, 1) << "a swipe while a ball rolls was not awaited";
+  RunFrames(1);
+  EXPECT_EQ(heard.settled, 0);
+  RunFrames(180);
+  EXPECT_EQ(heard.settled, 1);
+  ASSERT_TRUE(session.Holes()[0]->HasBall()) << "the pushed ball dropped in";
+  const Vector3 playerAfter = session.Balls()[0]->transform().Position();
+
+  levels().Undo();
+  ASSERT_EQ(heard.undoneFrom.size(), 2u);
+  EXPECT_EQ(heard.undoneFrom[0], playerAfter);
+  EXPECT_EQ(session.Balls()[0]->transform().Position(), Vector3(0, 0, -0.5f));
+  EXPECT_FALSE(session.Holes()[0]->HasBall());
+  RunFrames(10);
+  EXPECT_EQ(heard.settled, 1) << "an undo is no swipe";
 }
 
 }  // namespace

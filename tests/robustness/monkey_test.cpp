@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
-#include <stack>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,11 @@ struct CoinWatch {
   void Watch(const GameManager& game) {
     const LevelEnd* end = game.DecidedEnd();
     const bool won = end != nullptr && end->outcome == LevelOutcome::Won;
-    if (won && (!wasWon || game.levelManager->curLevel != wonLevel)) ++wins;
+    if (won && (!wasWon || game.levelManager->curLevel != wonLevel)) {
+      // Every board won before this one has been paid by now, whatever replaced it in its wait.
+      if (winPayments < wins) fault = std::to_string(wins - winPayments) + " won boards went unpaid";
+      ++wins;
+    }
     wasWon = won;
     wonLevel = won ? game.levelManager->curLevel : nullptr;
   }
@@ -212,24 +215,37 @@ class MonkeyTest : public testing::GameSceneFixture, public ::testing::WithParam
   // Undo must put back exactly what the last move recorded.
   void UndoAndCheck() {
     LevelManager& manager = levels();
-    if (manager.undoBallPosStack.empty()) {
+    const BoardSession& session = manager.Session();
+    if (session.NextUndo() == nullptr) {
       manager.Undo();
       return;
     }
-    const std::vector<BallData> expectedBalls = manager.undoBallPosStack.top();
-    const std::vector<bool> expectedHoles = manager.undoHoleHasBallStack.top();
+    const BoardState expected = *session.NextUndo();
     const int levelBefore = manager.levelId;
     manager.Undo();
     if (manager.levelId != levelBefore) return;
-    for (std::size_t i = 0; i < manager.balls.size() && i < expectedBalls.size(); ++i) {
-      if (manager.balls[i]->data.curPos != expectedBalls[i].curPos ||
-          manager.balls[i]->data.hasIntoHole != expectedBalls[i].hasIntoHole) {
+    const std::vector<Ref<Ball>>& balls = session.Balls();
+    for (std::size_t i = 0; i < balls.size() && i < expected.balls.size(); ++i) {
+      if (balls[i]->data.curPos != expected.balls[i].curPos ||
+          balls[i]->data.hasIntoHole != expected.balls[i].hasIntoHole) {
         fault_ = "undo put ball " + std::to_string(i) + " elsewhere than recorded";
       }
+      if (balls[i]->data.hasIntoHole && !OverAHole(balls[i]->transform().Position())) {
+        fault_ = "undo put ball " + std::to_string(i) + " back on the board while it counts as holed";
+      }
     }
-    for (std::size_t i = 0; i < manager.holes.size() && i < expectedHoles.size(); ++i) {
-      if (manager.holes[i]->hasBall != expectedHoles[i]) fault_ = "undo left hole " + std::to_string(i) + " wrong";
+    const std::vector<Ref<Hole>>& holes = session.Holes();
+    for (std::size_t i = 0; i < holes.size() && i < expected.holes.size(); ++i) {
+      if (holes[i]->HasBall() != expected.holes[i]) fault_ = "undo left hole " + std::to_string(i) + " wrong";
     }
+  }
+
+  bool OverAHole(Vector3 position) {
+    const std::vector<Ref<Hole>>& holes = levels().Session().Holes();
+    return std::any_of(holes.begin(), holes.end(), [&](const Ref<Hole>& hole) {
+      const Vector3 centre = hole->transform().Position();
+      return Vector3::Distance({position.x, 0, position.z}, {centre.x, 0, centre.z}) < 0.3f;
+    });
   }
 
   std::string Invariants() {

@@ -22,7 +22,7 @@ class MainPanelTest : public PanelsFixture {
   void FirstMoveOfLevelTwo() {
     Swipe({540, 700, 0}, {540, 1100, 0});
     RunSeconds(2.0f);
-    ASSERT_EQ(levels().undoBallPosStack.size(), 1u);
+    ASSERT_EQ(levels().Session().UndoCount(), 1u);
   }
 };
 
@@ -54,7 +54,7 @@ TEST_F(MainPanelTest, AHintWithNoVideoReadyOpensTheNoticeAndLeavesTheLevelAlone)
   EXPECT_EQ(PanelComponent<MainPanel>(Panel::MainPanel).rewardType, MainPanel::hintReward);
   EXPECT_EQ(LevelInPlay(), before);
   EXPECT_FALSE(LevelInPlay()->isHint);
-  EXPECT_EQ(levels().undoBallPosStack.size(), 1u);
+  EXPECT_EQ(levels().Session().UndoCount(), 1u);
 }
 
 TEST_F(MainPanelTest, AnEarnedSkipWinsTheLevel) {
@@ -77,7 +77,7 @@ TEST_F(MainPanelTest, AnEarnedHintRestartsInHintModeAndRestartLeavesIt) {
   RunFrames(2);
   ASSERT_NE(LevelInPlay(), nullptr);
   EXPECT_TRUE(LevelInPlay()->isHint);
-  EXPECT_TRUE(levels().undoBallPosStack.empty());
+  EXPECT_TRUE((levels().Session().UndoCount() == 0u));
   EXPECT_TRUE(ui().GestureShown());
   EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 2);
 
@@ -138,7 +138,7 @@ TEST_F(MainPanelTest, PauseAndSkinOpenTheirPanelsAndUndoTakesBackAMove) {
   Boot(2);
   FirstMoveOfLevelTwo();
   ASSERT_TRUE(Click(Panel::MainPanel, "btn_Undo"));
-  EXPECT_TRUE(levels().undoBallPosStack.empty());
+  EXPECT_TRUE((levels().Session().UndoCount() == 0u));
   ASSERT_TRUE(Click(Panel::MainPanel, "btn_Pause"));
   EXPECT_TRUE(ui().PanelShown(Panel::StartPanel));
   ASSERT_TRUE(Click(Panel::MainPanel, "btn_Skin"));

@@ -25,6 +25,9 @@ struct Shape {
   int height;
   SafeInsets insets;
   bool banner;
+  // The game's column less the system strips, worked out by hand (y up from the bottom): the
+  // top inset comes off the top, the bottom inset off the bottom.
+  ScreenBox safe;
 };
 
 struct Placed {
@@ -92,7 +95,12 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
     }
     RunFrames(2);
     ASSERT_EQ(Ads().BannerShown(), shape.banner);
-    const ScreenBox safe = SafeBox(engine().GetScreen());
+    const ScreenBox& safe = shape.safe;
+    const ScreenBox computed = SafeBox(engine().GetScreen());
+    EXPECT_EQ(computed.xMin, safe.xMin);
+    EXPECT_EQ(computed.yMin, safe.yMin);
+    EXPECT_EQ(computed.xMax, safe.xMax);
+    EXPECT_EQ(computed.yMax, safe.yMax);
     const std::vector<Placed> controls = Controls();
     ASSERT_GT(controls.size(), 10u);
     const std::vector<Placed> board = Board();
@@ -108,14 +116,16 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,
-                         ::testing::Values(Shape{"phone390x844", 390, 844, {0, 47, 0, 34}, false},
-                                           Shape{"phone1080x1920", 1080, 1920, {}, false},
-                                           Shape{"phone1080x1920banner", 1080, 1920, {}, true},
-                                           Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true},
-                                           Shape{"tablet1536x2048", 1536, 2048, {}, false},
-                                           Shape{"window1280x720banner", 1280, 720, {}, true}),
-                         [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, ScreenLayoutTest,
+    ::testing::Values(Shape{"phone390x844", 390, 844, {0, 47, 0, 34}, false, {0, 34, 390, 797}},
+                      Shape{"phone1080x1920", 1080, 1920, {}, false, {0, 0, 1080, 1920}},
+                      Shape{"phone1080x1920banner", 1080, 1920, {}, true, {0, 0, 1080, 1920}},
+                      Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true, {0, 102, 1170, 2391}},
+                      Shape{"tablet1536x2048", 1536, 2048, {}, false, {0, 0, 1536, 2048}},
+                      // A 3:4 column, 720 × 3/4 = 540 wide, in the middle of the window.
+                      Shape{"window1280x720banner", 1280, 720, {}, true, {370, 0, 910, 720}}),
+    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pellora

@@ -69,12 +69,13 @@ class Mapping {
       }
       balls_.push_back(found);
     }
-    for (std::size_t i = 0; i < levels.balls.size(); ++i) {
-      if (levels.balls[i].Get() != rig.PlayerBall() || balls_[i] == 0) continue;
+    const std::vector<Ref<Ball>>& balls = levels.Session().Balls();
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+      if (balls[i].Get() != rig.PlayerBall() || balls_[i] == 0) continue;
       error = "the engine's player ball is not the model's";
       return false;
     }
-    for (const Ref<Hole>& hole : levels.holes) {
+    for (const Ref<Hole>& hole : levels.Session().Holes()) {
       const std::optional<GridPoint> at = OnGrid(hole->transform().Position());
       int found = -1;
       for (int h = 0; h < model.HoleCount() && at; ++h) {

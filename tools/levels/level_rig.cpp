@@ -1,6 +1,5 @@
 #include "tools/levels/level_rig.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,8 +23,8 @@
 namespace pellora::levels {
 namespace {
 
-std::string SlippedBallName(const LevelManager& levels) {
-  for (const Ref<Ball>& ball : levels.balls) {
+std::string SlippedBallName(const BoardSession& session) {
+  for (const Ref<Ball>& ball : session.Balls()) {
     if (ball->State() == BallState::SlipAway) return ball->gameObject().Name();
   }
   return "a ball";
@@ -69,7 +68,7 @@ bool LevelRig::Load(int number, std::string& error) {
   Step();
   player_ = nullptr;
   bodies_.clear();
-  for (const Ref<Ball>& ball : levels.balls) {
+  for (const Ref<Ball>& ball : levels.Session().Balls()) {
     if (ball->gameObject().GetComponent<Player>() != nullptr && player_ == nullptr) player_ = ball.Get();
     const Rigidbody* body = ball->gameObject().GetComponent<Rigidbody>();
     bodies_.push_back(body ? body->Constraints() : RigidbodyConstraints::None);
@@ -77,18 +76,18 @@ bool LevelRig::Load(int number, std::string& error) {
   return true;
 }
 
-BoardState LevelRig::Capture() const { return GameManager::Instance()->levelManager->CaptureBoard(); }
+BoardState LevelRig::Capture() const { return GameManager::Instance()->levelManager->Session().Capture(); }
 
 void LevelRig::Restore(const BoardState& state) {
-  LevelManager& levels = Levels();
+  BoardSession& session = Levels().Session();
   // One instance serves every board, so it is made as fresh as undo's reload would make it:
   // no routines, every body as the template made it, no last segment, and no end decided for
   // the board left behind.
   GameManager::Instance()->StopAllRoutines();
-  levels.OnLevelLoaded.Raise();
-  levels.curBall = nullptr;
-  for (std::size_t i = 0; i < levels.balls.size() && i < state.balls.size(); ++i) {
-    Ball& ball = *levels.balls[i];
+  Levels().OnLevelLoaded.Raise();
+  session.SetCurBall(nullptr);
+  for (std::size_t i = 0; i < session.Balls().size() && i < state.balls.size(); ++i) {
+    Ball& ball = *session.Balls()[i];
     ball.StopAllRoutines();
     if (auto* body = ball.gameObject().GetComponent<Rigidbody>()) {
       body->SetConstraints(bodies_[i]);
@@ -97,12 +96,12 @@ void LevelRig::Restore(const BoardState& state) {
     ball.curPath = nullptr;
     ball.nearByPaths.clear();
   }
-  levels.RestoreBoard(state);
+  session.Restore(state);
 }
 
 MoveResult LevelRig::Play(Direction direction) {
-  LevelManager& levels = Levels();
-  const std::size_t recorded = levels.undoBallPosStack.size();
+  BoardSession& session = Levels().Session();
+  const std::size_t recorded = session.UndoCount();
   const Screen& screen = engine_->GetScreen();
   const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
   GameManager::Instance()->CheckTap(true);
@@ -110,11 +109,10 @@ MoveResult LevelRig::Play(Direction direction) {
   Step();
   engine_->GetInput().QueuePointerUp(centre + Const::DirectionVector(direction) * 200.0f);
   Step();
-  // The player ball accepted the direction exactly when an undo record was pushed.
-  if (levels.undoBallPosStack.size() == recorded) return {};
-  levels.undoBallPosStack.pop();
-  levels.undoHoleHasBallStack.pop();
-  levels.undoSwipes.pop_back();
+  // The player ball accepted the direction exactly when an undo record was made; the rig
+  // never undoes, so it keeps no history.
+  if (session.UndoCount() == recorded) return {};
+  session.ClearHistory();
 
   for (int steps = 1; steps <= maxStepsPerMove_; ++steps) {
     Step();
@@ -128,19 +126,16 @@ MoveResult LevelRig::Play(Direction direction) {
 }
 
 std::optional<MoveResult> LevelRig::Judge() const {
-  const LevelManager& levels = *GameManager::Instance()->levelManager;
+  const BoardSession& session = GameManager::Instance()->levelManager->Session();
   // The game decides the end the moment it comes; the rig only says what it saw.
   if (const LevelEnd* end = GameManager::Instance()->DecidedEnd()) {
     if (end->outcome == LevelOutcome::Won) return MoveResult{MoveOutcome::Won, "", 0};
     if (end->reason == LossReason::HoleLeftEmpty) {
       return MoveResult{MoveOutcome::Lost, "the player ball drops in while a hole is still empty", 0};
     }
-    return MoveResult{MoveOutcome::Lost, SlippedBallName(levels) + " slips off the board", 0};
+    return MoveResult{MoveOutcome::Lost, SlippedBallName(session) + " slips off the board", 0};
   }
-  const bool moving = std::any_of(levels.balls.begin(), levels.balls.end(), [](const Ref<Ball>& ball) {
-    return ball->State() == BallState::Move || ball->State() == BallState::SlowDown;
-  });
-  if (moving) return std::nullopt;
+  if (!session.AtRest()) return std::nullopt;
   return MoveResult{MoveOutcome::Rest, "", 0};
 }
 

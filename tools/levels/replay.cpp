@@ -59,7 +59,7 @@ Json Point(Vector3 p) { return Json::array({p.x, p.y}); }
 
 std::vector<Vector3> Positions(const LevelManager& levels) {
   std::vector<Vector3> positions;
-  for (const Ref<Ball>& ball : levels.balls) positions.push_back(ball->transform().Position());
+  for (const Ref<Ball>& ball : levels.Session().Balls()) positions.push_back(ball->transform().Position());
   return positions;
 }
 
@@ -82,7 +82,7 @@ ReplayResult Replay(const std::filesystem::path& resources, int number, const st
     result.boardKey = BoardKey(result.end);
     result.positions = Positions(levels);
     result.states.clear();
-    for (const Ref<Ball>& ball : levels.balls) result.states.push_back(ball->State());
+    for (const Ref<Ball>& ball : levels.Session().Balls()) result.states.push_back(ball->State());
   };
   capture();
 
