@@ -24,8 +24,9 @@ Edge EdgeOf(Vector3 offset) {
 
 }  // namespace
 
-levels::LevelSpec ReadBoard(LevelManager& levels, int& playerBall) {
-  levels::LevelSpec board;
+BoardReading ReadBoard(LevelManager& levels) {
+  BoardReading reading;
+  levels::LevelSpec& board = reading.level;
   for (const Ref<Tile>& tile : levels.GetTiles()) {
     const Vector3 centre = tile->transform().Position();
     levels::TileSpec spec{static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.z)), {}};
@@ -35,14 +36,13 @@ levels::LevelSpec ReadBoard(LevelManager& levels, int& playerBall) {
     }
     board.tiles.push_back(std::move(spec));
   }
-  playerBall = -1;
   for (std::size_t i = 0; i < levels.balls.size(); ++i) {
     const Ball& ball = *levels.balls[i];
     board.balls.push_back(OnGrid(ball.data.curPos));
-    if (ball.gameObject().GetComponent<Player>() != nullptr) playerBall = static_cast<int>(i);
+    if (ball.gameObject().GetComponent<Player>() != nullptr) reading.playerBall = static_cast<int>(i);
   }
   for (const Ref<Hole>& hole : levels.holes) board.holes.push_back(OnGrid(hole->transform().Position()));
-  return board;
+  return reading;
 }
 
 }  // namespace pellora

@@ -62,10 +62,9 @@ void NoWinNotice::LevelLoaded() {
   LevelManager* levels = Levels();
   if (levels == nullptr || levels->levelId == reachFor_) return;
   reachFor_ = levels->levelId;
-  int playerBall = -1;
   std::string error;
-  levels::LevelSpec board = ReadBoard(*levels, playerBall);
-  reach_ = WinReach::Work(std::move(board), playerBall, error);
+  BoardReading board = ReadBoard(*levels);
+  reach_ = WinReach::Work(std::move(board.level), board.playerBall, error);
   if (!reach_) engine().GetLog().Write("Level " + std::to_string(reachFor_) + ": no lost-board notice: " + error);
 }
 
