@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -35,26 +37,68 @@ int LargestShippedLevel(int& boards) {
   return largest;
 }
 
-// What the lost-board notice adds to a level's load: reading the built level's board and
-// searching its whole graph, for the shipped level with the most boards. Kept under 5 ms.
-void BM_LostBoardsAtLoadOfLargestLevel(benchmark::State& state) {
-  int boards = 0;
-  const int number = LargestShippedLevel(boards);
-  levels::LevelRig rig(PELLORA_RESOURCE_DIR);
-  std::string error;
-  if (number == 0 || !rig.Load(number, error)) {
-    state.SkipWithError(("no shipped level loads: " + error).c_str());
-    return;
+// The shipped level with the most boards, loaded; its number 0 when none loads.
+struct Largest {
+  explicit Largest(benchmark::State& state) : rig(PELLORA_RESOURCE_DIR) {
+    number = LargestShippedLevel(boards);
+    std::string error;
+    if (number == 0 || !rig.Load(number, error)) {
+      state.SkipWithError(("no shipped level loads: " + error).c_str());
+      number = 0;
+    }
+    state.counters["level"] = number;
+    state.counters["boards"] = boards;
   }
-  for (auto _ : state) {
+  std::optional<WinReach> Start() {
+    std::string error;
     BoardReading board = ReadBoard(rig.Levels());
-    const std::optional<WinReach> reach = WinReach::Work(std::move(board.level), board.playerBall, error);
+    return WinReach::Start(std::move(board.level), board.playerBall, error);
+  }
+
+  levels::LevelRig rig;
+  int number = 0;
+  int boards = 0;
+};
+
+// What the lost-board notice adds to a level's load: reading the built level's board into the
+// rules model. Kept under 5 ms for the shipped level with the most boards.
+void BM_LostBoardsAtLoadOfLargestLevel(benchmark::State& state) {
+  Largest largest(state);
+  if (largest.number == 0) return;
+  for (auto _ : state) benchmark::DoNotOptimize(largest.Start());
+}
+BENCHMARK(BM_LostBoardsAtLoadOfLargestLevel)->Unit(benchmark::kMicrosecond);
+
+// The longest of the slices, one a frame after the load, that search that level's whole graph;
+// the last one also judges every board.
+void BM_LostBoardsLongestSliceOfLargestLevel(benchmark::State& state) {
+  Largest largest(state);
+  if (largest.number == 0) return;
+  for (auto _ : state) {
+    std::optional<WinReach> reach = largest.Start();
+    double longest = 0.0;
+    for (bool done = false; !done;) {
+      const auto start = std::chrono::steady_clock::now();
+      done = reach->Search(WinReach::SliceBoards);
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetIterationTime(longest);
+  }
+}
+BENCHMARK(BM_LostBoardsLongestSliceOfLargestLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole search of that level, all slices together.
+void BM_LostBoardsWholeSearchOfLargestLevel(benchmark::State& state) {
+  Largest largest(state);
+  if (largest.number == 0) return;
+  for (auto _ : state) {
+    std::optional<WinReach> reach = largest.Start();
+    while (!reach->Search(WinReach::SliceBoards)) {
+    }
     benchmark::DoNotOptimize(reach);
   }
-  state.counters["level"] = number;
-  state.counters["boards"] = boards;
 }
-BENCHMARK(BM_LostBoardsAtLoadOfLargestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LostBoardsWholeSearchOfLargestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellora::bench

@@ -51,6 +51,8 @@ void NoWinNotice::OnStart() {
 }
 
 void NoWinNotice::OnFrame() {
+  // A board judged while the search ran is judged again once it is done.
+  if (reach_ && !reach_->Done() && reach_->Search(WinReach::SliceBoards)) judged_.reset();
   const LevelManager* levels = Levels();
   if (levels == nullptr || !Settled(*levels)) return;
   BoardSettled(levels->CaptureBoard());
@@ -64,7 +66,7 @@ void NoWinNotice::LevelLoaded() {
   reachFor_ = levels->levelId;
   std::string error;
   BoardReading board = ReadBoard(*levels);
-  reach_ = WinReach::Work(std::move(board.level), board.playerBall, error);
+  reach_ = WinReach::Start(std::move(board.level), board.playerBall, error);
   if (!reach_) engine().GetLog().Write("Level " + std::to_string(reachFor_) + ": no lost-board notice: " + error);
 }
 

@@ -18,7 +18,8 @@ class LevelManager;
 
 // "No way to win from here": shown the moment a move leaves a board from which no sequence of
 // swipes wins, with Undo and Restart on it, and put away by the next load (an undo or a restart
-// included). Which boards are lost is worked out from the level's board graph when it loads.
+// included). Which boards are lost is worked out from the level's board graph, searched a slice
+// a frame from when the level loads.
 // The player turns it off on the start panel; it fades in, or with reduced motion just appears.
 class NoWinNotice : public Component {
  public:

@@ -55,7 +55,8 @@ EngineBoards ExploreInEngine(levels::LevelRig& rig) {
         found.winnable[n] = true;
         winning.push_back(static_cast<int>(n));
       }
-      if (move.outcome == MoveOutcome::Rest) parents[static_cast<std::size_t>(add(rig.Capture()))].push_back(static_cast<int>(n));
+      if (move.outcome == MoveOutcome::Rest)
+        parents[static_cast<std::size_t>(add(rig.Capture()))].push_back(static_cast<int>(n));
     }
   }
   while (!winning.empty()) {
@@ -72,7 +73,7 @@ EngineBoards ExploreInEngine(levels::LevelRig& rig) {
 
 // Levels with more boards than this are left to the level tool's own engine check: the search
 // here plays every move of every board in the engine.
-constexpr int MostBoards = 600;
+constexpr int MostBoardsPlayedThrough = 600;
 
 TEST(WinReachTest, CallsLostExactlyTheBoardsTheEngineCannotWinFromInTheShippedLevels) {
   const std::filesystem::path shipped = std::filesystem::path(PELLORA_RESOURCE_DIR) / "Levels";
@@ -87,7 +88,7 @@ TEST(WinReachTest, CallsLostExactlyTheBoardsTheEngineCannotWinFromInTheShippedLe
     const std::optional<levels::BoardModel> model = levels::BoardModel::Build(*spec, error);
     ASSERT_TRUE(model) << error;
     const levels::StateGraph graph = levels::Explore(*model);
-    if (graph.nodes.size() > static_cast<std::size_t>(MostBoards)) continue;
+    if (graph.nodes.size() > static_cast<std::size_t>(MostBoardsPlayedThrough)) continue;
     const levels::Solution tool = levels::Summarise(graph);
 
     levels::LevelRig rig(PELLORA_RESOURCE_DIR);
@@ -110,6 +111,33 @@ TEST(WinReachTest, CallsLostExactlyTheBoardsTheEngineCannotWinFromInTheShippedLe
   }
   EXPECT_GE(levelsChecked, 5) << "several levels are small enough to play through";
   EXPECT_GT(lostSeen, 0) << "some board of them is lost, or the check proves nothing";
+}
+
+// Searched a slice at a time, as the game does a frame at a time, it calls nothing lost until
+// the search is done, and then the same boards as the search made at once.
+TEST(WinReachTest, SaysNothingUntilTheSlicedSearchIsDoneAndThenWhatTheWholeSays) {
+  const std::filesystem::path shipped = std::filesystem::path(PELLORA_RESOURCE_DIR) / "Levels";
+  for (int number = 1; std::filesystem::exists(shipped / ("Level_" + std::to_string(number) + ".json")); ++number) {
+    levels::LevelRig rig(PELLORA_RESOURCE_DIR);
+    std::string error;
+    ASSERT_TRUE(rig.Load(number, error)) << error;
+    const BoardReading board = ReadBoard(rig.Levels());
+    const std::optional<WinReach> whole = WinReach::Work(board.level, board.playerBall, error);
+    ASSERT_TRUE(whole) << error;
+    if (whole->LostBoards() == 0 || whole->Boards() > MostBoardsPlayedThrough) continue;
+    SCOPED_TRACE("Level_" + std::to_string(number));
+
+    const EngineBoards engine = ExploreInEngine(rig);
+    std::optional<WinReach> sliced = WinReach::Start(board.level, board.playerBall, error);
+    ASSERT_TRUE(sliced) << error;
+    while (!sliced->Search(7)) {
+      for (const BoardState& reached : engine.boards) ASSERT_FALSE(sliced->IsDoomed(reached));
+    }
+    EXPECT_EQ(sliced->Boards(), whole->Boards());
+    for (const BoardState& reached : engine.boards) EXPECT_EQ(sliced->IsDoomed(reached), whole->IsDoomed(reached));
+    return;
+  }
+  FAIL() << "no shipped level small enough has a lost board";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// What the lost-board notice adds to a level's load in the game built for the web, run under
-// node by tests/web/run: reading the built level's board and searching its whole graph, for
-// every shipped level, the median of a few runs each, and the slowest level last.
+// What the lost-board notice costs in the game built for the web, run under node by
+// tests/web/run: at each shipped level's load (reading the built level into the rules model),
+// and after it, the longest of the slices that search the level's graph a frame at a time and
+// the whole search; the median of a few runs, for the level where each is largest.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,29 @@ namespace {
 
 constexpr int Runs = 9;
 
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+struct Figure {
+  double ms = 0.0;
+  int level = 0;
+  int boards = 0;
+
+  void Keep(std::vector<double> runs, int atLevel, int withBoards) {
+    std::nth_element(runs.begin(), runs.begin() + Runs / 2, runs.end());
+    if (runs[Runs / 2] <= ms) return;
+    ms = runs[Runs / 2];
+    level = atLevel;
+    boards = withBoards;
+  }
+  void Print(const char* what) const {
+    std::printf("lost boards, %s: %.3f ms (Level_%d, %d boards)\n", what, ms, level, boards);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,9 +51,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path resources = argv[1];
   pellora::levels::LevelRig rig(resources);
-  double slowest = 0.0;
-  int slowestLevel = 0;
-  int slowestBoards = 0;
+  Figure load;
+  Figure slice;
+  Figure whole;
   for (int number = 1; std::filesystem::exists(resources / "Levels" / ("Level_" + std::to_string(number) + ".json"));
        ++number) {
     std::string error;
@@ -37,28 +61,36 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "Level_%d does not load: %s\n", number, error.c_str());
       return 1;
     }
-    std::vector<double> runs;
+    std::vector<double> loads;
+    std::vector<double> slices;
+    std::vector<double> wholes;
     int boards = 0;
     for (int run = 0; run < Runs; ++run) {
-      const auto start = std::chrono::steady_clock::now();
+      const Clock::time_point start = Clock::now();
       pellora::BoardReading board = pellora::ReadBoard(rig.Levels());
-      const std::optional<pellora::WinReach> reach =
-          pellora::WinReach::Work(std::move(board.level), board.playerBall, error);
-      runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      std::optional<pellora::WinReach> reach =
+          pellora::WinReach::Start(std::move(board.level), board.playerBall, error);
+      loads.push_back(Milliseconds(start));
       if (!reach) {
         std::fprintf(stderr, "Level_%d: %s\n", number, error.c_str());
         return 1;
       }
+      double longest = 0.0;
+      for (bool done = false; !done;) {
+        const Clock::time_point sliceStart = Clock::now();
+        done = reach->Search(pellora::WinReach::SliceBoards);
+        longest = std::max(longest, Milliseconds(sliceStart));
+      }
+      slices.push_back(longest);
+      wholes.push_back(Milliseconds(start));
       boards = reach->Boards();
     }
-    std::nth_element(runs.begin(), runs.begin() + Runs / 2, runs.end());
-    const double median = runs[Runs / 2];
-    if (median > slowest) {
-      slowest = median;
-      slowestLevel = number;
-      slowestBoards = boards;
-    }
+    load.Keep(loads, number, boards);
+    slice.Keep(slices, number, boards);
+    whole.Keep(wholes, number, boards);
   }
-  std::printf("lost boards at load: slowest Level_%d, %d boards, %.2f ms\n", slowestLevel, slowestBoards, slowest);
+  load.Print("added to the load");
+  slice.Print("longest slice of a frame");
+  whole.Print("whole search");
   return 0;
 }
