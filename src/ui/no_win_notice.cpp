@@ -21,13 +21,6 @@ LevelManager* Levels() {
   return game != nullptr ? game->levelManager.get() : nullptr;
 }
 
-bool SameBoard(const BoardState& a, const BoardState& b) {
-  const auto sameBall = [](const BallData& x, const BallData& y) {
-    return x.hasIntoHole == y.hasIntoHole && x.curPos == y.curPos;
-  };
-  return a.holes == b.holes && std::equal(a.balls.begin(), a.balls.end(), b.balls.begin(), b.balls.end(), sameBall);
-}
-
 }  // namespace
 
 bool NoWinNotice::Enabled() {
@@ -52,15 +45,22 @@ void NoWinNotice::OnStart() {
 
 void NoWinNotice::OnFrame() {
   // A board judged while the search ran is judged again once it is done.
-  if (reach_ && !reach_->Done() && reach_->Search(WinReach::SliceBoards)) judged_.reset();
+  if (reach_ && !reach_->Done() && reach_->Search(WinReach::SliceBoards)) judgedAfter_.reset();
+  // Turned off or on at the start panel, the board in play is judged again.
+  if (const bool enabled = Enabled(); enabled != enabled_) {
+    enabled_ = enabled;
+    judgedAfter_.reset();
+  }
   const LevelManager* levels = Levels();
-  if (levels == nullptr || !Settled(*levels)) return;
+  // Only a move or a load changes the board: once at rest, it is judged once.
+  if (levels == nullptr || judgedAfter_ == levels->undoSwipes.size() || !Settled(*levels)) return;
+  judgedAfter_ = levels->undoSwipes.size();
   BoardSettled(levels->CaptureBoard());
 }
 
 void NoWinNotice::LevelLoaded() {
   Hide();
-  judged_.reset();
+  judgedAfter_.reset();
   LevelManager* levels = Levels();
   if (levels == nullptr || levels->levelId == reachFor_) return;
   reachFor_ = levels->levelId;
@@ -71,8 +71,6 @@ void NoWinNotice::LevelLoaded() {
 }
 
 void NoWinNotice::BoardSettled(const BoardState& board) {
-  if (judged_ && SameBoard(*judged_, board)) return;
-  judged_ = board;
   if (Enabled() && reach_ && reach_->IsDoomed(board)) {
     Show();
   } else {

@@ -57,8 +57,9 @@ class NoWinNotice : public Component {
   // The level the lost boards were worked out for: an undo reloads it, and needs no new search.
   int reachFor_ = 0;
   std::optional<WinReach> reach_;
-  // The board last looked at, so a board at rest is judged once.
-  std::optional<BoardState> judged_;
+  // The number of moves on the board last judged; none since the last load.
+  std::optional<std::size_t> judgedAfter_;
+  bool enabled_ = true;
   Tween fade_;
 };
 

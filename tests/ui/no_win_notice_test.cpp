@@ -118,6 +118,13 @@ TEST_F(NoWinNoticeTest, TheStartPanelSwitchTurnsItOffAndIsStored) {
   PlayToTheBrink();
   Play(way_.swipes.back());
   EXPECT_FALSE(Notice().Showing());
+
+  NoWinNotice::SetEnabled(true);
+  RunFrames(1);
+  EXPECT_TRUE(Notice().Showing()) << "on again, over the board in play";
+  NoWinNotice::SetEnabled(false);
+  RunFrames(1);
+  EXPECT_FALSE(Notice().Showing()) << "and off again at once";
 }
 
 TEST_F(NoWinNoticeTest, FadesInUnlessMotionIsReduced) {
