@@ -45,14 +45,22 @@ add_custom_command(
   COMMENT "Writing the page and its service worker")
 add_custom_target(pellora_site ALL DEPENDS "${PELLORA_SITE_DIR}/service_worker.js")
 
-# The hint replay's hashes from the same game code, run under node by tests/web/run and compared
-# with the stored ones that the native suite checks too (docs/determinism.md). Node reads the
-# resource folder straight from the disk.
-add_executable(pellora_replay_hash EXCLUDE_FROM_ALL tests/web/hint_replay_hash.cpp
+# Programs of the same game code run under node by tests/web/run; node reads the resource
+# folder straight from the disk.
+function(pellora_node_program name)
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE pellora_game)
+  pellora_warnings(${name})
+  target_link_options(${name} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+  set_target_properties(${name} PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+endfunction()
+
+# The hint replay's hashes, compared with the stored ones that the native suite checks too
+# (docs/determinism.md).
+pellora_node_program(pellora_replay_hash tests/web/hint_replay_hash.cpp
   tools/levels/replay_hash.cpp tools/levels/replay.cpp tools/levels/level_rig.cpp tools/levels/board_state.cpp)
-target_include_directories(pellora_replay_hash PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(pellora_replay_hash PRIVATE pellora_game)
-pellora_warnings(pellora_replay_hash)
-target_link_options(pellora_replay_hash PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
-set_target_properties(pellora_replay_hash PROPERTIES
-  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+
+# What the lost-board notice adds to a level's load.
+pellora_node_program(pellora_lost_boards_timing tests/web/lost_boards_timing.cpp
+  tools/levels/level_rig.cpp tools/levels/board_state.cpp)

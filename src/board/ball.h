@@ -32,8 +32,8 @@ class Ball : public Component {
   // Hands the ball to the physics engine: it falls into the hole it has entered.
   void SetToDropIn();
   // Where the ball went into its hole, while it is still falling there (its record is written
-  // once it lies still); empty otherwise.
-  std::optional<Vector3> FallingFrom() const { return fallingFrom_; }
+  // once it lies still); empty otherwise, also when its fall was cut short by a board put back.
+  std::optional<Vector3> FallingFrom() const { return mState == BallState::DropIn ? fallingFrom_ : std::nullopt; }
   // Dropping into a hole or lying in one: such a ball takes no part in a strike.
   bool InHole() const { return data.hasIntoHole || mState == BallState::DropIn; }
   void StateUpdate();

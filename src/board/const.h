@@ -18,6 +18,8 @@ struct Const {
   static constexpr const char* PLAYER_REDUCED_MOTION = "PLAYER_REDUCED_MOTION";
   // Followed by a level's number: 1 once the player has made a move in that lesson level.
   static constexpr const char* PLAYER_LESSON_LEARNT = "PLAYER_LESSON_LEARNT_";
+  // 0 while the "No way to win from here" notice is off; absent until the player sets it.
+  static constexpr const char* PLAYER_NO_WIN_NOTICE = "PLAYER_NO_WIN_NOTICE";
 
   // Screen-plane unit vectors (x right, y up), indexed by Direction.
   static constexpr std::array<Vector3, 4> Directions = {Vector3{0, 1, 0}, Vector3{0, -1, 0}, Vector3{-1, 0, 0},

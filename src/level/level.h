@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/direction.h"
@@ -19,6 +20,10 @@ class Level : public Component {
 
   std::vector<Direction> hintDir;
   bool lesson = false;
+  // A lesson's idea in one line, shown over the board while the lesson is new.
+  std::string caption;
+  // A lesson whose idea is a loss: the swipes that lose, played for the player to see first.
+  std::vector<Direction> lossDemo;
   bool isHint = false;
   int hintDirIndex = 0;
   Ref<Transform> player;

@@ -16,6 +16,7 @@
 #include "platform/resources/component_registry.h"
 #include "progress/skin_resources.h"
 #include "ui/emoji_pictures.h"
+#include "ui/notice_component_types.h"
 #include "ui/panel_component_types.h"
 #include "ui/select_component_types.h"
 #include "ui/ui_component_types.h"
@@ -45,7 +46,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   registry.Register<HoleCup>("HoleCup")
       .Field("radius", &HoleCup::radius, &AboveZero)
       .Field("depth", &HoleCup::depth, &AboveZero);
-  registry.Register<Level>("Level").Field("hintDir", &Level::hintDir).Field("lesson", &Level::lesson);
+  registry.Register<Level>("Level")
+      .Field("hintDir", &Level::hintDir)
+      .Field("lesson", &Level::lesson)
+      .Field("caption", &Level::caption)
+      .Field("lossDemo", &Level::lossDemo);
   registry.Register<FirstRunLesson>("FirstRunLesson");
   registry.Register<Player>("Player");
   registry.Register<BoardFraming>("BoardFraming");
@@ -55,6 +60,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterUiGameComponents(registry);
   RegisterPanelComponents(registry);
   RegisterSelectComponents(registry);
+  RegisterNoticeComponents(registry);
   RegisterAdComponents(registry);
 }
 

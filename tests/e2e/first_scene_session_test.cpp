@@ -63,7 +63,9 @@ TEST(FirstSceneSessionTest, AVideoWatchedOnTheFailurePanelOfALostLevelPaysTwoHun
                                       R"({"cmd":"advance","seconds":2})",
                                       R"({"cmd":"state"})",
                                   });
-  const std::vector<json> answers = PlayFromTheSplash(R"({"PLAYER_CURLEVEL": 5})", commands);
+  // The lesson learnt already: its loss is not shown first.
+  const std::vector<json> answers =
+      PlayFromTheSplash(R"({"PLAYER_CURLEVEL": 5, "PLAYER_LESSON_LEARNT_5": 1})", commands);
   ASSERT_EQ(answers.size(), commands.size() + 1);
   const json& lost = answers[answers.size() - 6]["state"];
   const json& panels = lost["shownPanels"];

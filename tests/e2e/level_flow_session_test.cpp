@@ -306,7 +306,8 @@ TEST(LevelFlowSessionTest, AutomationClicksOnlyWhatATapCouldReach) {
   testing::TempFolder data;
   const std::filesystem::path dataDir = data.Path() / "Data";
   std::filesystem::create_directories(dataDir);
-  testing::WriteBytes(dataDir / "settings.json", Level(5));
+  // The lesson learnt already: its loss is not shown first.
+  testing::WriteBytes(dataDir / "settings.json", R"({"PLAYER_CURLEVEL": 5, "PLAYER_LESSON_LEARNT_5": 1})");
   const std::string script = std::string(R"({"cmd":"advance","seconds":3})") + "\n" + Click("btn_Pause") + "\n" +
                              Advance(7) + "\n" + Swipe("Up") + "\n" + Advance(2.5) + "\n" + Click("btn_Undo") + "\n" +
                              Click("btn_Restart") + "\n" + Advance(0.1) + "\n" + State + "\n" + Click("btn_Pause") +

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@
 #include "tests/platform/prefs/temp_folder.h"
 #include "scenes/component_types.h"
 #include "tests/ui/ui_scene_fixture.h"
+#include "tools/levels/level_reader.h"
+#include "tools/levels/model/board_model.h"
 #include "ui/level_select_opener.h"
 
 namespace pellora {
@@ -146,6 +150,62 @@ TEST_F(FirstRunLessonTest, AHintBoughtDuringTheLessonTakesOverTheHand) {
   EXPECT_TRUE(ui().GestureShown());
 }
 
+// Lesson 5 teaches that a ball pushed off the end of its track falls off: swiping up loses.
+class LossDemoTest : public UiSceneFixture {
+ protected:
+  static constexpr int SlipLesson = 5;
+  LossDemoTest() { KeepSettingsIn(data_.Path()); }
+
+  void Start() {
+    Boot(SlipLesson);
+    RunFrames(1);
+    ASSERT_EQ(levels().curLevel->lossDemo, std::vector<Direction>{Direction::Up});
+  }
+  const FirstRunLesson& Lesson() { return *engine().Find("FirstRunLesson")->GetComponent<FirstRunLesson>(); }
+  bool Learnt() { return engine().Prefs().GetInt(FirstRunLesson::LearntKey(SlipLesson)) == 1; }
+
+ private:
+  TempFolder data_;
+};
+
+TEST_F(LossDemoTest, TheHandShowsTheLossTheGamePlaysItAndTheLevelStartsOverOnTheRightSwipe) {
+  Start();
+  ASSERT_TRUE(ui().GestureShown());
+  EXPECT_EQ(ui().GestureDirection(), Direction::Up) << "the tempting swipe first";
+  const Level* demoLevel = levels().curLevel.Get();
+  RunSeconds(FirstRunLesson::DemoLeadSeconds);
+  for (int frame = 0; frame < 120 && game().DecidedEnd() == nullptr; ++frame) RunFrames(1);
+  ASSERT_NE(game().DecidedEnd(), nullptr) << "the game played it, and it lost";
+  EXPECT_EQ(game().DecidedEnd()->reason, LossReason::BallLeftBoard);
+  EXPECT_EQ(levels().curLevel.Get(), demoLevel) << "the loss stays in view a while";
+  RunSeconds(FirstRunLesson::LossShownSeconds + 0.5f);
+  EXPECT_NE(levels().curLevel.Get(), demoLevel) << "the level started over on its own";
+  EXPECT_EQ(game().DecidedEnd(), nullptr);
+  EXPECT_FALSE(ui().PanelShown(Panel::RestartPanel)) << "before the failure panel opened";
+  RunSeconds(1.0f);
+  EXPECT_FALSE(ui().PanelShown(Panel::RestartPanel));
+  EXPECT_FALSE(Lesson().DemoRunning());
+  ASSERT_TRUE(ui().GestureShown());
+  EXPECT_EQ(ui().GestureDirection(), levels().curLevel->hintDir.front()) << "then the right swipe";
+  EXPECT_FALSE(Learnt()) << "the game's own move teaches the player nothing";
+
+  levels().RestartLevel();
+  RunSeconds(FirstRunLesson::DemoLeadSeconds + 0.5f);
+  EXPECT_EQ(game().DecidedEnd(), nullptr) << "shown once a run";
+  EXPECT_EQ(ui().GestureDirection(), levels().curLevel->hintDir.front());
+}
+
+// The player swiping while the hand still shows the loss plays their own move: the level is
+// theirs, lost or not, and the failure panel follows a loss as always.
+TEST_F(LossDemoTest, APlayersOwnSwipeEndsTheShow) {
+  Start();
+  const Vector3 centre{540, 960, 0};
+  Swipe(centre, centre + Vector3{0, 300, 0});
+  RunSeconds(3.0f);
+  EXPECT_TRUE(Learnt());
+  EXPECT_TRUE(ui().PanelShown(Panel::RestartPanel)) << "the player's own loss";
+}
+
 TEST(LessonLevelsTest, TheFirstTenLevelsEachTeachOneIdea) {
   Resources resources(PELLORA_RESOURCE_DIR);
   ComponentRegistry& registry = resources.Registry();
@@ -155,7 +215,36 @@ TEST(LessonLevelsTest, TheFirstTenLevelsEachTeachOneIdea) {
     const Level* root = level->GetComponent<Level>();
     ASSERT_NE(root, nullptr) << n;
     EXPECT_EQ(root->lesson, n <= 10) << "Level_" << n;
+    EXPECT_EQ(!root->caption.empty(), n <= 10) << "Level_" << n << " names its idea on the board";
+    // On one line of the caption's box at its size, on the narrowest phone.
+    EXPECT_LE(root->caption.size(), 36u) << "Level_" << n << ": " << root->caption;
+    EXPECT_EQ(root->caption.find('\n'), std::string::npos) << "Level_" << n;
   }
+}
+
+// The loss a lesson shows first is one: its swipes, played by the level tool's rules model from
+// the start, lose the level.
+TEST(LessonLevelsTest, EachShownLossLoses) {
+  Resources resources(PELLORA_RESOURCE_DIR);
+  RegisterGameComponents(resources.Registry());
+  int shown = 0;
+  for (int n = 1; n <= PlayerData::LevelCount; ++n) {
+    const auto level = resources.Build(*resources.LoadTemplate("Levels/Level_" + std::to_string(n)));
+    const std::vector<Direction>& demo = level->GetComponent<Level>()->lossDemo;
+    if (demo.empty()) continue;
+    ++shown;
+    std::string error;
+    const std::optional<levels::LevelSpec> spec = levels::ReadLevel(
+        std::filesystem::path(PELLORA_RESOURCE_DIR) / "Levels" / ("Level_" + std::to_string(n) + ".json"), error);
+    ASSERT_TRUE(spec) << error;
+    const std::optional<levels::BoardModel> model = levels::BoardModel::Build(*spec, error);
+    ASSERT_TRUE(model) << error;
+    levels::ModelMove move;
+    move.next = model->Start();
+    for (const Direction swipe : demo) move = model->Play(move.next, swipe);
+    EXPECT_EQ(move.outcome, levels::MoveOutcome::Lost) << "Level_" << n;
+  }
+  EXPECT_EQ(shown, 2) << "the slip-off lesson and the drop-in-last lesson";
 }
 
 }  // namespace

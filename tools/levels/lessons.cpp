@@ -1,5 +1,7 @@
 #include "tools/levels/lessons.h"
 
+#include <iterator>
+
 namespace pellora::levels {
 namespace {
 
@@ -70,7 +72,21 @@ std::vector<LevelSpec> Lessons() {
                      {{0, 0}},
                      {},
                      "a dead end stops a ball: it waits there for the next swipe"});
-  for (LevelSpec& lesson : lessons) lesson.lesson = true;
+  // Each lesson's idea as the player reads it on the board: one short line, in the order above.
+  const char* const captions[] = {"Swipe to roll into the hole",        "Roll into a ball to push it",
+                                  "Turns carry a ball round",           "A pushed ball pushes the next",
+                                  "A ball pushed off its track falls",  "A filled hole is rolled over",
+                                  "Crossings are rolled straight over", "At a fork a ball goes straight on",
+                                  "Your ball must drop in last",        "A ball stops where its track ends"};
+  static_assert(std::size(captions) == 10, "one caption a lesson");
+  for (std::size_t i = 0; i < lessons.size(); ++i) {
+    lessons[i].lesson = true;
+    lessons[i].caption = captions[i];
+  }
+  // The losses these two teach are seen before they are avoided: swiping up pushes the ball off
+  // its track, and drops the player ball in while the other hole is empty.
+  lessons[4].lossDemo = {Direction::Up};
+  lessons[8].lossDemo = {Direction::Up};
   return lessons;
 }
 

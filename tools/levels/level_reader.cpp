@@ -80,9 +80,9 @@ GridPoint Point(const json& child) {
           static_cast<int>(std::lround(2.0 * position.at(2).get<double>()))};
 }
 
-Direction DirectionNamed(const std::string& name) {
+Direction DirectionNamed(const char* field, const std::string& name) {
   if (const std::optional<Direction> direction = ValueNamed<Direction>(name)) return *direction;
-  throw std::runtime_error("hintDir holds \"" + name + "\", not a direction");
+  throw std::runtime_error(std::string(field) + " holds \"" + name + "\", not a direction");
 }
 
 LevelSpec Parse(const json& root) {
@@ -90,8 +90,11 @@ LevelSpec Parse(const json& root) {
   for (const json& component : root.at("components")) {
     if (component.at("type") != "Level") continue;
     for (const json& hint : component.value("hintDir", json::array()))
-      level.hints.push_back(DirectionNamed(hint.get<std::string>()));
+      level.hints.push_back(DirectionNamed("hintDir", hint.get<std::string>()));
     level.lesson = component.value("lesson", false);
+    level.caption = component.value("caption", "");
+    for (const json& swipe : component.value("lossDemo", json::array()))
+      level.lossDemo.push_back(DirectionNamed("lossDemo", swipe.get<std::string>()));
   }
   std::vector<GridPoint> others;
   for (const json& child : root.at("children")) {

@@ -105,17 +105,43 @@ bool IsStraight(const SegmentSpec& s) {
   return axis(s.a) == axis(s.b);
 }
 
-std::string LevelJson(const LevelSpec& level, int number) {
-  std::string hints;
-  for (const Direction d : level.hints) {
-    if (!hints.empty()) hints += ", ";
-    hints += '"';
-    hints += NameOf(d);
-    hints += '"';
+namespace {
+
+std::string DirectionsJson(const std::vector<Direction>& directions) {
+  std::string out;
+  for (const Direction d : directions) {
+    if (!out.empty()) out += ", ";
+    out += '"';
+    out += NameOf(d);
+    out += '"';
   }
+  return "[" + out + "]";
+}
+
+// Captions are plain words: a quote or a backslash in one is written escaped all the same.
+std::string StringJson(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string LessonJson(const LevelSpec& level) {
+  if (!level.lesson) return "";
+  std::string out = ", \"lesson\": true";
+  if (!level.caption.empty()) out += ", \"caption\": " + StringJson(level.caption);
+  if (!level.lossDemo.empty()) out += ", \"lossDemo\": " + DirectionsJson(level.lossDemo);
+  return out;
+}
+
+}  // namespace
+
+std::string LevelJson(const LevelSpec& level, int number) {
   std::string out = "{\n  \"name\": \"Level_" + std::to_string(number) +
-                    "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": [" + hints + "]" +
-                    (level.lesson ? ", \"lesson\": true" : "") + " }],\n  \"children\": [\n";
+                    "\",\n  \"components\": [{ \"type\": \"Level\", \"hintDir\": " + DirectionsJson(level.hints) +
+                    LessonJson(level) + " }],\n  \"children\": [\n";
   std::vector<std::string> children;
   for (const TileSpec& tile : level.tiles) children.push_back(TileJson(tile));
   for (std::size_t i = 0; i < level.balls.size(); ++i) {

@@ -42,6 +42,10 @@ struct LevelSpec {
   std::string teaches;
   // Its first swipe is shown for free the first time it is played.
   bool lesson = false;
+  // A lesson's idea in the game's own words, one line over the board while the lesson is new.
+  std::string caption = {};
+  // A lesson whose idea is a loss: the swipes that lose, played for the player to see first.
+  std::vector<Direction> lossDemo = {};
 };
 
 GridPoint EdgeMidpoint(int x, int z, Edge edge);

@@ -3,16 +3,21 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <sstream>
+#include <string>
 #include <utility>
 
 namespace pellora::levels {
 namespace {
 
+// A half-unit coordinate as a stream prints it ("0.5", "-1", "2"), without a stream: one would
+// pull the whole of the locale into the game's web build, which links the model.
+std::string Half(int x2) {
+  std::string text = x2 < 0 && x2 > -2 ? "-0" : std::to_string(x2 / 2);
+  return x2 % 2 == 0 ? text : text + ".5";
+}
+
 std::string At(const char* kind, std::size_t index, GridPoint p) {
-  std::ostringstream out;
-  out << kind << '[' << index << "] at (" << p.x2 / 2.0 << ", " << p.z2 / 2.0 << ')';
-  return out.str();
+  return std::string(kind) + '[' + std::to_string(index) + "] at (" + Half(p.x2) + ", " + Half(p.z2) + ')';
 }
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
