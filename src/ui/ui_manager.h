@@ -28,6 +28,7 @@ class UIManager : public Component {
   static constexpr float CoinFlightSeconds = 1.0f;
   static constexpr float CoinSpacingSeconds = 0.05f;
   static constexpr int CoinsPerImage = 5;
+  // The hand travels one tile as the camera shows it; this far without a camera.
   static constexpr float GestureSlide = 200.0f;
 
   // The one stored when created; null once it is gone.
