@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "board/const.h"
 #include "feedback/shake.h"
@@ -33,6 +34,8 @@ UiRoot& Layer(Engine& engine) {
 // Each burst draws from its own numbers, seeded by the frame: bursts differ, a script's replay
 // gives the same ones, and the game's own random picks never see them.
 Random BurstRandom(Engine& engine) { return Random(static_cast<std::uint64_t>(engine.Time().FrameCount())); }
+
+constexpr const char* WinBurstName = "WinBurst";
 
 // Warm sparks that read on the ivory tiles and over the dark cup alike.
 constexpr Color SparkGold{1.00f, 0.76f, 0.22f, 1.0f};
@@ -92,7 +95,7 @@ void EffectManager::PlayWinBurst() {
   if (ReducedMotion()) return;
   Engine& engine = Engine::Current();
   const Rect screen = Layer(engine).ScreenRect();
-  UiParticles& confetti = NewBurst("WinBurst");
+  UiParticles& confetti = NewBurst(WinBurstName);
   confetti.gravity = 1000.0f;
   confetti.keptPerSecond = 0.12f;
   UiParticles::Burst burst;
@@ -115,6 +118,19 @@ void EffectManager::PlayWinBurst() {
     burst.origin = corner;
     burst.direction = heading;
     confetti.Emit(burst, random);
+  }
+}
+
+void EffectManager::MoveWinBursts(GameObject& parent, std::size_t index) {
+  GameObject* layer = Engine::Current().Find(LayerName);
+  if (layer == nullptr) return;
+  std::vector<GameObject*> bursts;
+  for (const auto& child : layer->Children()) {
+    if (child->Name() == WinBurstName && !child->MarkedForDestroy()) bursts.push_back(child.get());
+  }
+  for (GameObject* burst : bursts) {
+    burst->SetParent(&parent);
+    burst->SetSiblingIndex(index++);
   }
 }
 

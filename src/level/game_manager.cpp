@@ -107,7 +107,7 @@ Routine GameManager::LevelSuccessRoutine() {
   if (endSerial_ != staged) co_return;
   // Coins stored without the next level would be paid again when the level is replayed.
   const SettingsBatch payAndAdvance(engine().Prefs());
-  player.AddCoin(CoinsPerLevel, Vector3::Zero());
+  player.AddCoin(CoinsPerLevel, uiManager ? uiManager->WinCoinsOrigin() : Vector3::Zero());
   if (uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
   player.SetCurLevel(player.CurLevel() + 1);
 }
