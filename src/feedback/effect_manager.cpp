@@ -67,13 +67,19 @@ void EffectManager::PlayDropSparks(Vector3 worldPos) {
   const GameObject* eye = engine.FindWithTag("MainCamera");
   const Camera* camera = eye != nullptr ? eye->GetComponent<Camera>() : nullptr;
   if (camera == nullptr) return;
-  const UiRoot& layer = Layer(engine);
-  const Vector3 origin = layer.ScreenToLocal(camera->WorldToScreenPoint(worldPos));
+  const Vector3 origin = camera->WorldToScreenPoint(worldPos);
   // Sized by the board as the camera frames it: the same splash round a hole on a small board
-  // and a large one, within what still reads as sparks.
-  const float tile = std::clamp(
-      Vector3::Distance(layer.ScreenToLocal(camera->WorldToScreenPoint(worldPos + Vector3{1.0f, 0.0f, 0.0f})), origin),
-      110.0f, 260.0f);
+  // and a large one.
+  PlayScreenSparks(origin, Vector3::Distance(camera->WorldToScreenPoint(worldPos + Vector3{1.0f, 0.0f, 0.0f}), origin));
+}
+
+void EffectManager::PlayScreenSparks(Vector3 screenPixels, float pixelsAcross) {
+  if (ReducedMotion()) return;
+  Engine& engine = Engine::Current();
+  const UiRoot& layer = Layer(engine);
+  const Vector3 origin = layer.ScreenToLocal(screenPixels);
+  // Within what still reads as sparks.
+  const float tile = std::clamp(pixelsAcross / layer.ScaleFactor(), 110.0f, 260.0f);
   UiParticles& sparks = NewBurst("DropSparks");
   sparks.keptPerSecond = 0.01f;
   sparks.shrinkFrom = 0.35f;

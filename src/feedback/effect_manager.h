@@ -27,6 +27,8 @@ class EffectManager {
 
   // Sparks from where `worldPos` is seen on the screen.
   static void PlayDropSparks(Vector3 worldPos);
+  // Sparks from a point of the screen, in pixels, sized for something `pixelsAcross` wide.
+  static void PlayScreenSparks(Vector3 screenPixels, float pixelsAcross);
   // Confetti from both bottom corners of the screen.
   static void PlayWinBurst();
   // Moves the win's confetti still flying under `parent`, at `index` among its children, so a
