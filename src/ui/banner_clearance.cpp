@@ -15,6 +15,11 @@ void BannerClearance::OnStart() {
   BeforeDraw();
 }
 
+void BannerClearance::SetRestingPosition(Vector3 position) {
+  restingPosition_ = position;
+  BeforeDraw();
+}
+
 void BannerClearance::BeforeDraw() {
   GameObject& object = gameObject();
   const GameObject* parent = object.Parent();

@@ -17,6 +17,8 @@ class BannerClearance : public Component {
   static constexpr float Gap = 24.0f;
 
   void OnStart() override;
+  // Where the control stands while no banner shows, when a layout moves it (landscape).
+  void SetRestingPosition(Vector3 position);
 
  private:
   void BeforeDraw();

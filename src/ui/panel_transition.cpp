@@ -1,9 +1,12 @@
 #include "ui/panel_transition.h"
 
+#include <algorithm>
+
 #include "feedback/effect_manager.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/ui_root.h"
 
 namespace pellora {
 
@@ -17,22 +20,29 @@ void PanelTransition::OnShown() {
   Stop();
   group_->drawnWhileHidden = false;
   const bool still = EffectManager::ReducedMotion();
+  const float fitted = FittedScale();
   if (!leaving) {
     if (backdrop_) backdrop_->color.a = 0.0f;
-    const float from = still ? 1.0f : CardStartScale;
+    const float from = still ? fitted : fitted * CardStartScale;
     if (card) card->transform().SetLocalScale({from, from, 1.0f});
   }
-  Play(backdropAlpha_.value_or(1.0f), 1.0f, EnterSeconds, Ease::OutQuad, Ease::OutBack);
+  Play(backdropAlpha_.value_or(1.0f), fitted, EnterSeconds, Ease::OutQuad, Ease::OutBack);
 }
 
 void PanelTransition::OnHidden() {
   if (!group_) return;
   Stop();
   group_->drawnWhileHidden = true;
-  const float to = EffectManager::ReducedMotion() ? 1.0f : CardEndScale;
+  const float to = EffectManager::ReducedMotion() ? FittedScale() : CardEndScale;
   Play(0.0f, to, LeaveSeconds, Ease::InQuad, Ease::InBack);
   UiGroup* group = group_.Get();
   fade_.OnComplete([group] { group->drawnWhileHidden = false; });
+}
+
+float PanelTransition::FittedScale() const {
+  const UiRoot* root = FindUiRoot(gameObject());
+  if (root == nullptr) return 1.0f;
+  return std::min(1.0f, root->ScreenRect().Height() / CardFitHeight);
 }
 
 void PanelTransition::Stop() {

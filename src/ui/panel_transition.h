@@ -25,6 +25,9 @@ class PanelTransition : public Component {
   static constexpr float LeaveSeconds = 0.15f;
   static constexpr float CardStartScale = 0.8f;
   static constexpr float CardEndScale = 0.0f;
+  // The height, in reference units, a card is laid out to need: a screen less tall (a phone on
+  // its side) shows the card smaller, whole.
+  static constexpr float CardFitHeight = 1520.0f;
 
   void OnShown() override;
   void OnHidden() override;
@@ -33,6 +36,8 @@ class PanelTransition : public Component {
   Ref<GameObject> card;
 
  private:
+  // The card's size at rest: 1, or less where the screen is too short for it.
+  float FittedScale() const;
   void Stop();
   void Play(float backdropAlpha, float cardScale, float seconds, Ease fadeEase, Ease scaleEase);
 

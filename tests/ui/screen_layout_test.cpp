@@ -108,12 +108,37 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
   }
 }
 
+// Turned on its side, a tablet gives the board at least the size it has upright: the controls
+// stand beside it and it takes the screen's height. Every level, since their shapes differ.
+class BoardSizeTest : public UiSceneFixture {
+ protected:
+  float TilePixels() {
+    const Camera& camera = *levels()._camera;
+    return camera.WorldToScreenPoint({1, 0, 0}).x - camera.WorldToScreenPoint({0, 0, 0}).x;
+  }
+};
+
+TEST_F(BoardSizeTest, ALandscapeTabletShowsEveryBoardAtLeastAsLargeAsPortrait) {
+  for (int level = 1; level <= 50; ++level) {
+    Boot(level, 1536, 2048);
+    RunFrames(2);
+    const float upright = TilePixels();
+    Boot(level, 2048, 1536);
+    RunFrames(2);
+    EXPECT_GE(TilePixels(), upright - 0.01f) << "level " << level;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,
                          ::testing::Values(Shape{"phone390x844", 390, 844, {0, 47, 0, 34}, false},
                                            Shape{"phone1080x1920", 1080, 1920, {}, false},
                                            Shape{"phone1080x1920banner", 1080, 1920, {}, true},
                                            Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true},
                                            Shape{"tablet1536x2048", 1536, 2048, {}, false},
+                                           Shape{"tablet2048x1536", 2048, 1536, {}, false},
+                                           Shape{"tablet2048x1536banner", 2048, 1536, {}, true},
+                                           Shape{"phone844x390", 844, 390, {47, 0, 47, 21}, false},
+                                           Shape{"phone2532x1170banner", 2532, 1170, {141, 0, 141, 63}, true},
                                            Shape{"window1280x720banner", 1280, 720, {}, true}),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
