@@ -7,6 +7,7 @@
 #include "board/tile.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
 #include "tests/ui/ui_scene_fixture.h"
@@ -105,6 +106,20 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
       }
     }
     for (const Placed& piece : board) EXPECT_TRUE(Inside(piece.box, safe)) << piece.name << " at level " << level;
+    // Risen over the banner or laid out in columns, no button stands on another.
+    std::vector<Placed> buttons;
+    for (const Button* button : engine().FindObjectsOfType<Button>()) {
+      if (button->gameObject().Parent() != nullptr && button->gameObject().Parent()->Name() == "SafeArea" &&
+          button->gameObject().Parent()->Parent()->Name() == "MainPanel") {
+        buttons.push_back({button->gameObject().Name(), BoxOnScreen(button->gameObject())});
+      }
+    }
+    ASSERT_EQ(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(Overlap(buttons[i].box, buttons[j].box)) << buttons[i].name << " on " << buttons[j].name;
+      }
+    }
   }
 }
 
