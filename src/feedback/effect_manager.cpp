@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "board/const.h"
 #include "feedback/shake.h"
@@ -33,6 +34,8 @@ UiRoot& Layer(Engine& engine) {
 // Each burst draws from its own numbers, seeded by the frame: bursts differ, a script's replay
 // gives the same ones, and the game's own random picks never see them.
 Random BurstRandom(Engine& engine) { return Random(static_cast<std::uint64_t>(engine.Time().FrameCount())); }
+
+constexpr const char* WinBurstName = "WinBurst";
 
 // Warm sparks that read on the ivory tiles and over the dark cup alike.
 constexpr Color SparkGold{1.00f, 0.76f, 0.22f, 1.0f};
@@ -64,13 +67,19 @@ void EffectManager::PlayDropSparks(Vector3 worldPos) {
   const GameObject* eye = engine.FindWithTag("MainCamera");
   const Camera* camera = eye != nullptr ? eye->GetComponent<Camera>() : nullptr;
   if (camera == nullptr) return;
-  const UiRoot& layer = Layer(engine);
-  const Vector3 origin = layer.ScreenToLocal(camera->WorldToScreenPoint(worldPos));
+  const Vector3 origin = camera->WorldToScreenPoint(worldPos);
   // Sized by the board as the camera frames it: the same splash round a hole on a small board
-  // and a large one, within what still reads as sparks.
-  const float tile = std::clamp(
-      Vector3::Distance(layer.ScreenToLocal(camera->WorldToScreenPoint(worldPos + Vector3{1.0f, 0.0f, 0.0f})), origin),
-      110.0f, 260.0f);
+  // and a large one.
+  PlayScreenSparks(origin, Vector3::Distance(camera->WorldToScreenPoint(worldPos + Vector3{1.0f, 0.0f, 0.0f}), origin));
+}
+
+void EffectManager::PlayScreenSparks(Vector3 screenPixels, float pixelsAcross) {
+  if (ReducedMotion()) return;
+  Engine& engine = Engine::Current();
+  const UiRoot& layer = Layer(engine);
+  const Vector3 origin = layer.ScreenToLocal(screenPixels);
+  // Within what still reads as sparks.
+  const float tile = std::clamp(pixelsAcross / layer.ScaleFactor(), 110.0f, 260.0f);
   UiParticles& sparks = NewBurst("DropSparks");
   sparks.keptPerSecond = 0.01f;
   sparks.shrinkFrom = 0.35f;
@@ -92,7 +101,7 @@ void EffectManager::PlayWinBurst() {
   if (ReducedMotion()) return;
   Engine& engine = Engine::Current();
   const Rect screen = Layer(engine).ScreenRect();
-  UiParticles& confetti = NewBurst("WinBurst");
+  UiParticles& confetti = NewBurst(WinBurstName);
   confetti.gravity = 1000.0f;
   confetti.keptPerSecond = 0.12f;
   UiParticles::Burst burst;
@@ -115,6 +124,19 @@ void EffectManager::PlayWinBurst() {
     burst.origin = corner;
     burst.direction = heading;
     confetti.Emit(burst, random);
+  }
+}
+
+void EffectManager::MoveWinBursts(GameObject& parent, std::size_t index) {
+  GameObject* layer = Engine::Current().Find(LayerName);
+  if (layer == nullptr) return;
+  std::vector<GameObject*> bursts;
+  for (const auto& child : layer->Children()) {
+    if (child->Name() == WinBurstName && !child->MarkedForDestroy()) bursts.push_back(child.get());
+  }
+  for (GameObject* burst : bursts) {
+    burst->SetParent(&parent);
+    burst->SetSiblingIndex(index++);
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/vector3.h"
 
 namespace pellora {
@@ -25,8 +27,14 @@ class EffectManager {
 
   // Sparks from where `worldPos` is seen on the screen.
   static void PlayDropSparks(Vector3 worldPos);
+  // Sparks from a point of the screen, in pixels, sized for something `pixelsAcross` wide.
+  static void PlayScreenSparks(Vector3 screenPixels, float pixelsAcross);
   // Confetti from both bottom corners of the screen.
   static void PlayWinBurst();
+  // Moves the win's confetti still flying under `parent`, at `index` among its children, so a
+  // card can let it fall behind its words. `parent` must lie over the whole screen, centred, as
+  // the effects layer does.
+  static void MoveWinBursts(GameObject& parent, std::size_t index);
   // Shakes `visual`, a ball's model: the ball itself stays where the rules put it.
   static void ShakeRefused(GameObject& visual);
 

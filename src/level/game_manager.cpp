@@ -130,7 +130,7 @@ void GameManager::PayWin(bool withPanel) {
   PlayerData& player = PlayerData::GetInstance();
   // Coins stored without the next level would be paid again when the level is replayed.
   const SettingsBatch payAndAdvance(engine().Prefs());
-  player.AddCoin(CoinsPerLevel, Vector3::Zero());
+  player.AddCoin(CoinsPerLevel, uiManager ? uiManager->WinCoinsOrigin() : Vector3::Zero());
   if (withPanel && uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
   player.SetCurLevel(player.CurLevel() + 1);
 }

@@ -14,21 +14,26 @@
 namespace pellora {
 namespace {
 
+// The free band between the controls on either side of the centre: above and below it on a
+// portrait screen, left and right of it on a landscape one.
 struct Bands {
+  bool across = false;
   float centre = 0.0f;
-  // The top of the free band and its bottom.
-  float top = 0.0f;
-  float bottom = 0.0f;
+  // The far edge of the free band and its near edge: its top and bottom, or its right and left.
+  float high = 0.0f;
+  float low = 0.0f;
 };
 
 void Fold(const GameObject& object, Bands& bands) {
   if (!object.ActiveSelf()) return;
   if (const auto* graphic = object.GetComponent<Graphic>(); graphic != nullptr && graphic->color.a > 0.0f) {
     const ScreenBox box = BoxOnScreen(object);
-    if ((box.yMin + box.yMax) * 0.5f > bands.centre) {
-      bands.top = std::min(bands.top, box.yMin);
+    const float lowEdge = bands.across ? box.xMin : box.yMin;
+    const float highEdge = bands.across ? box.xMax : box.yMax;
+    if ((lowEdge + highEdge) * 0.5f > bands.centre) {
+      bands.high = std::min(bands.high, lowEdge);
     } else {
-      bands.bottom = std::max(bands.bottom, box.yMax);
+      bands.low = std::max(bands.low, highEdge);
     }
   }
   for (const auto& child : object.Children()) Fold(*child, bands);
@@ -41,16 +46,22 @@ ScreenBox BoardArea(const GameObject& uiRoot) {
   if (root == nullptr) return {};
   const Screen& screen = root->engine().GetScreen();
   const ScreenBox safe = SafeBox(screen);
-  Bands bands{(safe.yMin + safe.yMax) * 0.5f, safe.yMax, safe.yMin};
+  const bool across = Landscape(screen);
+  Bands bands = across ? Bands{true, (safe.xMin + safe.xMax) * 0.5f, safe.xMax, safe.xMin}
+                       : Bands{false, (safe.yMin + safe.yMax) * 0.5f, safe.yMax, safe.yMin};
   for (const std::string_view name : {NameOf(Panel::MainPanel), "GlobalPanel"}) {
     for (const auto& child : uiRoot.Children()) {
       if (child->Name() == name) Fold(*child, bands);
     }
   }
   const float scale = root->ScaleFactor();
-  if (BannerShown(root->engine())) bands.bottom = std::max(bands.bottom, safe.yMin + BannerHeight * scale);
-  const float margin = BoardMargin * scale;
-  ScreenBox area{safe.xMin + margin, bands.bottom + margin, safe.xMax - margin, bands.top - margin};
+  const float margin = (across ? BoardMarginBeside : BoardMargin) * scale;
+  const float bannerTop = BannerShown(root->engine()) ? safe.yMin + BannerHeight * scale + margin : safe.yMin;
+  // On its side the board takes the whole height: nothing stands above or below it but the
+  // banner, and its frame's own padding keeps it off the screen's edge.
+  ScreenBox area = across ? ScreenBox{bands.low + margin, bannerTop, bands.high - margin, safe.yMax}
+                          : ScreenBox{safe.xMin + margin, std::max(bands.low + margin, bannerTop), safe.xMax - margin,
+                                      bands.high - margin};
   area.xMax = std::max(area.xMax, area.xMin);
   area.yMax = std::max(area.yMax, area.yMin);
   return area;

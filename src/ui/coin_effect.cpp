@@ -9,7 +9,9 @@
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_root.h"
+#include "platform/ui/rect_transform.h"
 #include "ui/global_panel.h"
+#include "ui/level_finish_panel.h"
 #include "ui/ui_manager.h"
 
 namespace pellora {
@@ -46,6 +48,18 @@ Vector3 UIManager::CoinTarget() const {
   if (counter == nullptr || !counter->image_Coin || root == nullptr) return FixedCoinTarget;
   const ScreenBox box = BoxOnScreen(*counter->image_Coin);
   return root->ScreenToLocal({(box.xMin + box.xMax) * 0.5f, (box.yMin + box.yMax) * 0.5f, 0.0f});
+}
+
+Vector3 UIManager::WinCoinsOrigin() const {
+  const GameObject* panel = FindPanel(Panel::LevelFinishPanel);
+  const auto* finish = panel != nullptr ? panel->GetComponent<LevelFinishPanel>() : nullptr;
+  if (finish == nullptr || !finish->coinsFrom) return Vector3::Zero();
+  // Placed without the card's scale, which may be mid-way through its pop.
+  Vector3 at;
+  for (const GameObject* o = finish->coinsFrom.Get(); o != nullptr && o != &gameObject(); o = o->Parent()) {
+    at += PivotInParent(*o);
+  }
+  return at;
 }
 
 std::vector<GameObject*> UIManager::LiveCoins() const {

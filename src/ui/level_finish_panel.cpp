@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "feedback/effect_manager.h"
 #include "level/game_manager.h"
+#include "platform/ui/ui_particles.h"
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "ui/random_pick.h"
@@ -15,6 +17,8 @@ void LevelFinishPanel::OnCreated() {
 }
 
 void LevelFinishPanel::OnShown() {
+  // Over the backdrop, under the card: the panel draws its own picture, then its children.
+  EffectManager::MoveWinBursts(gameObject(), 0);
   SetRandomEmoji();
   SetRandomCongratulationsWords();
   // The panel opens before the success sequence moves on to the next level.
@@ -24,6 +28,13 @@ void LevelFinishPanel::OnShown() {
   char coins[32] = {};
   std::snprintf(coins, sizeof(coins), "+%d coins", GameManager::CoinsPerLevel);
   if (text_CoinsWon) text_CoinsWon->text = coins;
+}
+
+// Confetti kept under a hidden panel would stand still and fly on at its next win.
+void LevelFinishPanel::OnHidden() {
+  for (const auto& child : gameObject().Children()) {
+    if (child->GetComponent<UiParticles>() != nullptr) engine().Destroy(*child);
+  }
 }
 
 void LevelFinishPanel::OnClickBtnNextLevel() {

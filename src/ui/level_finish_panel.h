@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/ref.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,7 +13,8 @@
 namespace pellora {
 
 // The success panel: a random picture and word of praise every time it opens, the level just
-// won and the coins it paid, and the button that starts the next level.
+// won and the coins it paid, and the button that starts the next level. The win's confetti
+// still flying when it opens falls on behind the card, so it never covers the words.
 class LevelFinishPanel : public Component {
  public:
   static constexpr std::string_view EmojiPrefix = "Emojis/emoji_completed";
@@ -21,6 +23,7 @@ class LevelFinishPanel : public Component {
 
   void OnCreated() override;
   void OnShown() override;
+  void OnHidden() override;
 
   void OnClickBtnNextLevel();
   void SetRandomEmoji();
@@ -32,6 +35,8 @@ class LevelFinishPanel : public Component {
   // Optional: "Level 07 complete" and "+20 coins".
   Ref<Text> text_LevelDone;
   Ref<Text> text_CoinsWon;
+  // Optional: where the level's coins start their flight, clear of the title.
+  Ref<GameObject> coinsFrom;
 };
 
 }  // namespace pellora

@@ -43,6 +43,7 @@ void MainPanel::OnCreated() {
   if (btn_Skin) btn_Skin->onClick.Subscribe(this, &MainPanel::OnClickBtnSkin);
   PlayerData& data = PlayerData::GetInstance();
   levelChanged_ = data.OnLevelChangedEvent.Listen(this, &MainPanel::ChangeLevel);
+  if (LevelManager* levels = Levels()) levelLoaded_ = levels->OnLevelLoaded.Listen(this, &MainPanel::OnLevelLoaded);
   ChangeLevel(data.CurLevel());
 }
 
@@ -53,7 +54,16 @@ void MainPanel::OnHidden() {
   AdIntergration::HideRewardAd();
 }
 
+// A won board keeps its title under the success card, which opens before the level number
+// rises: the header says which level was finished until the next one is built.
 void MainPanel::ChangeLevel(int level) {
+  if (LevelWon()) return;
+  ShowTitle(level);
+}
+
+void MainPanel::OnLevelLoaded() { ShowTitle(PlayerData::GetInstance().CurLevel()); }
+
+void MainPanel::ShowTitle(int level) {
   if (!text_Level) return;
   char title[32] = {};
   std::snprintf(title, sizeof(title), "Level %02d", level);

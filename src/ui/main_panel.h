@@ -23,7 +23,10 @@ class MainPanel : public Component {
   void OnShown() override;
   void OnHidden() override;
 
+  // Writes the title, except over a won board (see OnLevelLoaded).
   void ChangeLevel(int level);
+  // The title follows the level built.
+  void OnLevelLoaded();
   // Pays only for a video that this panel's own hint or skip click put on the screen.
   void GetReward(AdElement& element);
 
@@ -45,9 +48,11 @@ class MainPanel : public Component {
 
  private:
   void AskForVideo(const char* reward);
+  void ShowTitle(int level);
 
   // The player data outlives the scene: a reloaded scene must not leave it calling a dead panel.
   Subscription levelChanged_;
+  Subscription levelLoaded_;
   Subscription rewardListener_;
 };
 

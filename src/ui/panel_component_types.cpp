@@ -36,7 +36,8 @@ void RegisterPanelComponents(ComponentRegistry& registry) {
       .Field("image_Emoji", &LevelFinishPanel::image_Emoji)
       .Field("text_Congratulations", &LevelFinishPanel::text_Congratulations)
       .Field("text_LevelDone", &LevelFinishPanel::text_LevelDone)
-      .Field("text_CoinsWon", &LevelFinishPanel::text_CoinsWon);
+      .Field("text_CoinsWon", &LevelFinishPanel::text_CoinsWon)
+      .Field("coinsFrom", &LevelFinishPanel::coinsFrom);
   registry.Register<RestartPanel>("RestartPanel")
       .Field("btn_Restart", &RestartPanel::btn_Restart)
       .Field("image_Emoji", &RestartPanel::image_Emoji)

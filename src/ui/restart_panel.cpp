@@ -10,6 +10,11 @@
 
 namespace pellora {
 
+std::string_view LossTitle(std::optional<LossReason> reason) {
+  if (reason == LossReason::BallLeftBoard) return RestartPanel::failedWords[1];
+  return RestartPanel::failedWords[0];
+}
+
 std::string_view LossReasonText(LossReason reason) {
   switch (reason) {
     case LossReason::BallLeftBoard:
@@ -27,7 +32,6 @@ void RestartPanel::OnCreated() {
 
 void RestartPanel::OnShown() {
   SetRandomEmoji();
-  SetRandomCongratulationsWords();
   ShowLossReason();
   rewardListener_ = AdIntergration::AddReceiveRewardListener(this, &RestartPanel::GetReward);
 }
@@ -49,16 +53,12 @@ void RestartPanel::SetRandomEmoji() {
   if (image_Emoji) image_Emoji->sprite = picture;
 }
 
-void RestartPanel::SetRandomCongratulationsWords() {
-  const std::string_view word = RandomWord(engine(), failedWords);
-  if (text_Fail) text_Fail->text = word;
-}
-
 void RestartPanel::ShowLossReason() {
-  if (!text_Reason) return;
   const GameManager* game = GameManager::Instance();
   const LevelEnd* end = game != nullptr ? game->DecidedEnd() : nullptr;
-  text_Reason->text = end != nullptr && end->reason ? std::string(LossReasonText(*end->reason)) : std::string();
+  const std::optional<LossReason> reason = end != nullptr ? end->reason : std::nullopt;
+  if (text_Fail) text_Fail->text = LossTitle(reason);
+  if (text_Reason) text_Reason->text = reason ? std::string(LossReasonText(*reason)) : std::string();
 }
 
 void RestartPanel::GetReward(AdElement& /*element*/) {

@@ -31,7 +31,8 @@ void RegisterSelectComponents(ComponentRegistry& registry) {
   registry.Register<SkinItem>("SkinItem")
       .Field("mBtn", &SkinItem::mBtn)
       .Field("lockedImage", &SkinItem::lockedImage)
-      .Field("image_SkinDisplay", &SkinItem::image_SkinDisplay);
+      .Field("image_SkinDisplay", &SkinItem::image_SkinDisplay)
+      .Field("inUseImage", &SkinItem::inUseImage);
   registry.Register<SkinPanel>("SkinPanel")
       .Field("scrollRect", &SkinPanel::scrollRect)
       .Field("itemsParent", &SkinPanel::itemsParent)

@@ -12,13 +12,19 @@ namespace pellora {
 
 class GameObject;
 
-// One skin of the skin panel: its picture, a lock over it while locked, and a button that
-// makes it the ball's skin.
+// One skin of the skin panel: its picture, a lock over it while locked, a mark while the ball
+// wears it, and a button that makes it the ball's skin. An unlock is revealed: the picture pops
+// up from small as sparks fly from it (just the lock lifted under reduced motion).
 class SkinItem : public Component {
  public:
   static constexpr const char* PicturePrefix = "SkinUIImages/Skin_";
 
+  static constexpr float RevealSeconds = 0.45f;
+  static constexpr float RevealStartScale = 0.3f;
+
   void OnCreated() override;
+  // Keeps the in-use mark on the skin the ball wears, wherever it was chosen.
+  void OnFrame() override;
   void Init(std::shared_ptr<SkinData> skinData);
   void OnShow();
   void OnUnlocked();
@@ -28,6 +34,11 @@ class SkinItem : public Component {
   Ref<Button> mBtn;
   Ref<GameObject> lockedImage;
   Ref<Image> image_SkinDisplay;
+  // Optional: shown exactly while this is the ball's skin.
+  Ref<GameObject> inUseImage;
+
+ private:
+  void Reveal();
 };
 
 }  // namespace pellora

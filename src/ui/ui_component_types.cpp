@@ -3,6 +3,7 @@
 #include "platform/resources/component_registry.h"
 #include "ui/banner_clearance.h"
 #include "ui/global_panel.h"
+#include "ui/landscape_place.h"
 #include "ui/self_scale.h"
 #include "ui/swipe_touch_area.h"
 #include "ui/tween_traits.h"
@@ -12,6 +13,12 @@ namespace pellora {
 
 void RegisterUiGameComponents(ComponentRegistry& registry) {
   registry.Register<BannerClearance>("BannerClearance");
+  registry.Register<LandscapePlace>("LandscapePlace")
+      .Field("anchorMin", &LandscapePlace::anchorMin)
+      .Field("anchorMax", &LandscapePlace::anchorMax)
+      .Field("pivot", &LandscapePlace::pivot)
+      .Field("position", &LandscapePlace::position)
+      .Field("sizeDelta", &LandscapePlace::sizeDelta);
   registry.Register<UIManager>("UIManager");
   registry.Register<GlobalPanel>("GlobalPanel")
       .Field("text_Coin", &GlobalPanel::text_Coin)

@@ -28,6 +28,7 @@ class UIManager : public Component {
   static constexpr float CoinFlightSeconds = 1.0f;
   static constexpr float CoinSpacingSeconds = 0.05f;
   static constexpr int CoinsPerImage = 5;
+  // The hand travels one tile as the camera shows it; this far without a camera.
   static constexpr float GestureSlide = 200.0f;
 
   // The one stored when created; null once it is gone.
@@ -49,6 +50,9 @@ class UIManager : public Component {
   // The coin counter's coin, in the root's local units, wherever the layout has put it: a
   // fixed point would miss it on every screen but the reference one.
   Vector3 CoinTarget() const;
+  // Where a won level's coins leave from: beside the success card's coin line, so they fly up
+  // its edge and never across its title. The centre when the card has no such place.
+  Vector3 WinCoinsOrigin() const;
   // The coin images in flight now.
   std::vector<GameObject*> LiveCoins() const;
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/const.h"
 #include "level/level.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -54,27 +57,63 @@ class HintGestureTest : public UiSceneFixture {
     Swipe(centre, centre + direction * 300.0f);
     RunSeconds(2.0f);
   }
+  // One board unit as the camera shows it, in the UI root's units.
+  float TileOnScreen(Vector3 world) {
+    const Camera* camera = engine().FindWithTag("MainCamera")->GetComponent<Camera>();
+    const UiRoot& root = *ui().gameObject().GetComponent<UiRoot>();
+    const Vector3 a = root.ScreenToLocal(camera->WorldToScreenPoint(world));
+    const Vector3 b = root.ScreenToLocal(camera->WorldToScreenPoint(world + Vector3{1, 0, 0}));
+    return std::hypot(b.x - a.x, b.y - a.y);
+  }
   const std::string& Counter() { return engine().Find("text_Coin")->GetComponent<Text>()->text; }
 };
 
-TEST_F(HintGestureTest, SlidesTheHandTowardTheDirectionInEveryLoop) {
+TEST_F(HintGestureTest, SlidesTheHandOneTileInEveryLoop) {
   Start();
-  ui().ShowHintGesture(Direction::Left, {0, 0, 0});
+  const Vector3 ball = levels().curLevel->player->Position();
+  ui().ShowHintGesture(Direction::Left, ball);
+  const float tile = TileOnScreen(ball);
+  const Vector3 start = Hand().LocalPosition();
   EXPECT_EQ(HandAlpha(), 0.0f);
-  EXPECT_EQ(Hand().LocalPosition(), Vector3::Zero());
   // Frames of 1/60 s: 18 frames are 0.3 s, 66 are 1.1 s, 84 one whole loop of 1.4 s.
   for (int loop = 0; loop < 2; ++loop) {
     RunFrames(18);
     EXPECT_NEAR(HandAlpha(), 1.0f, 0.01f) << "faded in, loop " << loop;
-    EXPECT_NEAR(Hand().LocalPosition().x, 0.0f, 0.5f);
+    EXPECT_NEAR(Hand().LocalPosition().x, start.x, 0.5f);
     RunFrames(24);
-    EXPECT_LT(Hand().LocalPosition().x, -1.0f) << "sliding, loop " << loop;
-    EXPECT_GT(Hand().LocalPosition().x, -199.0f);
+    EXPECT_LT(Hand().LocalPosition().x, start.x - 1.0f) << "sliding, loop " << loop;
     RunFrames(24);
-    EXPECT_NEAR(Hand().LocalPosition().x, -200.0f, 0.5f) << "slid, loop " << loop;
-    EXPECT_NEAR(Hand().LocalPosition().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(Hand().LocalPosition().x, start.x - tile, 0.5f) << "slid a tile, loop " << loop;
+    EXPECT_NEAR(Hand().LocalPosition().y, start.y, 1e-3f);
     RunFrames(18);
     EXPECT_NEAR(HandAlpha(), 0.0f, 0.01f) << "faded out, loop " << loop;
+  }
+}
+
+// The hand points at the ball from beside it: at no moment of its travel does its picture
+// cover the ball, whichever way it shows, and it ends a whole tile from where it began.
+TEST_F(HintGestureTest, TheHandTravelsATileBesideTheBallAndNeverOverIt) {
+  Start();
+  const Vector3 ball = levels().curLevel->player->Position();
+  const Vector3 onScreen = BallScreen();
+  for (Direction dir : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+    ui().ShowHintGesture(dir, ball);
+    const float tile = TileOnScreen(ball);
+    const Vector3 start = Hand().LocalPosition();
+    // The ball's disc on the screen: a radius below a quarter of a tile.
+    const float radius = 0.25f * tile * ui().gameObject().GetComponent<UiRoot>()->ScaleFactor();
+    for (int frame = 0; frame < 84; ++frame) {
+      RunFrames(1);
+      const ScreenBox box = BoxOnScreen(Hand().gameObject());
+      const float nearX = std::clamp(onScreen.x, box.xMin, box.xMax);
+      const float nearY = std::clamp(onScreen.y, box.yMin, box.yMax);
+      EXPECT_GT(std::hypot(nearX - onScreen.x, nearY - onScreen.y), radius) << NameOf(dir) << ", frame " << frame;
+    }
+    ui().ShowHintGesture(dir, ball);
+    RunFrames(18 + 48);
+    const Vector3 travelled = Hand().LocalPosition() - start;
+    EXPECT_NEAR(Vector3::Distance(travelled, Vector3::Zero()), tile, 0.5f) << NameOf(dir);
+    EXPECT_GT(Vector3::Dot(travelled, Const::DirectionVector(dir)), tile - 0.5f) << NameOf(dir) << " its way";
   }
 }
 

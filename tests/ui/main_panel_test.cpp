@@ -41,7 +41,10 @@ TEST_F(MainPanelTest, TheTitleFollowsCurLevelFromEverySource) {
   EXPECT_EQ(Title(), "Level 09") << "a level chosen elsewhere";
   game().LevelSuccess();
   RunSeconds(1.2f);
-  EXPECT_EQ(Title(), "Level 10") << "the success sequence";
+  ASSERT_EQ(PlayerData::GetInstance().CurLevel(), 10);
+  EXPECT_EQ(Title(), "Level 09") << "under the success card, the level just finished";
+  ASSERT_TRUE(Click(Panel::LevelFinishPanel, "btn_NextLevel"));
+  EXPECT_EQ(Title(), "Level 10") << "the next level built";
 }
 
 TEST_F(MainPanelTest, AHintWithNoVideoReadyOpensTheNoticeAndLeavesTheLevelAlone) {
@@ -65,7 +68,7 @@ TEST_F(MainPanelTest, AnEarnedSkipWinsTheLevel) {
     RunSeconds(1.2f);
     EXPECT_TRUE(ui().PanelShown(Panel::LevelFinishPanel));
     EXPECT_EQ(PlayerData::GetInstance().CurLevel(), 5);
-    EXPECT_EQ(Title(), "Level 05");
+    EXPECT_EQ(Title(), "Level 04") << "the skipped level, until the next is built";
   }
 }
 

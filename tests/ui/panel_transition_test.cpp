@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "feedback/effect_manager.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_group.h"
 #include "tests/ui/panels_fixture.h"
 #include "ui/panel_transition.h"
@@ -13,6 +15,7 @@ class PanelTransitionTest : public PanelsFixture {
  protected:
   UiGroup& Group(Panel panel) { return *PanelObject(panel).GetComponent<UiGroup>(); }
   float CardScale(Panel panel) { return Descendant(PanelObject(panel), "SafeArea")->transform().LocalScale().x; }
+  float Backdrop(Panel panel) { return PanelObject(panel).GetComponent<Image>()->color.a; }
 };
 
 // Each panel the player opens, with a button that works on it.
@@ -26,19 +29,23 @@ constexpr Case cases[] = {{Panel::StartPanel, "btn_Sound"},
                           {Panel::LevelFinishPanel, "btn_NextLevel"},
                           {Panel::AdNotLodedPanel, "btn_OK"}};
 
-TEST_F(PanelTransitionTest, APanelTakesTapsTheMomentItIsShownWhileItsCardGrowsIn) {
+// The card is drawn opaque all the way: only the backdrop fades, so nothing of the board shows
+// through the card's face or title.
+TEST_F(PanelTransitionTest, APanelTakesTapsTheMomentItIsShownWhileItsOpaqueCardGrowsIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.panel));
     Boot(1);
+    const float sceneBackdrop = Backdrop(c.panel);
     ui().ShowPanel(c.panel, true);
     EXPECT_TRUE(ui().PanelShown(c.panel));
-    EXPECT_EQ(Group(c.panel).alpha, 0.0f);
+    EXPECT_EQ(Backdrop(c.panel), 0.0f);
     EXPECT_LT(CardScale(c.panel), 1.0f);
     RunSeconds(0.1f);
-    EXPECT_GT(Group(c.panel).alpha, 0.0f);
-    EXPECT_LT(Group(c.panel).alpha, 1.0f);
+    EXPECT_GT(Backdrop(c.panel), 0.0f);
+    EXPECT_LT(Backdrop(c.panel), sceneBackdrop);
+    EXPECT_EQ(Group(c.panel).alpha, 1.0f) << "the card never fades";
     RunSeconds(PanelTransition::EnterSeconds);
-    EXPECT_EQ(Group(c.panel).alpha, 1.0f);
+    EXPECT_FLOAT_EQ(Backdrop(c.panel), sceneBackdrop);
     EXPECT_FLOAT_EQ(CardScale(c.panel), 1.0f);
 
     ui().ShowPanel(c.panel, false);
@@ -47,10 +54,11 @@ TEST_F(PanelTransitionTest, APanelTakesTapsTheMomentItIsShownWhileItsCardGrowsIn
   }
 }
 
-TEST_F(PanelTransitionTest, AHiddenPanelTakesNoTapAndFadesOutWithinAQuarterSecond) {
+TEST_F(PanelTransitionTest, AHiddenPanelTakesNoTapAndShrinksAwayWithinAQuarterSecond) {
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.panel));
     Boot(1);
+    const float sceneBackdrop = Backdrop(c.panel);
     ui().ShowPanel(c.panel, true);
     RunSeconds(0.3f);
     ui().ShowPanel(c.panel, false);
@@ -58,7 +66,8 @@ TEST_F(PanelTransitionTest, AHiddenPanelTakesNoTapAndFadesOutWithinAQuarterSecon
     EXPECT_FALSE(Click(c.panel, c.button));
     RunSeconds(0.05f);
     EXPECT_TRUE(Group(c.panel).drawnWhileHidden);
-    EXPECT_GT(Group(c.panel).alpha, 0.0f);
+    EXPECT_GT(Backdrop(c.panel), 0.0f);
+    EXPECT_EQ(Group(c.panel).alpha, 1.0f);
     RunSeconds(0.2f);
     EXPECT_FALSE(Group(c.panel).drawnWhileHidden) << "gone within a quarter second";
 
@@ -67,13 +76,28 @@ TEST_F(PanelTransitionTest, AHiddenPanelTakesNoTapAndFadesOutWithinAQuarterSecon
     RunSeconds(0.05f);
     ui().ShowPanel(c.panel, false);
     RunFrames(2);
-    const float leaving = Group(c.panel).alpha;
+    const float leaving = Backdrop(c.panel);
+    const float leavingScale = CardScale(c.panel);
     ui().ShowPanel(c.panel, true);
-    EXPECT_EQ(Group(c.panel).alpha, leaving);
+    EXPECT_EQ(Backdrop(c.panel), leaving);
+    EXPECT_EQ(CardScale(c.panel), leavingScale);
     EXPECT_FALSE(Group(c.panel).drawnWhileHidden);
     RunSeconds(0.25f);
-    EXPECT_EQ(Group(c.panel).alpha, 1.0f);
+    EXPECT_FLOAT_EQ(Backdrop(c.panel), sceneBackdrop);
   }
+}
+
+TEST_F(PanelTransitionTest, UnderReducedMotionTheCardKeepsItsSizeAndOnlyTheBackdropFades) {
+  Boot(1);
+  EffectManager::SetReducedMotion(true);
+  ui().ShowPanel(Panel::StartPanel, true);
+  EXPECT_EQ(CardScale(Panel::StartPanel), 1.0f);
+  EXPECT_EQ(Backdrop(Panel::StartPanel), 0.0f);
+  RunSeconds(0.3f);
+  ui().ShowPanel(Panel::StartPanel, false);
+  RunSeconds(0.1f);
+  EXPECT_EQ(CardScale(Panel::StartPanel), 1.0f);
+  EXPECT_LT(Backdrop(Panel::StartPanel), 0.78f);
 }
 
 }  // namespace

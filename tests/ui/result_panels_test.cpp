@@ -10,6 +10,7 @@
 #include "level/level.h"
 #include "platform/audio/audio_player.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_root.h"
 #include "platform/ui/text.h"
 #include "progress/player_data.h"
 #include "tests/ui/panels_fixture.h"
@@ -36,7 +37,8 @@ TEST_F(ResultPanelsTest, EveryPictureAndWordComesUpAndNoOtherPicture) {
        "text_Congratulations",
        {"Fabulous", "Great", "Fantastic", "Amazing"},
        "Emojis/emoji_completed"},
-      {Panel::RestartPanel, "text_Fail", {"Almost", "Nearly", "Fail"}, "Emojis/emoji_failed"},
+      // Opened with no loss decided, its title is always the same.
+      {Panel::RestartPanel, "text_Fail", {"Almost"}, "Emojis/emoji_failed"},
   };
   Boot(1);
   for (const Case& c : cases) {
@@ -128,20 +130,29 @@ TEST_F(ResultPanelsTest, TheFailurePanelSaysWhyTheLevelWasLost) {
   struct Case {
     const char* name;
     void (*lose)(GameManager&);
+    const char* title;
     const char* reason;
   };
   const Case cases[] = {
-      {"a ball slipped away", [](GameManager& game) { game.LevelFail(); }, "A ball rolled off the board"},
+      {"a ball slipped away", [](GameManager& game) { game.LevelFail(); }, "Nearly", "A ball rolled off the board"},
       // Level 1's player ball has not dropped in, so its hole is still empty.
-      {"the player dropped in too soon", [](GameManager& game) { game.CheckLevelEnd(); }, "A hole was still empty"},
+      {"the player dropped in too soon", [](GameManager& game) { game.CheckLevelEnd(); }, "Almost",
+       "A hole was still empty"},
   };
   for (const Case& c : cases) {
     Boot(1);
     c.lose(game());
     RunSeconds(1.6f);
     ASSERT_TRUE(ui().PanelShown(Panel::RestartPanel)) << c.name;
-    EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, c.reason)
-        << c.name;
+    // The same title at every showing for one reason, whatever the random picture.
+    for (int showing = 0; showing < 8; ++showing) {
+      EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Fail")->GetComponent<Text>()->text, c.title)
+          << c.name;
+      EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, c.reason)
+          << c.name;
+      ui().ShowPanel(Panel::RestartPanel, false);
+      ui().ShowPanel(Panel::RestartPanel, true);
+    }
   }
   ui().ShowPanel(Panel::RestartPanel, false);
   RunFrames(1);
@@ -154,6 +165,40 @@ TEST_F(ResultPanelsTest, TheFailurePanelSaysWhyTheLevelWasLost) {
   ui().ShowPanel(Panel::RestartPanel, true);
   EXPECT_EQ(Descendant(PanelObject(Panel::RestartPanel), "text_Reason")->GetComponent<Text>()->text, "")
       << "opened over a level in play, it gives no reason";
+}
+
+// Nothing flies over the success card's words: the confetti falls on behind the card, and the
+// coins rise from beside it, not across its title.
+TEST_F(ResultPanelsTest, TheSuccessCardKeepsConfettiBehindAndCoinsOffItsTitle) {
+  Boot(1);
+  game().LevelSuccess();
+  RunSeconds(0.6f);
+  ASSERT_NE(engine().Find("WinBurst"), nullptr) << "the win's confetti is flying";
+  RunSeconds(0.5f);
+  ASSERT_TRUE(ui().PanelShown(Panel::LevelFinishPanel));
+  GameObject& panel = PanelObject(Panel::LevelFinishPanel);
+  const GameObject* burst = engine().Find("WinBurst");
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->Parent(), &panel);
+  EXPECT_EQ(panel.Children().front().get(), burst) << "drawn before the card";
+
+  const GameObject& title = *Descendant(panel, "text_Congratulations");
+  const ScreenBox words = BoxOnScreen(title);
+  ASSERT_FALSE(ui().LiveCoins().empty());
+  for (int frame = 0; frame < 60; ++frame) {
+    for (GameObject* coin : ui().LiveCoins()) {
+      const ScreenBox box = BoxOnScreen(*coin);
+      const bool overlaps = box.xMax > words.xMin + (words.xMax - words.xMin) * 0.15f &&
+                            box.xMin < words.xMax - (words.xMax - words.xMin) * 0.15f && box.yMax > words.yMin &&
+                            box.yMin < words.yMax;
+      EXPECT_FALSE(overlaps) << "a coin crosses the title, frame " << frame;
+    }
+    RunFrames(1);
+  }
+
+  ui().ShowPanel(Panel::LevelFinishPanel, false);
+  RunFrames(1);
+  EXPECT_EQ(engine().Find("WinBurst"), nullptr) << "no confetti left waiting for the next win";
 }
 
 TEST_F(ResultPanelsTest, NextLevelStartsTheRaisedLevel) {

@@ -7,6 +7,7 @@
 #include "board/tile.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
 #include "tests/ui/ui_scene_fixture.h"
@@ -113,6 +114,41 @@ TEST_P(ScreenLayoutTest, NoTileOrBallLiesUnderAControlAndNoControlLeavesTheSafeA
       }
     }
     for (const Placed& piece : board) EXPECT_TRUE(Inside(piece.box, safe)) << piece.name << " at level " << level;
+    // Risen over the banner or laid out in columns, no button stands on another.
+    std::vector<Placed> buttons;
+    for (const Button* button : engine().FindObjectsOfType<Button>()) {
+      if (button->gameObject().Parent() != nullptr && button->gameObject().Parent()->Name() == "SafeArea" &&
+          button->gameObject().Parent()->Parent()->Name() == "MainPanel") {
+        buttons.push_back({button->gameObject().Name(), BoxOnScreen(button->gameObject())});
+      }
+    }
+    ASSERT_EQ(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        EXPECT_FALSE(Overlap(buttons[i].box, buttons[j].box)) << buttons[i].name << " on " << buttons[j].name;
+      }
+    }
+  }
+}
+
+// Turned on its side, a tablet gives the board at least the size it has upright: the controls
+// stand beside it and it takes the screen's height. Every level, since their shapes differ.
+class BoardSizeTest : public UiSceneFixture {
+ protected:
+  float TilePixels() {
+    const Camera& camera = *levels()._camera;
+    return camera.WorldToScreenPoint({1, 0, 0}).x - camera.WorldToScreenPoint({0, 0, 0}).x;
+  }
+};
+
+TEST_F(BoardSizeTest, ALandscapeTabletShowsEveryBoardAtLeastAsLargeAsPortrait) {
+  for (int level = 1; level <= 50; ++level) {
+    Boot(level, 1536, 2048);
+    RunFrames(2);
+    const float upright = TilePixels();
+    Boot(level, 2048, 1536);
+    RunFrames(2);
+    EXPECT_GE(TilePixels(), upright - 0.01f) << "level " << level;
   }
 }
 
@@ -123,8 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"phone1080x1920banner", 1080, 1920, {}, true, {0, 0, 1080, 1920}},
                       Shape{"phone1170x2532banner", 1170, 2532, {0, 141, 0, 102}, true, {0, 102, 1170, 2391}},
                       Shape{"tablet1536x2048", 1536, 2048, {}, false, {0, 0, 1536, 2048}},
-                      // A 3:4 column, 720 × 3/4 = 540 wide, in the middle of the window.
-                      Shape{"window1280x720banner", 1280, 720, {}, true, {370, 0, 910, 720}}),
+                      Shape{"tablet2048x1536", 2048, 1536, {}, false, {0, 0, 2048, 1536}},
+                      Shape{"tablet2048x1536banner", 2048, 1536, {}, true, {0, 0, 2048, 1536}},
+                      // Landscape: the side insets come off the left and right.
+                      Shape{"phone844x390", 844, 390, {47, 0, 47, 21}, false, {47, 21, 797, 390}},
+                      Shape{"phone2532x1170banner", 2532, 1170, {141, 0, 141, 63}, true, {141, 63, 2391, 1170}},
+                      // The game draws on the whole window, whatever its shape.
+                      Shape{"window1280x720banner", 1280, 720, {}, true, {0, 0, 1280, 720}}),
     [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 }  // namespace

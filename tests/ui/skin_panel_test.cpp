@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "feedback/effect_manager.h"
 #include "platform/prefs/settings_store.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/ui_root.h"
@@ -41,6 +42,50 @@ TEST_F(SkinPanelTest, ShowsEverySkinInOrderWithItsLock) {
     EXPECT_EQ(item.image_SkinDisplay->sprite, "SkinUIImages/Skin_" + std::to_string(id));
   }
   EXPECT_EQ(LockedShown(panel), (std::vector<int>{2, 3, 5, 6}));
+}
+
+// Exactly the skin the ball wears carries the mark, wherever it was chosen; an unlock pops its
+// picture up from small with sparks, and under reduced motion just lifts the lock.
+TEST_F(SkinPanelTest, TheSkinInUseIsMarkedAndAnUnlockIsRevealed) {
+  const auto marked = [](const SkinPanel& panel) {
+    std::vector<int> ids;
+    for (const Ref<SkinItem>& item : panel.SkinItems()) {
+      if (item->inUseImage->ActiveSelf()) ids.push_back(item->data->id);
+    }
+    return ids;
+  };
+  for (const bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+    Boot(1);
+    EffectManager::SetReducedMotion(reduced);
+    PlayerData& player = PlayerData::GetInstance();
+    SkinPanel& panel = OpenSkins();
+    RunFrames(1);
+    EXPECT_EQ(marked(panel), (std::vector<int>{1}));
+
+    player.AddCoin(SkinDataManager::UnlockPrice);
+    panel.btn_UnlockRandom->Click();
+    const int unlocked = player.CurSkinID();
+    ASSERT_NE(unlocked, 1);
+    const SkinItem& item = *panel.SkinItems()[static_cast<std::size_t>(unlocked - 1)];
+    EXPECT_FALSE(item.lockedImage->ActiveSelf()) << "the lock lifts at once";
+    const float scale = item.image_SkinDisplay->gameObject().transform().LocalScale().x;
+    RunFrames(1);
+    EXPECT_EQ(marked(panel), (std::vector<int>{unlocked}));
+    if (reduced) {
+      EXPECT_EQ(scale, 1.0f);
+      EXPECT_EQ(engine().Find("DropSparks"), nullptr);
+    } else {
+      EXPECT_LT(scale, 0.5f) << "the picture starts small";
+      EXPECT_NE(engine().Find("DropSparks"), nullptr);
+    }
+    RunSeconds(SkinItem::RevealSeconds);
+    EXPECT_FLOAT_EQ(item.image_SkinDisplay->gameObject().transform().LocalScale().x, 1.0f);
+
+    player.SetCurSkinID(1);
+    RunFrames(1);
+    EXPECT_EQ(marked(panel), (std::vector<int>{1})) << "chosen elsewhere";
+  }
 }
 
 TEST_F(SkinPanelTest, UnlockNeedsFiveHundredCoins) {

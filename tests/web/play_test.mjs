@@ -153,7 +153,8 @@ try {
   const seen = watchConsole(page);
   const touch = await context.newCDPSession(page);
 
-  await page.goto(server.url);
+  // `?log` puts the game's log in the console, which this test reads.
+  await page.goto(`${server.url}?log`);
   const firstVisit = await firstFrame(page);
   console.log(`web: first frame ${firstVisit.toFixed(0)} ms after navigation (first visit)`);
   assert.equal((await audioStates(page)).length, 1, 'the game opens its sound output at start');
@@ -203,12 +204,21 @@ try {
   });
   const fullPage = await full.newPage();
   const fullSeen = watchConsole(fullPage);
-  await fullPage.goto(server.url);
+  await fullPage.goto(`${server.url}?log`);
   await waitForLine(fullSeen, /Game Start/, 15000);
   await fullPage.waitForTimeout(1000);
   const refusals = fullSeen.lines.filter((line) => /^Settings: .* cannot be written: The quota has been exceeded/.test(line));
   assert.equal(refusals.length, 1, `a full storage is logged once:\n${fullSeen.lines.join('\n')}`);
   if (fullSeen.errors.length > 0) failures.push(`with full storage the console logged errors:\n${fullSeen.errors.join('\n')}`);
+
+  // A player's page keeps the game's log out of its console, the design's debug lines included.
+  const quietPage = await browser.newPage(phone);
+  const quietSeen = watchConsole(quietPage);
+  await quietPage.goto(server.url);
+  await firstFrame(quietPage);
+  await quietPage.waitForTimeout(2000);
+  const gameLines = quietSeen.lines.filter((line) => /Game Start|AdNetwork|Sample ad|interstitialAd/.test(line));
+  if (gameLines.length > 0) failures.push(`without ?log the console showed the game's log:\n${gameLines.join('\n')}`);
 } catch (error) {
   failures.push(error.stack ?? String(error));
 } finally {
@@ -221,4 +231,4 @@ if (failures.length > 0) {
   process.exit(1);
 }
 console.log('web: passed (splash, sound on the first touch, swipe, level 1 won, level kept across a reload, '
-  + 'pause while hidden, offline start, full storage logged once, no console error)');
+  + 'pause while hidden, offline start, full storage logged once, no console error, no log without ?log)');

@@ -18,7 +18,7 @@
 namespace pellora {
 namespace {
 
-const std::filesystem::path FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::filesystem::path FontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
 // Pixels per em in the atlas. Distances let the glyphs scale far above this and stay sharp.
 constexpr float BakeSize = 36.0f;
@@ -29,6 +29,8 @@ constexpr unsigned char OnEdge = 128;
 constexpr int AtlasWidth = 512;
 // Apart in the atlas so that sampling one glyph never picks up its neighbour.
 constexpr int Gap = 1;
+// Kerning below a 72nd of an em moves nothing a player can see, and half the pairs are such.
+constexpr float MinKerning = BakeSize / 72.0f;
 
 struct Baked {
   int code = 0;
@@ -44,7 +46,7 @@ struct Baked {
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open (install fonts-dejavu-core)");
+  if (!in) throw std::runtime_error(file.string() + ": cannot open (install fonts-quicksand)");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -130,8 +132,8 @@ void BakeFont(const std::filesystem::path& out) {
   nlohmann::json kerning = nlohmann::json::array();
   for (const Baked& a : glyphs) {
     for (const Baked& b : glyphs) {
-      const int kern = stbtt_GetCodepointKernAdvance(&font, a.code, b.code);
-      if (kern != 0) kerning.push_back({a.code, b.code, static_cast<float>(kern) * scale});
+      const float kern = static_cast<float>(stbtt_GetCodepointKernAdvance(&font, a.code, b.code)) * scale;
+      if (std::abs(kern) >= MinKerning) kerning.push_back({a.code, b.code, std::round(kern * 100.0f) / 100.0f});
     }
   }
 
@@ -151,9 +153,9 @@ void BakeFont(const std::filesystem::path& out) {
 
   const std::filesystem::path folder = out / "Fonts";
   std::filesystem::create_directories(folder);
-  const std::filesystem::path png = folder / "DejaVuSans.png";
+  const std::filesystem::path png = folder / "Quicksand.png";
   WritePng(png, AtlasWidth, height, 4, rgba);
-  const std::filesystem::path metricsFile = folder / "DejaVuSans.font";
+  const std::filesystem::path metricsFile = folder / "Quicksand.font";
   std::ofstream file(metricsFile);
   file << metrics.dump() << '\n';
   if (!file) throw std::runtime_error(metricsFile.string() + ": cannot write");

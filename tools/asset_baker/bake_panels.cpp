@@ -103,10 +103,14 @@ float Undo(float x, float y) {
                            Triangle(x, y, 0.16f, 0.32f, 0.36f, 0.14f, 0.36f, 0.50f)));
 }
 
+// A painter's palette: the skins are the ball's colours. Its paint wells and thumb hole are cut
+// out, so the button's own colour shows through; a ball with a stripe read as a "no" sign.
 float Skin(float x, float y) {
-  const float ball = Circle(x, y, 0.5f, 0.5f, 0.32f);
-  const float stripe = std::abs(y - 0.5f - (x - 0.5f) * 0.4f) - 0.05f;
-  return std::max(ball, -stripe);
+  const float board = std::max(Circle(x, y, 0.5f, 0.5f, 0.34f), -Circle(x, y, 0.74f, 0.74f, 0.17f));
+  const float wells = std::min({Circle(x, y, 0.34f, 0.40f, 0.065f), Circle(x, y, 0.50f, 0.28f, 0.065f),
+                                Circle(x, y, 0.68f, 0.36f, 0.065f), Circle(x, y, 0.33f, 0.60f, 0.065f)});
+  const float thumb = Circle(x, y, 0.52f, 0.62f, 0.07f);
+  return std::max(board, -std::min(wells, thumb));
 }
 
 float Speaker(float x, float y) {

@@ -48,7 +48,7 @@ struct Font {
 
 // The font files of the baker: "<path>.font" for the metrics (JSON, but not a template as a
 // ".json" file would be), "<path>.png" for the atlas.
-inline constexpr const char* DefaultFontPath = "Fonts/DejaVuSans";
+inline constexpr const char* DefaultFontPath = "Fonts/Quicksand";
 
 // Reads the metrics JSON of `file`; the atlas is left to the caller. Throws ResourceError
 // naming the file and the field.

@@ -5,11 +5,7 @@
 namespace pellora {
 
 ScreenBox GameColumn(const Screen& screen) {
-  const auto width = static_cast<float>(screen.width);
-  const auto height = static_cast<float>(screen.height);
-  const float columnWidth = std::min(width, height * WidestGameAspect);
-  const float left = (width - columnWidth) * 0.5f;
-  return {left, 0.0f, left + columnWidth, height};
+  return {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
 ScreenBox SafeBox(const Screen& screen) {

@@ -34,11 +34,11 @@ struct Screen {
   SafeInsets safeInsets;
 };
 
-// The widest shape the game is laid out for: wider screens show a column of this shape.
-inline constexpr float WidestGameAspect = 3.0f / 4.0f;
+// A screen wider than tall: the game lays its controls beside the board instead of above and
+// below it.
+inline bool Landscape(const Screen& screen) { return screen.width > screen.height; }
 
-// Where the game draws: the whole of a portrait screen up to 3:4, and on a wider one (a
-// landscape window, a desktop) a centred column of that shape.
+// Where the game draws: the whole screen, of any shape.
 ScreenBox GameColumn(const Screen& screen);
 // The part of the game's column that no system strip covers.
 ScreenBox SafeBox(const Screen& screen);

@@ -9,7 +9,11 @@
 namespace pellora {
 
 float UiRoot::ScaleFactor() const {
-  const ScreenBox column = GameColumn(engine().GetScreen());
+  const Screen& screen = engine().GetScreen();
+  const ScreenBox column = GameColumn(screen);
+  // Turned on its side, the reference screen keeps its size: a control is as large in a
+  // landscape hand as in a portrait one.
+  if (Landscape(screen)) return std::min(column.Width() / ReferenceHeight, column.Height() / ReferenceWidth);
   return std::min(column.Width() / ReferenceWidth, column.Height() / ReferenceHeight);
 }
 

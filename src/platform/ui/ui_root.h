@@ -11,14 +11,15 @@ class GameObject;
 class ScrollView;
 
 // The root of a screen overlay (a canvas). Its direct children are the panels; everything
-// under it is laid out in reference units of a 1080 x 1920 portrait screen.
+// under it is laid out in reference units of a 1080 x 1920 portrait screen (1920 x 1080 on a
+// landscape one).
 //
 // The mapping to the screen: the root covers the game's column of the screen (GameColumn: the
-// whole of a portrait screen, a centred column of a wider one). One reference unit is
-// ScaleFactor() pixels, the smaller of the column's width / 1080 and height / 1920, so the whole
-// reference screen always fits; the root's local origin is the centre of the column, x to the
-// right and y up; on a column of another shape the root is larger than 1080 x 1920 in one
-// direction. A screen position p in pixels (origin bottom-left) is at local
+// whole screen). One reference unit is ScaleFactor() pixels, the smaller of the column's width
+// / 1080 and height / 1920 (width / 1920 and height / 1080 when it is wider than tall), so the
+// whole reference screen always fits; the root's local origin is the centre of the column, x
+// to the right and y up; on a column of another shape the root is larger than the reference
+// in one direction. A screen position p in pixels (origin bottom-left) is at local
 // ((p - column centre) / ScaleFactor()) in the root. On a 1080 x 1920 screen local units are
 // pixels from the centre.
 //

@@ -286,7 +286,7 @@ TEST(UiViewFontTest, WithoutTheFontTextsAreLeftOutAndReportedOnce) {
   EXPECT_TRUE(view.Build(engine).empty());
   const auto& lines = engine.GetLog().Lines();
   const auto mentions = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("Fonts/DejaVuSans") != std::string::npos;
+    return line.find("Fonts/Quicksand") != std::string::npos;
   });
   EXPECT_EQ(mentions, 1);
 }

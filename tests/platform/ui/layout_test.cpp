@@ -43,38 +43,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, UiRootMapping,
                                            // A wider one, up to 3:4: reference height, more width.
                                            ScreenCase{1440, 1920, 1.0f, 720, 960}));
 
-TEST_F(UiFixture, AScreenWiderThanThreeToFourShowsACentredPortraitColumn) {
+// The game uses the whole screen of every shape: the root spans it, its origin at the centre,
+// and a unit is as many pixels as the reference screen, turned on its side when the screen is
+// wider than tall, allows.
+TEST_F(UiFixture, TheRootSpansTheWholeScreenAtTheReferenceScaleOfItsOrientation) {
   const struct {
     int width;
     int height;
-    ScreenBox column;
+    float scale;
   } cases[] = {
-      {1280, 720, {370, 0, 910, 720}},
-      {1920, 1920, {240, 0, 1680, 1920}},
-      {1536, 2048, {0, 0, 1536, 2048}},
-      {390, 844, {0, 0, 390, 844}},
+      {1280, 720, 720.0f / 1080.0f},   {1920, 1920, 1920.0f / 1920.0f}, {1536, 2048, 2048.0f / 1920.0f},
+      {2048, 1536, 2048.0f / 1920.0f}, {390, 844, 390.0f / 1080.0f},    {844, 390, 390.0f / 1080.0f},
   };
   const UiRoot& root = *root_->GetComponent<UiRoot>();
   for (const auto& c : cases) {
     engine_.GetScreen() = {c.width, c.height};
     const ScreenBox column = GameColumn(engine_.GetScreen());
-    EXPECT_FLOAT_EQ(column.xMin, c.column.xMin) << c.width << "x" << c.height;
-    EXPECT_FLOAT_EQ(column.xMax, c.column.xMax) << c.width << "x" << c.height;
-    EXPECT_FLOAT_EQ(column.yMax, c.column.yMax) << c.width << "x" << c.height;
-    // The root spans the column, its origin at the column's centre.
+    EXPECT_FLOAT_EQ(column.xMin, 0.0f) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(column.xMax, static_cast<float>(c.width)) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(column.yMax, static_cast<float>(c.height)) << c.width << "x" << c.height;
+    EXPECT_FLOAT_EQ(root.ScaleFactor(), c.scale) << c.width << "x" << c.height;
     const Rect rect = root.ScreenRect();
     const Vector3 low = root.LocalToScreen({rect.xMin, rect.yMin, 0});
     const Vector3 high = root.LocalToScreen({rect.xMax, rect.yMax, 0});
-    EXPECT_NEAR(low.x, c.column.xMin, 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(low.x, 0.0f, 1e-3) << c.width << "x" << c.height;
     EXPECT_NEAR(low.y, 0.0f, 1e-3) << c.width << "x" << c.height;
-    EXPECT_NEAR(high.x, c.column.xMax, 1e-3) << c.width << "x" << c.height;
-    EXPECT_NEAR(high.y, c.column.yMax, 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(high.x, static_cast<float>(c.width), 1e-3) << c.width << "x" << c.height;
+    EXPECT_NEAR(high.y, static_cast<float>(c.height), 1e-3) << c.width << "x" << c.height;
   }
 }
 
-TEST_F(UiFixture, TheSafeRectLeavesTheSystemsStripsOutOfTheColumn) {
-  // A phone with a notch and a home bar, then a landscape window whose side strips lie
-  // outside the column anyway.
+TEST_F(UiFixture, TheSafeRectLeavesTheSystemsStripsOut) {
+  // A phone with a notch and a home bar, then the same phone on its side.
   engine_.GetScreen() = {1170, 2532, SafeInsets{0, 141, 0, 102}};
   const UiRoot& root = *root_->GetComponent<UiRoot>();
   Rect safe = root.SafeRect();
@@ -86,8 +86,8 @@ TEST_F(UiFixture, TheSafeRectLeavesTheSystemsStripsOutOfTheColumn) {
   engine_.GetScreen() = {2532, 1170, SafeInsets{141, 0, 141, 63}};
   safe = root.SafeRect();
   whole = root.ScreenRect();
-  EXPECT_FLOAT_EQ(safe.xMin, whole.xMin);
-  EXPECT_FLOAT_EQ(safe.xMax, whole.xMax);
+  EXPECT_FLOAT_EQ(safe.xMin, whole.xMin + 141 / root.ScaleFactor());
+  EXPECT_FLOAT_EQ(safe.xMax, whole.xMax - 141 / root.ScaleFactor());
   EXPECT_FLOAT_EQ(safe.yMin, whole.yMin + 63 / root.ScaleFactor());
 }
 

@@ -94,6 +94,12 @@ EM_JS(void, PelloraSafeInsets, (const char* selector, int* out), {
 EM_JS(void, PelloraConsoleLog, (const char* line, std::size_t length), { console.log(UTF8ToString(line, length)); });
 // clang-format on
 
+// The log reaches the page's console only when the address asks for it (`?log`): a player's
+// console stays clean, while developers and the browser test still read every line.
+// clang-format off
+EM_JS(int, PelloraConsoleWanted, (), { return new URLSearchParams(location.search).has('log') ? 1 : 0; });
+// clang-format on
+
 // For the page and its tests: when the first frame was drawn, against navigation start.
 // clang-format off
 EM_JS(void, PelloraMarkFirstFrame, (), {
@@ -155,7 +161,8 @@ EM_BOOL OnVisibility(int /*eventType*/, const EmscriptenVisibilityChangeEvent* e
 
 }  // namespace
 
-WebHost::WebHost(Engine& engine, Options options) : engine_(engine), options_(options) {
+WebHost::WebHost(Engine& engine, Options options)
+    : engine_(engine), options_(options), consoleLog_(PelloraConsoleWanted() != 0) {
   EmscriptenWebGLContextAttributes attributes{};
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -214,7 +221,9 @@ void WebHost::Frame() {
   if (hidden_) return;
   FitCanvas();
   engine_.RunFrame(static_cast<float>(seconds));
-  for (const std::string& line : engine_.GetLog().TakeNewLines()) PelloraConsoleLog(line.data(), line.size());
+  if (consoleLog_) {
+    for (const std::string& line : engine_.GetLog().TakeNewLines()) PelloraConsoleLog(line.data(), line.size());
+  }
   if (!firstFrameShown_) {
     firstFrameShown_ = true;
     PelloraMarkFirstFrame();

@@ -53,6 +53,8 @@ class WebHost {
   bool hidden_ = false;
   bool pointerDown_ = false;
   bool firstFrameShown_ = false;
+  // The page asked for the log in its console.
+  bool consoleLog_ = false;
 };
 
 }  // namespace pellora
