@@ -51,8 +51,15 @@ void NoWinNotice::OnFrame() {
     judgedAfter_.reset();
   }
   const LevelManager* levels = Levels();
+  if (levels == nullptr) return;
+  // The next move puts it away until its board is judged; a decided end has its own card.
+  const GameManager* game = GameManager::Instance();
+  if (Showing() &&
+      (judgedAfter_ != levels->Session().UndoCount() || game == nullptr || game->DecidedEnd() != nullptr)) {
+    Hide();
+  }
   // Only a move or a load changes the board: once at rest, it is judged once.
-  if (levels == nullptr || judgedAfter_ == levels->Session().UndoCount() || !Settled(*levels)) return;
+  if (judgedAfter_ == levels->Session().UndoCount() || !Settled(*levels)) return;
   judgedAfter_ = levels->Session().UndoCount();
   BoardSettled(levels->Session().Capture());
 }

@@ -96,6 +96,27 @@ TEST_F(NoWinNoticeTest, ShowsTheMomentAMoveLeavesNoWayToWinAndUndoTakesItBack) {
   EXPECT_EQ(levels().Session().UndoCount(), movesBefore) << "one move taken back";
 }
 
+// The next move takes it away at once, and a decided end shows its own card, not the notice.
+TEST_F(NoWinNoticeTest, TheNextMoveAndADecidedEndPutItAway) {
+  PlayToTheBrink();
+  Play(way_.swipes.back());
+  ASSERT_TRUE(Notice().Showing());
+  const Vector3 centre{540, 960, 0};
+  for (const Direction swipe : AllValues<Direction>()) {
+    const std::size_t moves = levels().Session().UndoCount();
+    Swipe(centre, centre + Const::DirectionVector(swipe) * 300.0f);
+    if (levels().Session().UndoCount() == moves) continue;
+    RunFrames(1);
+    EXPECT_FALSE(Notice().Showing()) << "a move was taken: its board is not judged yet";
+    RunSeconds(4.0f);
+    if (game().DecidedEnd() != nullptr) {
+      EXPECT_FALSE(Notice().Showing()) << "the level's end has its own card";
+    }
+    return;
+  }
+  FAIL() << "the lost board took no swipe";
+}
+
 TEST_F(NoWinNoticeTest, RestartBuildsTheLevelAgain) {
   PlayToTheBrink();
   Play(way_.swipes.back());
