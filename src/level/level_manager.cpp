@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_look.h"
 #include "level/game_manager.h"
 #include "level/level_validator.h"
 #include "platform/core/log.h"
@@ -254,6 +255,7 @@ void LevelManager::StartStep(Direction swiped) {
 
 void LevelManager::Undo() {
   if (undoBallPosStack.empty()) return;
+  BoardLook::BeforeUndo(engine_);
   if (!ResetLevel(curLevel ? curLevel->isHint : false)) return;
   RestoreBoard({undoBallPosStack.top(), undoHoleHasBallStack.top()});
   undoBallPosStack.pop();
