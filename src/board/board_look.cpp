@@ -78,6 +78,9 @@ void BoardLook::BeforeDraw() {
   if (!gameObject().ActiveInHierarchy()) return;
   // Level pieces come and go only with the set of active components.
   if (engine().ActiveComponentsVersion() != dressedVersion_) Dress();
+  // Undo reloads the level in the frame it asks for the slide; an undo that could not reload
+  // leaves nothing for a later level to slide from.
+  undoDrawn_.clear();
   Animate();
   ShowBallMarks();
   // Showing or hiding a mark, a flash or the loss's veil changes the active components too,
@@ -231,7 +234,6 @@ void BoardLook::Dress() {
     const bool reducedMotion = EffectManager::ReducedMotion();
     for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i].motion.SlideFrom(undoDrawn_[i], reducedMotion);
   }
-  undoDrawn_.clear();
   FitBackdrop(tiles);
   dressedVersion_ = engine().ActiveComponentsVersion();
 }

@@ -53,7 +53,8 @@ void LossLook::Update(float dt, const std::vector<Vector3>& causes) {
   const float veil = std::clamp((shownFor_ - VeilDelay) / VeilSeconds, 0.0f, 1.0f);
   if (veil <= 0.0f) return;
 
-  if (!veil_) veil_ = Ref<GameObject>(&AddDrawnPiece(*board, "LossVeil", MakePlateMesh(1.0f, 1.0f, 0.01f), veilMaterial_));
+  if (!veil_)
+    veil_ = Ref<GameObject>(&AddDrawnPiece(*board, "LossVeil", MakePlateMesh(1.0f, 1.0f, 0.01f), veilMaterial_));
   GameObject& plate = *veil_.Get();
   plate.SetActive(true);
   // Far past any screen's edge: the whole view darkens alike.
