@@ -24,7 +24,7 @@ constexpr float SunkScale = 0.88f;
 constexpr float TipShare = 0.35f;
 constexpr float LongestRoll = 1.6f;
 // How much of its speed a ball keeps going forward as it falls.
-constexpr float FallForwardShare = 0.45f;
+constexpr float FallForwardShare = 0.35f;
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);

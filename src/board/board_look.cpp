@@ -165,11 +165,14 @@ void BoardLook::ShowFlash(float dt) {
   flashMaterial_->color = colour;
 }
 
-std::vector<Vector3> BoardLook::LossCauses(const std::vector<Hole*>& holes) const {
-  std::vector<Vector3> causes;
+std::vector<LossLook::Cause> BoardLook::LossCauses(const std::vector<Hole*>& holes) const {
+  // Snug around a fallen ball, which lies small; just outside a hole's rim.
+  constexpr float fallenRing = 0.5f;
+  const float holeRing = 2.0f * HoleRadius + 0.22f;
+  std::vector<LossLook::Cause> causes;
   bool playerSunk = false;
   for (const BallMarks& marks : marks_) {
-    if (const std::optional<Vector3> fell = marks.motion.FellAt()) causes.push_back(*fell);
+    if (const std::optional<Vector3> fell = marks.motion.FellAt()) causes.push_back({*fell, fallenRing});
     const Ball* ball = marks.ball.Get();
     if (ball != nullptr && ball->data.hasIntoHole && ball->gameObject().GetComponent<Player>() != nullptr) {
       playerSunk = true;
@@ -177,7 +180,7 @@ std::vector<Vector3> BoardLook::LossCauses(const std::vector<Hole*>& holes) cons
   }
   if (!causes.empty() || !playerSunk) return causes;
   for (const Hole* hole : holes) {
-    if (!hole->hasBall) causes.push_back(hole->transform().Position());
+    if (!hole->hasBall) causes.push_back({hole->transform().Position(), holeRing});
   }
   return causes;
 }

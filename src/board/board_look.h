@@ -52,7 +52,7 @@ class BoardLook : public Component {
   void StrikeSeen(const Ball& striker);
   void ShowFlash(float dt);
   // Where the board shows what lost the level; empty while it is not lost.
-  std::vector<Vector3> LossCauses(const std::vector<Hole*>& holes) const;
+  std::vector<LossLook::Cause> LossCauses(const std::vector<Hole*>& holes) const;
   // A ball in a hole has the cup for its shadow. True when a mark was shown or hidden.
   bool ShowBallMarks();
   // Whether `found` holds the very pieces of `dressed`, which it becomes.

@@ -16,7 +16,6 @@ namespace {
 // The rings lie above the veil: the camera looks straight down, so height only decides what
 // covers what.
 constexpr float RingHeight = 0.7f;
-constexpr float RingSize = 0.78f;
 constexpr float VeilSize = 1000.0f;
 constexpr float PulsesPerSecond = 1.6f;
 
@@ -41,7 +40,7 @@ void LossLook::Clear() {
   shownFor_ = 0.0f;
 }
 
-void LossLook::Update(float dt, const std::vector<Vector3>& causes) {
+void LossLook::Update(float dt, const std::vector<Cause>& causes) {
   GameObject* board = board_.Get();
   if (board == nullptr) return;
   if (causes.empty()) {
@@ -74,9 +73,10 @@ void LossLook::Update(float dt, const std::vector<Vector3>& causes) {
     if (ring == nullptr) continue;
     ring->SetActive(i < causes.size());
     if (i >= causes.size()) continue;
-    const Vector3 local = board->transform().InverseTransformPoint(causes[i]);
+    const Vector3 local = board->transform().InverseTransformPoint(causes[i].at);
+    const float size = causes[i].ringSize * pulse;
     ring->transform().SetLocalPosition({local.x, RingHeight - boardHeight, local.z});
-    ring->transform().SetLocalScale({RingSize * pulse, 1.0f, RingSize * pulse});
+    ring->transform().SetLocalScale({size, 1.0f, size});
   }
   Color mark = BoardPalette::LossMark;
   mark.a *= veil;

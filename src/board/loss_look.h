@@ -28,8 +28,14 @@ class LossLook {
   // The height the veil lies at: what is drawn above it stays bright.
   static constexpr float VeilHeight = 0.6f;
 
-  // `causes`: where the causes lie in the world, empty while the board is not lost.
-  void Update(float dt, const std::vector<Vector3>& causes);
+  // What lost the level: where it lies in the world, and the width of the ring around it.
+  struct Cause {
+    Vector3 at;
+    float ringSize = 0.0f;
+  };
+
+  // `causes` is empty while the board is not lost.
+  void Update(float dt, const std::vector<Cause>& causes);
 
  private:
   void Clear();
