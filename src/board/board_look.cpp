@@ -142,7 +142,8 @@ void BoardLook::StrikeSeen(const Ball& striker) {
   if (struck == nullptr) return;
   if (!flash_) flash_ = Ref<GameObject>(&AddDrawnPiece(gameObject(), FlashName, disc_, flashMaterial_));
   GameObject& flash = *flash_.Get();
-  const Vector3 middle = (at + struck->motion.Drawn()) * 0.5f;
+  // Where they touch: on the striker's face towards the struck ball, which is already leaving.
+  const Vector3 middle = at + (struck->motion.Drawn() - at).Normalized() * (0.5f * striker.diameter);
   // Over both balls: the camera looks straight down.
   flash.transform().SetLocalPosition(gameObject().transform().InverseTransformPoint({middle.x, 0.35f, middle.z}));
   flash.SetActive(true);
