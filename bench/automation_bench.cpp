@@ -103,7 +103,8 @@ void BM_AutomationSwipesLastLevel(benchmark::State& state) {
     simulated += level.SimulatedSeconds();
     swipes += level.Swipes();
   }
-  state.counters["simulated_s_per_swipe"] = benchmark::Counter(simulated / static_cast<double>(std::max<std::size_t>(1, swipes)));
+  state.counters["simulated_s_per_swipe"] =
+      benchmark::Counter(simulated / static_cast<double>(std::max<std::size_t>(1, swipes)));
   state.counters["x_real_time"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutomationSwipesLastLevel)->Unit(benchmark::kMillisecond);
