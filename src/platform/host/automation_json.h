@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/json.h"
 #include "platform/core/vector3.h"
@@ -22,6 +25,7 @@ class JsonFields {
   explicit JsonFields(std::size_t count) { fields_.reserve(count); }
 
   JsonFields& Add(std::string_view name, Json value) {
+    assert(fields_.count(std::string(name)) == 0);
     fields_.emplace_back(std::string(name), std::move(value));
     return *this;
   }
