@@ -69,9 +69,8 @@ class Player {
   // Seen from the board before: every swipe from `board` loses, changes nothing or is known doomed.
   bool LooksLost(int board) const {
     const auto& moves = Node(board).moves;
-    return std::none_of(moves.begin(), moves.end(), [&](const GraphMove& m) {
-      return m.outcome == MoveOutcome::Won || Opens(board, m);
-    });
+    return std::none_of(moves.begin(), moves.end(),
+                        [&](const GraphMove& m) { return m.outcome == MoveOutcome::Won || Opens(board, m); });
   }
 
   Looks Judge(int board, int swipe) const {

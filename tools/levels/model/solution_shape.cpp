@@ -10,9 +10,8 @@ bool ChangesBoard(const GraphMove& move, int from) {
 }
 
 bool KeepsWin(const GraphMove& move, int from, const std::vector<int>& toWin) {
-  return move.outcome == MoveOutcome::Won ||
-         (move.outcome == MoveOutcome::Rest && move.child >= 0 && move.child != from &&
-          toWin[static_cast<std::size_t>(move.child)] >= 0);
+  return move.outcome == MoveOutcome::Won || (move.outcome == MoveOutcome::Rest && move.child >= 0 &&
+                                              move.child != from && toWin[static_cast<std::size_t>(move.child)] >= 0);
 }
 
 }  // namespace
