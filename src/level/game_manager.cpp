@@ -65,7 +65,7 @@ void GameManager::EndLevel(LevelEnd end) {
   }
   levelEnd_ = end;
   ++endSerial_;
-  if (end.outcome == LevelOutcome::Won) win_.emplace();
+  if (end.outcome == LevelOutcome::Won) win_ = StagedWin{false, false};
   StartRoutine(end.outcome == LevelOutcome::Won ? LevelSuccessRoutine() : LevelFailRoutine());
 }
 
