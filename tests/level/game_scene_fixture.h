@@ -17,9 +17,7 @@
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "platform/resources/component_registry.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 
 namespace pellora::testing {
 
@@ -66,11 +64,7 @@ class GameSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Engine>(root_);
     engine_->GetRandom().Seed(7);
-    InstallGameServices(*engine_);
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes());
-    PlayerData::GetInstance().SetCurLevel(curLevel);
-    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    BootGame(*engine_, GameBoot::GameScene(curLevel));
     RunFrames(frames);
   }
 

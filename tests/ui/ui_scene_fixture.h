@@ -17,9 +17,7 @@
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
@@ -46,15 +44,13 @@ class UiSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
     engine_->GetScreen() = {width, height, insets};
-    InstallGameServices(*engine_);
+    GameBoot boot = GameBoot::GameScene(curLevel);
     if (!dataFolder_.empty()) {
-      engine_->SetPrefs(
-          std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
+      boot.beforeFirstScene = [this](Engine& engine) {
+        engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine.GetLog()));
+      };
     }
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes());
-    PlayerData::GetInstance().SetCurLevel(curLevel);
-    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    BootGame(*engine_, std::move(boot));
     RunFrames(1);
   }
 
