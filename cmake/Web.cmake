@@ -11,6 +11,14 @@ if(NOT EXISTS "${PELLORA_WEB_RESOURCES}/Levels/Level_1.json")
                       "(cmake --preset release && cmake --build --preset release), or set PELLORA_WEB_RESOURCES")
 endif()
 
+# The page has no level validator: the native build checked every level it baked and leaves
+# this stamp beside them only when all of them load (cmake/CheckLevels.cmake).
+set(PELLORA_LEVELS_CHECKED "${PELLORA_WEB_RESOURCES}/../levels-checked.stamp")
+if(NOT EXISTS "${PELLORA_LEVELS_CHECKED}")
+  message(FATAL_ERROR "The levels in ${PELLORA_WEB_RESOURCES} were not checked: build the native preset that baked "
+                      "them (cmake --build --preset release) until it passes")
+endif()
+
 set(PELLORA_SITE_DIR "${CMAKE_BINARY_DIR}/site")
 file(GLOB WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 file(GLOB_RECURSE WEB_HOST_SOURCES CONFIGURE_DEPENDS src/platform/render/gl/*.cpp src/platform/host/web/*.cpp)
@@ -23,7 +31,7 @@ set_target_properties(pellora PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PELLORA_SIT
 
 # The icons are the page's, not the game's: they go beside it, not into the package.
 file(GLOB_RECURSE WEB_PACKED_RESOURCES CONFIGURE_DEPENDS "${PELLORA_WEB_RESOURCES}/*")
-set_property(TARGET pellora APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_RESOURCES})
+set_property(TARGET pellora APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_RESOURCES} "${PELLORA_LEVELS_CHECKED}")
 target_link_options(pellora PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sENVIRONMENT=web

@@ -7,8 +7,10 @@
 #include "board/ball.h"
 #include "board/board_palette.h"
 #include "board/board_textures.h"
+#include "board/drawn_piece.h"
 #include "board/hole.h"
 #include "board/tile.h"
+#include "feedback/effect_manager.h"
 #include "level/player.h"
 #include "platform/core/event.h"
 #include "platform/render/camera.h"
@@ -23,10 +25,12 @@ namespace pellora {
 namespace {
 
 constexpr const char* TileLookName = "TileLook";
-constexpr const char* GrooveLookName = "GrooveLook";
+constexpr const char* TrackLookName = "TrackLook";
 constexpr const char* HoleLookName = "HoleLook";
 constexpr const char* ShadowName = "Shadow";
 constexpr const char* PlayerRingName = "PlayerRing";
+constexpr const char* FlashName = "StrikeFlash";
+constexpr float FlashSeconds = 0.18f;
 // Room around the tiles on the backdrop, and how far the light pushes a ball's shadow.
 constexpr float BackdropMargin = 0.35f;
 const Vector3 ShadowOffset{0.07f, 0.0f, -0.08f};
@@ -53,7 +57,7 @@ bool HasChild(const GameObject& object, std::string_view name) { return Child(ob
 
 void BoardLook::OnStart() {
   tileMaterial_ = MakeMaterial(LitShader, BoardPalette::Tile);
-  grooveMaterial_ = MakeMaterial(LitShader, BoardPalette::Groove);
+  trackMaterial_ = MakeMaterial(LitShader, {1.0f, 1.0f, 1.0f, 1.0f}, MakeTrackPaletteTexture());
   holeMaterial_ = MakeMaterial(LitShader, BoardPalette::Hole);
   backdropMaterial_ = MakeMaterial(LitShader, BoardPalette::Backdrop);
   shadowMaterial_ = MakeMaterial(UnlitShader, BoardPalette::Shadow, MakeSoftDiscTexture(64));
@@ -61,6 +65,8 @@ void BoardLook::OnStart() {
   plainTile_ = MakeTileMesh(shape_, {});
   holeCup_ = MakeCupMesh({HoleRadius, HoleRadius * 0.85f, 0.55f, 0.0f, 32});
   disc_ = MakeDiscMesh(32);
+  flashMaterial_ = MakeMaterial(UnlitShader, BoardPalette::Strike, MakeRingTexture(128, 0.55f));
+  loss_.emplace(gameObject());
   if (GameObject* eye = engine().FindWithTag("MainCamera")) {
     if (auto* camera = eye->GetComponent<Camera>()) camera->backgroundColor = BoardPalette::Background;
   }
@@ -72,8 +78,112 @@ void BoardLook::BeforeDraw() {
   if (!gameObject().ActiveInHierarchy()) return;
   // Level pieces come and go only with the set of active components.
   if (engine().ActiveComponentsVersion() != dressedVersion_) Dress();
-  // Showing or hiding a mark changes the active components too, but brings no new piece.
-  if (ShowBallMarks()) dressedVersion_ = engine().ActiveComponentsVersion();
+  // Undo reloads the level in the frame it asks for the slide; an undo that could not reload
+  // leaves nothing for a later level to slide from.
+  undoDrawn_.clear();
+  Animate();
+  ShowBallMarks();
+  // Showing or hiding a mark, a flash or the loss's veil changes the active components too,
+  // but brings no new piece.
+  dressedVersion_ = engine().ActiveComponentsVersion();
+}
+
+void BoardLook::BeforeUndo(Engine& engine) {
+  GameObject* backdrop = engine.Find("TilesBg");
+  BoardLook* look = backdrop ? backdrop->GetComponent<BoardLook>() : nullptr;
+  if (look == nullptr) return;
+  look->undoDrawn_.clear();
+  for (const BallMarks& marks : look->marks_) look->undoDrawn_.push_back(marks.motion.Drawn());
+}
+
+void BoardLook::Animate() {
+  const float dt = engine().Time().DeltaTime();
+  const bool reducedMotion = EffectManager::ReducedMotion();
+  std::vector<Tile*> tiles;
+  for (const Ref<Tile>& tile : dressedTiles_) {
+    if (Tile* live = tile.Get()) tiles.push_back(live);
+  }
+  std::vector<Hole*> holes;
+  for (const Ref<Hole>& hole : dressedHoles_) {
+    if (Hole* live = hole.Get()) holes.push_back(live);
+  }
+  const BallMotionLook::Board board{holes, tiles, reducedMotion};
+  for (BallMarks& marks : marks_) {
+    const Ball* ball = marks.ball.Get();
+    if (ball == nullptr) continue;
+    const BallState state = ball->State();
+    if (marks.lastState == BallState::Move && state == BallState::SlowDown) StrikeSeen(*ball);
+    marks.lastState = state;
+  }
+  for (BallMarks& marks : marks_) marks.motion.Update(dt, board);
+  ShowFlash(dt);
+  loss_->Update(dt, LossCauses(holes));
+}
+
+void BoardLook::StrikeSeen(const Ball& striker) {
+  BallMarks* hitter = nullptr;
+  BallMarks* struck = nullptr;
+  float nearest = 1.3f * striker.diameter;
+  for (BallMarks& marks : marks_) {
+    const Ball* ball = marks.ball.Get();
+    if (ball == &striker) hitter = &marks;
+  }
+  if (hitter == nullptr) return;
+  const Vector3 at = hitter->motion.Drawn();
+  for (BallMarks& marks : marks_) {
+    const Ball* ball = marks.ball.Get();
+    if (ball == nullptr || ball == &striker || ball->data.hasIntoHole) continue;
+    const float distance = Vector3::Distance(marks.motion.Drawn(), at);
+    if (distance < nearest) {
+      nearest = distance;
+      struck = &marks;
+    }
+  }
+  if (struck == nullptr) return;
+  if (!flash_) flash_ = Ref<GameObject>(&AddDrawnPiece(gameObject(), FlashName, disc_, flashMaterial_));
+  GameObject& flash = *flash_.Get();
+  // Where they touch: on the striker's face towards the struck ball, which is already leaving.
+  const Vector3 middle = at + (struck->motion.Drawn() - at).Normalized() * (0.5f * striker.diameter);
+  // Over both balls: the camera looks straight down.
+  flash.transform().SetLocalPosition(gameObject().transform().InverseTransformPoint({middle.x, 0.35f, middle.z}));
+  flash.SetActive(true);
+  flashLeft_ = FlashSeconds;
+}
+
+void BoardLook::ShowFlash(float dt) {
+  GameObject* flash = flash_.Get();
+  if (flash == nullptr || !flash->ActiveSelf()) return;
+  flashLeft_ -= dt;
+  if (flashLeft_ <= 0.0f) {
+    flash->SetActive(false);
+    return;
+  }
+  const float left = flashLeft_ / FlashSeconds;
+  const float size = 0.7f - 0.4f * left;
+  flash->transform().SetLocalScale({size, 1.0f, size});
+  Color colour = BoardPalette::Strike;
+  colour.a *= left;
+  flashMaterial_->color = colour;
+}
+
+std::vector<LossLook::Cause> BoardLook::LossCauses(const std::vector<Hole*>& holes) const {
+  // Snug around a fallen ball, which lies small; just outside a hole's rim.
+  constexpr float fallenRing = 0.5f;
+  const float holeRing = 2.0f * HoleRadius + 0.22f;
+  std::vector<LossLook::Cause> causes;
+  bool playerSunk = false;
+  for (const BallMarks& marks : marks_) {
+    if (const std::optional<Vector3> fell = marks.motion.FellAt()) causes.push_back({*fell, fallenRing});
+    const Ball* ball = marks.ball.Get();
+    if (ball != nullptr && ball->data.hasIntoHole && ball->gameObject().GetComponent<Player>() != nullptr) {
+      playerSunk = true;
+    }
+  }
+  if (!causes.empty() || !playerSunk) return causes;
+  for (const Hole* hole : holes) {
+    if (!hole->HasBall()) causes.push_back({hole->transform().Position(), holeRing});
+  }
+  return causes;
 }
 
 bool BoardLook::ShowBallMarks() {
@@ -81,7 +191,7 @@ bool BoardLook::ShowBallMarks() {
   for (const BallMarks& marks : marks_) {
     const Ball* ball = marks.ball.Get();
     if (ball == nullptr) continue;
-    const bool onBoard = !ball->data.hasIntoHole;
+    const bool onBoard = marks.motion.MarksShow();
     for (const Ref<GameObject>* mark : {&marks.shadow, &marks.ring}) {
       GameObject* object = mark->Get();
       if (object == nullptr || object->ActiveSelf() == onBoard) continue;
@@ -120,23 +230,19 @@ void BoardLook::Dress() {
       plainTile_ = MakeTileMesh(shape_, {});
     }
   }
-  for (Tile* tile : tiles) DressTile(*tile, holes);
+  for (Tile* tile : tiles) DressTile(*tile, tiles, holes);
   for (Hole* hole : holes) DressHole(*hole);
   marks_.clear();
   for (Ball* ball : balls) DressBall(*ball);
+  if (undoDrawn_.size() == marks_.size()) {
+    const bool reducedMotion = EffectManager::ReducedMotion();
+    for (std::size_t i = 0; i < marks_.size(); ++i) marks_[i].motion.SlideFrom(undoDrawn_[i], reducedMotion);
+  }
   FitBackdrop(tiles);
   dressedVersion_ = engine().ActiveComponentsVersion();
 }
 
-GameObject& BoardLook::AddLook(GameObject& parent, const char* name, std::shared_ptr<const Mesh> mesh,
-                               std::shared_ptr<Material> material) {
-  GameObject& look = parent.AddChild(std::make_unique<GameObject>(name));
-  look.AddComponent<MeshFilter>().mesh = std::move(mesh);
-  look.AddComponent<MeshRenderer>().sharedMaterial = std::move(material);
-  return look;
-}
-
-void BoardLook::DressTile(Tile& tile, const std::vector<Hole*>& holes) {
+void BoardLook::DressTile(Tile& tile, const std::vector<Tile*>& tiles, const std::vector<Hole*>& holes) {
   GameObject& object = tile.gameObject();
   if (HasChild(object, TileLookName)) return;
   const Transform& frame = object.transform();
@@ -145,52 +251,70 @@ void BoardLook::DressTile(Tile& tile, const std::vector<Hole*>& holes) {
     const Vector3 local = frame.InverseTransformPoint(hole->transform().Position());
     if (std::abs(local.x) < 0.5f && std::abs(local.z) < 0.5f) openings.push_back({local, HoleRadius});
   }
-  AddLook(object, TileLookName, openings.empty() ? plainTile_ : MakeTileMesh(shape_, openings), tileMaterial_);
+  AddDrawnPiece(object, TileLookName, openings.empty() ? plainTile_ : MakeTileMesh(shape_, openings), tileMaterial_);
   // The tracks follow the very points a ball rolls through, so they cannot disagree with them.
-  std::vector<std::vector<Vector3>> lines;
-  for (const BallPath& path : tile.paths) {
-    std::vector<Vector3>& line = lines.emplace_back();
-    line.reserve(path.points.size());
-    for (const Vector3& p : path.points) line.push_back(frame.InverseTransformPoint(p));
+  // Turns go first: a straight lies over a turn that shares its tile.
+  std::vector<TrackLine> lines;
+  for (const bool turns : {true, false}) {
+    for (const BallPath& path : tile.paths) {
+      if ((path.type == PathType::Turn) != turns || path.points.size() < 2) continue;
+      TrackLine& line = lines.emplace_back();
+      line.turn = turns;
+      line.front = EndAt(tile, path.points.front(), tiles);
+      line.back = EndAt(tile, path.points.back(), tiles);
+      line.points.reserve(path.points.size());
+      for (const Vector3& p : path.points) line.points.push_back(frame.InverseTransformPoint(p));
+    }
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() < 2) continue;
-    // The groove sees the tile's other tracks as the rest of `lines`: this one is set aside
-    // instead of a copy of all the others being made for each track.
-    std::swap(lines[i], lines.back());
-    std::vector<Vector3> line = std::move(lines.back());
-    lines.pop_back();
-    AddLook(object, GrooveLookName, MakeGrooveMesh(shape_, line, openings, lines), grooveMaterial_);
-    lines.push_back(std::move(line));
-    std::swap(lines[i], lines.back());
+  AddDrawnPiece(object, TrackLookName, MakeTrackMesh(shape_, lines, openings), trackMaterial_);
+}
+
+TrackEnd BoardLook::EndAt(const Tile& tile, Vector3 end, const std::vector<Tile*>& tiles) {
+  constexpr float near = 0.01f;
+  const Vector3 centre = tile.transform().Position();
+  const Vector3 beyond = centre + (end - centre) * 2.0f;
+  bool neighbour = false;
+  for (const Tile* other : tiles) {
+    if (other == &tile) continue;
+    if (Vector3::Distance(other->transform().Position(), beyond) < near) neighbour = true;
+    for (const BallPath& path : other->paths) {
+      for (const Vector3& point : path.checkPoints) {
+        if (Vector3::Distance(point, end) < near) return TrackEnd::Joined;
+      }
+    }
   }
+  return neighbour ? TrackEnd::Stop : TrackEnd::Edge;
 }
 
 void BoardLook::DressHole(Hole& hole) {
   GameObject& object = hole.gameObject();
   if (HasChild(object, HoleLookName)) return;
-  AddLook(object, HoleLookName, holeCup_, holeMaterial_).transform().SetLocalPosition({0.0f, shape_.top, 0.0f});
+  AddDrawnPiece(object, HoleLookName, holeCup_, holeMaterial_).transform().SetLocalPosition({0.0f, shape_.top, 0.0f});
 }
 
 void BoardLook::DressBall(Ball& ball) {
   GameObject& object = ball.gameObject();
-  BallMarks marks{Ref<Ball>(&ball), Ref<GameObject>(Child(object, ShadowName)),
-                  Ref<GameObject>(Child(object, PlayerRingName))};
-  if (!marks.shadow) {
+  Ref<GameObject> shadowMark(Child(object, ShadowName));
+  Ref<GameObject> ringMark(Child(object, PlayerRingName));
+  if (!shadowMark) {
     // Children of the ball, not of its model: they follow it without rolling. Both float
-    // just above the grooves' walls, which would otherwise cut through them.
-    GameObject& shadow = AddLook(object, ShadowName, disc_, shadowMaterial_);
+    // just above the tracks, which would otherwise cut through them.
+    GameObject& shadow = AddDrawnPiece(object, ShadowName, disc_, shadowMaterial_);
     shadow.transform().SetLocalPosition(ShadowOffset + Vector3{0.0f, shape_.top + 0.025f, 0.0f});
     shadow.transform().SetLocalScale({0.62f, 1.0f, 0.62f});
-    marks.shadow = Ref<GameObject>(&shadow);
+    shadowMark = Ref<GameObject>(&shadow);
     if (object.GetComponent<Player>() != nullptr) {
-      GameObject& ring = AddLook(object, PlayerRingName, disc_, ringMaterial_);
+      GameObject& ring = AddDrawnPiece(object, PlayerRingName, disc_, ringMaterial_);
       ring.transform().SetLocalPosition({0.0f, shape_.top + 0.03f, 0.0f});
       ring.transform().SetLocalScale({0.72f, 1.0f, 0.72f});
-      marks.ring = Ref<GameObject>(&ring);
+      ringMark = Ref<GameObject>(&ring);
     }
   }
-  marks_.push_back(std::move(marks));
+  std::vector<GameObject*> followers;
+  for (const Ref<GameObject>* mark : {&shadowMark, &ringMark}) {
+    if (GameObject* live = mark->Get()) followers.push_back(live);
+  }
+  marks_.push_back({Ref<Ball>(&ball), shadowMark, ringMark, BallMotionLook(ball, std::move(followers)), ball.State()});
 }
 
 void BoardLook::FitBackdrop(const std::vector<Tile*>& tiles) {

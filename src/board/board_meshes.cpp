@@ -73,17 +73,6 @@ void Bridge(Mesh& mesh, int inner, int outer, int count, Vector3 facing) {
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.0f, v.z}; }
 
-float FlatDistanceToLine(Vector3 p, const std::vector<Vector3>& line) {
-  float nearest = std::numeric_limits<float>::max();
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-    const Vector3 a = Flat(line[i]);
-    const Vector3 ab = Flat(line[i + 1]) - a;
-    const float t = std::clamp(Vector3::Dot(Flat(p) - a, ab) / std::max(ab.SqrMagnitude(), 1e-12f), 0.0f, 1.0f);
-    nearest = std::min(nearest, (Flat(p) - (a + ab * t)).Magnitude());
-  }
-  return nearest;
-}
-
 bool InsideSquare(Vector3 p, float half) { return std::max(std::abs(p.x), std::abs(p.z)) <= half; }
 
 // The part of the line inside the square, cut where it leaves it: both ends of a segment lie
@@ -113,6 +102,74 @@ bool OverOpening(Vector3 p, const std::vector<TileOpening>& openings, float marg
   return std::any_of(openings.begin(), openings.end(), [&](const TileOpening& o) {
     return (Flat(p) - Flat(o.centre)).Magnitude() < o.radius + LipWidth + margin;
   });
+}
+
+// A point at most every 0.05 along the track: smooth on a turn, and few triangles on a board of
+// many tiles.
+std::vector<Vector3> Resample(const std::vector<Vector3>& line) {
+  constexpr float spacing = 0.05f;
+  std::vector<Vector3> samples{line.front()};
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    if ((Flat(line[i]) - Flat(samples.back())).Magnitude() >= spacing) samples.push_back(line[i]);
+  }
+  samples.push_back(line.back());
+  return samples;
+}
+
+// The stretches of the line off every opening, each cut where it reaches an opening's lip.
+std::vector<std::vector<Vector3>> RunsOutside(const std::vector<Vector3>& line,
+                                              const std::vector<TileOpening>& openings) {
+  const auto outside = [&](Vector3 p) { return !OverOpening(p, openings, 0.0f); };
+  const auto rim = [&](Vector3 off, Vector3 over) {
+    float lo = 0.0f;
+    float hi = 1.0f;
+    for (int i = 0; i < 24; ++i) {
+      const float mid = 0.5f * (lo + hi);
+      (outside(Vector3::Lerp(off, over, mid)) ? lo : hi) = mid;
+    }
+    return Vector3::Lerp(off, over, lo);
+  };
+  std::vector<std::vector<Vector3>> runs;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const bool off = outside(line[i]);
+    const bool wasOff = i > 0 && outside(line[i - 1]);
+    if (off && !wasOff) {
+      runs.emplace_back();
+      if (i > 0) runs.back().push_back(rim(line[i], line[i - 1]));
+    }
+    if (off) runs.back().push_back(line[i]);
+    if (!off && wasOff) runs.back().push_back(rim(line[i - 1], line[i]));
+  }
+  std::erase_if(runs, [](const std::vector<Vector3>& run) { return run.size() < 2; });
+  return runs;
+}
+
+TexCoord TexelCentre(TrackTexel texel) {
+  return {(static_cast<float>(texel) + 0.5f) / static_cast<float>(TrackTexel::Count), 0.5f};
+}
+
+// A flat strip along the line at height y, in one colour of the palette.
+void AddBand(Mesh& mesh, const std::vector<Vector3>& line, float halfWidth, float y, TrackTexel texel) {
+  const std::size_t n = line.size();
+  if (n < 2) return;
+  const Vector3 up{0.0f, 1.0f, 0.0f};
+  const int first = static_cast<int>(mesh.vertices.size());
+  Vector3 tangent{0.0f, 0.0f, 1.0f};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector3 d = line[std::min(i + 1, n - 1)] - line[i == 0 ? 0 : i - 1];
+    if (Flat(d).SqrMagnitude() > 1e-10f) tangent = Flat(d).Normalized();
+    const Vector3 across = Vector3{tangent.z, 0.0f, -tangent.x} * halfWidth;
+    const Vector3 centre{line[i].x, y, line[i].z};
+    for (const Vector3& p : {centre - across, centre + across}) {
+      AddVertex(mesh, p);
+      mesh.normals.push_back(up);
+      mesh.uv.push_back(TexelCentre(texel));
+    }
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const int a = first + static_cast<int>(2 * i);
+    AddQuad(mesh, a, a + 1, a + 3, a + 2, up);
+  }
 }
 
 }  // namespace
@@ -152,59 +209,46 @@ std::shared_ptr<const Mesh> MakeTileMesh(const TileShape& shape, const std::vect
   return mesh;
 }
 
-std::shared_ptr<const Mesh> MakeGrooveMesh(const TileShape& shape, const std::vector<Vector3>& fullLine,
-                                           const std::vector<TileOpening>& openings,
-                                           const std::vector<std::vector<Vector3>>& others) {
+std::shared_ptr<const Mesh> MakeTrackMesh(const TileShape& shape, const std::vector<TrackLine>& lines,
+                                          const std::vector<TileOpening>& openings) {
   auto mesh = std::make_shared<Mesh>();
-  const std::vector<Vector3> line = ClipToSquare(fullLine, shape.footHalf);
-  if (line.size() < 2) return mesh;
-  // Across the track: outer edge, floor, floor, outer edge; the walls slope into the floor.
-  constexpr float edge = 0.085f;
-  constexpr float floorHalf = 0.035f;
-  constexpr float wallHeight = 0.018f;
-  constexpr float lift = 0.002f;
-  const float offsets[4] = {-edge, -floorHalf, floorHalf, edge};
-  const float heights[4] = {wallHeight, 0.0f, 0.0f, wallHeight};
-
-  // A sample at most every 0.05 along the track: smooth on a turn, a clean enough cut where
-  // another track crosses, and few triangles on a board of many tiles.
-  constexpr float spacing = 0.05f;
-  std::vector<Vector3> samples{line.front()};
-  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-    if ((Flat(line[i]) - Flat(samples.back())).Magnitude() >= spacing) samples.push_back(line[i]);
-  }
-  samples.push_back(line.back());
-  for (Vector3& p : samples) p.y = shape.top + lift;
-  const auto crossesAnother = [&](Vector3 p) {
-    return std::any_of(others.begin(), others.end(),
-                       [&](const std::vector<Vector3>& other) { return FlatDistanceToLine(p, other) < floorHalf; });
-  };
-
-  const std::size_t n = samples.size();
-  std::vector<Vector3> across(n);
-  Vector3 lastTangent{0.0f, 0.0f, 1.0f};
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vector3 d = samples[std::min(i + 1, n - 1)] - samples[i == 0 ? 0 : i - 1];
-    if (d.SqrMagnitude() > 1e-8f) lastTangent = Flat(d).Normalized();
-    across[i] = {lastTangent.z, 0.0f, -lastTangent.x};
-  }
-
-  const Vector3 up{0.0f, 1.0f, 0.0f};
-  for (int band = 0; band < 3; ++band) {
-    const int first = static_cast<int>(mesh->vertices.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      for (int side = 0; side < 2; ++side) {
-        const int k = band + side;
-        AddVertex(*mesh, samples[i] + across[i] * offsets[k] + Vector3{0.0f, heights[k], 0.0f});
-      }
+  // Half widths: the coloured band, the tile-coloured margin that parts it from a track it
+  // passes over, and the marks at an end.
+  constexpr float bandHalf = 0.075f;
+  constexpr float marginHalf = 0.11f;
+  constexpr float markHalf = 0.125f;
+  // A brink's length along the track, and a stop bar's, set in from the tile's edge.
+  constexpr float brinkLength = 0.08f;
+  constexpr float barLength = 0.045f;
+  constexpr float barInset = 0.035f;
+  // Each track lies this much above the one before; its band above its own margin.
+  constexpr float layer = 0.004f;
+  constexpr float bandLift = 0.0015f;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const TrackLine& track = lines[k];
+    const std::vector<Vector3> line = ClipToSquare(track.points, 0.5f);
+    if (line.size() < 2) continue;
+    const float y = shape.top + 0.002f + layer * static_cast<float>(k);
+    const TrackTexel colour = track.turn ? TrackTexel::Turn : TrackTexel::Straight;
+    for (const std::vector<Vector3>& run : RunsOutside(Resample(line), openings)) {
+      // The first track has nothing beneath it to part from.
+      if (k > 0) AddBand(*mesh, ClipToSquare(run, shape.topHalf), marginHalf, y, TrackTexel::Margin);
+      AddBand(*mesh, run, bandHalf, y + bandLift, colour);
     }
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-      if (OverOpening(samples[i], openings, edge) || OverOpening(samples[i + 1], openings, edge)) continue;
-      // A wall stops where it would stand on the crossing track's floor; beyond it, the two
-      // tracks' walls meet in a mitre.
-      if (band != 1 && crossesAnother((samples[i] + samples[i + 1]) * 0.5f)) continue;
-      const int a = first + static_cast<int>(2 * i);
-      AddQuad(*mesh, a, a + 1, a + 3, a + 2, up);
+    const struct {
+      TrackEnd kind;
+      Vector3 tip;
+      Vector3 inward;
+    } ends[] = {{track.front, line.front(), line[1] - line.front()},
+                {track.back, line.back(), line[line.size() - 2] - line.back()}};
+    for (const auto& end : ends) {
+      if (end.kind == TrackEnd::Joined || OverOpening(end.tip, openings, 0.0f)) continue;
+      const Vector3 along = Flat(end.inward).Normalized();
+      const bool brink = end.kind == TrackEnd::Edge;
+      const float from = brink ? 0.0f : barInset;
+      const float to = from + (brink ? brinkLength : barLength);
+      AddBand(*mesh, {end.tip + along * from, end.tip + along * to}, markHalf, y + 2.0f * bandLift,
+              brink ? TrackTexel::Edge : TrackTexel::Stop);
     }
   }
   return mesh;

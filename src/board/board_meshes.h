@@ -29,12 +29,30 @@ struct TileShape {
 // A rounded square with a bevelled edge, the top cut open where a hole goes through it.
 std::shared_ptr<const Mesh> MakeTileMesh(const TileShape& shape, const std::vector<TileOpening>& openings);
 
-// A V-shaped track along `line` (points in the tile's frame), lying on the tile's top, left
-// out over the openings and cut at the bevel's foot. Where it crosses one of `others` (the
-// tile's other tracks) its walls give way to the other's floor.
-std::shared_ptr<const Mesh> MakeGrooveMesh(const TileShape& shape, const std::vector<Vector3>& line,
-                                           const std::vector<TileOpening>& openings,
-                                           const std::vector<std::vector<Vector3>>& others = {});
+// How one end of a track meets the board: another tile's track goes on from it; the tile
+// beyond has none there, so a rolling ball stops; or nothing lies beyond, so a struck ball
+// slips off the board.
+enum class TrackEnd { Joined, Stop, Edge };
+
+// A track in its tile's frame: the points a ball rolls through, and what each end meets.
+struct TrackLine {
+  std::vector<Vector3> points;
+  bool turn = false;
+  TrackEnd front = TrackEnd::Joined;
+  TrackEnd back = TrackEnd::Joined;
+};
+
+// The colours of a tile's tracks, in this order, one texel each of the palette texture a
+// track mesh is drawn with (MakeTrackPaletteTexture).
+enum class TrackTexel { Margin, Straight, Turn, Edge, Stop, Count };
+
+// Every track of a tile in one mesh, as bands lying on its top and reaching its edges, so they
+// meet the neighbours' bands across the gap between tiles. A band is left out over the
+// openings, so a track runs up to a hole's rim. Each band lies over the ones before it in
+// `lines`, with a margin of the tile's colour around it: where two cross, one passes over.
+// An end marked Edge is coloured as a brink, one marked Stop gets a bar across it.
+std::shared_ptr<const Mesh> MakeTrackMesh(const TileShape& shape, const std::vector<TrackLine>& lines,
+                                          const std::vector<TileOpening>& openings);
 
 // A flat disc of radius 0.5 at y = 0, texture coordinates spanning it, for shadows and rings.
 std::shared_ptr<const Mesh> MakeDiscMesh(int segments);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "board/board_meshes.h"
+#include "board/board_palette.h"
+
 namespace pellora {
 namespace {
 
@@ -42,6 +45,21 @@ std::shared_ptr<const Texture> MakeRingTexture(int size, float inner) {
   return RadialTexture(size, [inner, width](float r) {
     return SmoothStep(inner, inner + width * 0.3f, r) * (1.0f - SmoothStep(1.0f - width * 0.3f, 1.0f, r));
   });
+}
+
+std::shared_ptr<const Texture> MakeTrackPaletteTexture() {
+  const Color colours[] = {BoardPalette::Tile, BoardPalette::Straight, BoardPalette::Turn, BoardPalette::Brink,
+                           BoardPalette::StopBar};
+  static_assert(std::size(colours) == static_cast<std::size_t>(TrackTexel::Count));
+  auto texture = std::make_shared<Texture>();
+  texture->width = static_cast<int>(std::size(colours));
+  texture->height = 1;
+  for (const Color& c : colours) {
+    for (const float channel : {c.r, c.g, c.b, c.a}) {
+      texture->pixels.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)));
+    }
+  }
+  return texture;
 }
 
 }  // namespace pellora

@@ -13,4 +13,8 @@ std::shared_ptr<const Texture> MakeSoftDiscTexture(int size);
 // A ring with soft edges, from `inner` to the edge as fractions of the radius.
 std::shared_ptr<const Texture> MakeRingTexture(int size, float inner);
 
+// One texel per TrackTexel, in the board's colours: what a track mesh's texture coordinates
+// pick its colours from.
+std::shared_ptr<const Texture> MakeTrackPaletteTexture();
+
 }  // namespace pellora

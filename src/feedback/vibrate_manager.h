@@ -7,6 +7,8 @@ class VibrateManager {
  public:
   static constexpr int MediumMilliseconds = 30;
   static constexpr int HardMilliseconds = 50;
+  // A refused swipe: felt, but well below a strike.
+  static constexpr int LightMilliseconds = 12;
 
   VibrateManager() = delete;
 
@@ -17,6 +19,7 @@ class VibrateManager {
   static void Vibrate(int millisecond);
   static void VibrateMedium() { Vibrate(MediumMilliseconds); }
   static void VibrateHard() { Vibrate(HardMilliseconds); }
+  static void VibrateLight() { Vibrate(LightMilliseconds); }
 };
 
 }  // namespace pellora

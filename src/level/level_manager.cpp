@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board_look.h"
 #include "level/game_manager.h"
 #include "level/level_validator.h"
 #include "platform/core/log.h"
@@ -204,6 +205,7 @@ void LevelManager::HideHint() {
 void LevelManager::Undo() {
   if (session_.UndoCount() == 0) return;
   OnLevelLoading.Raise();
+  BoardLook::BeforeUndo(engine_);
   // The reload showed the hint with the player ball at its start; it now stands a move earlier.
   if (session_.Undo()) ShowHint();
 }

@@ -7,6 +7,7 @@
 #include "board/const.h"
 #include "feedback/audio_manager.h"
 #include "feedback/effect_manager.h"
+#include "feedback/vibrate_manager.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/player_keys.h"
@@ -117,6 +118,7 @@ void Player::ReadKeys(GameManager& gm) {
 
 void Player::Refuse() {
   AudioManager::PlayAudio("Refuse");
+  VibrateManager::VibrateLight();
   if (!gameObject().Children().empty()) EffectManager::ShakeRefused(*gameObject().Children().front());
 }
 

@@ -26,13 +26,15 @@ Json Balls(const LevelManager& levels) {
   Json balls = Json::array();
   for (const Ref<Ball>& ball : levels.Session().Balls()) {
     if (!ball) continue;
-    balls.push_back({{"name", ball->gameObject().Name()},
-                     {"mState", NameOf(ball->State())},
-                     {"position", JsonVector(ball->transform().Position())},
-                     {"moveDir", NameOf(ball->moveDir)},
-                     {"hasIntoHole", ball->data.hasIntoHole},
-                     {"isCurrent", levels.Session().CurBall() == ball.Get()},
-                     {"isPlayer", ball->gameObject().GetComponent<Player>() != nullptr}});
+    balls.push_back(JsonFields(7)
+                        .Add("name", ball->gameObject().Name())
+                        .Add("mState", NameOf(ball->State()))
+                        .Add("position", JsonVector(ball->transform().Position()))
+                        .Add("moveDir", NameOf(ball->moveDir))
+                        .Add("hasIntoHole", ball->data.hasIntoHole)
+                        .Add("isCurrent", levels.Session().CurBall() == ball.Get())
+                        .Add("isPlayer", ball->gameObject().GetComponent<Player>() != nullptr)
+                        .Take());
   }
   return balls;
 }
@@ -41,9 +43,11 @@ Json Holes(const LevelManager& levels) {
   Json holes = Json::array();
   for (const Ref<Hole>& hole : levels.Session().Holes()) {
     if (!hole) continue;
-    holes.push_back({{"name", hole->gameObject().Name()},
-                     {"position", JsonVector(hole->transform().Position())},
-                     {"hasBall", hole->HasBall()}});
+    holes.push_back(JsonFields(3)
+                        .Add("name", hole->gameObject().Name())
+                        .Add("position", JsonVector(hole->transform().Position()))
+                        .Add("hasBall", hole->HasBall())
+                        .Take());
   }
   return holes;
 }

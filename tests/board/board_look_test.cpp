@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -75,7 +76,7 @@ class BoardLookTest : public testing::GameSceneFixture {
     for (Tile* tile : engine().FindObjectsOfType<Tile>()) {
       const GameObject& object = tile->gameObject();
       EXPECT_EQ(ChildrenNamed(object, "TileLook"), 1);
-      EXPECT_EQ(ChildrenNamed(object, "GrooveLook"), static_cast<int>(tile->paths.size()));
+      EXPECT_EQ(ChildrenNamed(object, "TrackLook"), 1);
       for (const auto& child : object.Children()) EXPECT_TRUE(Drawable(*child)) << child->Name();
     }
     for (Hole* hole : engine().FindObjectsOfType<Hole>()) {
@@ -95,17 +96,48 @@ class BoardLookTest : public testing::GameSceneFixture {
 TEST_F(BoardLookTest, EveryPieceOfALoadedLevelIsDressedInItsFirstFrame) {
   Boot(1, 1);
   ExpectDressed();
-  // The turn's groove bends: it reaches both the bottom edge's middle and the right edge's.
+  // The turn's track bends: it reaches both the bottom edge's middle and the right edge's.
   for (Tile* tile : engine().FindObjectsOfType<Tile>()) {
     if (tile->paths.front().type != PathType::Turn) continue;
-    const Mesh& groove = *Child(tile->gameObject(), "GrooveLook")->GetComponent<MeshFilter>()->mesh;
+    const Mesh& track = *Child(tile->gameObject(), "TrackLook")->GetComponent<MeshFilter>()->mesh;
     const auto reaches = [&](Vector3 end) {
-      return std::any_of(groove.vertices.begin(), groove.vertices.end(),
+      return std::any_of(track.vertices.begin(), track.vertices.end(),
                          [&](Vector3 v) { return std::hypot(v.x - end.x, v.z - end.z) < 0.1f; });
     };
-    EXPECT_TRUE(reaches({0.0f, 0.0f, -0.47f}));
-    EXPECT_TRUE(reaches({0.47f, 0.0f, 0.0f}));
+    EXPECT_TRUE(reaches({0.0f, 0.0f, -0.5f}));
+    EXPECT_TRUE(reaches({0.5f, 0.0f, 0.0f}));
   }
+}
+
+// A track's end that joins another tile's carries no mark; one with nothing beyond, a brink.
+// (A level never has an end facing a tile without a track there: the loader refuses it.)
+TEST_F(BoardLookTest, OnlyTrackEndsWithNothingBeyondAreMarkedAsABrink) {
+  WriteLevel(1, R"({"name": "L", "components": [{"type": "Level", "hintDir": []}], "children": [
+      {"template": "Board/Tile_Straight", "position": [0, 0, 0]},
+      {"template": "Board/Tile_Turn", "position": [0, 0, 1]},
+      {"template": "Board/PlayerBall", "position": [0, 0, -0.5]},
+      {"template": "Board/Hole", "position": [0, 0, 0]}]})");
+  Boot(1, 1);
+  ASSERT_TRUE(levels().curLevel) << "the level loads";
+  // Where the marks lie, in the world, and whether any is a stop bar.
+  std::vector<Vector3> brinks;
+  bool stops = false;
+  for (Tile* tile : engine().FindObjectsOfType<Tile>()) {
+    const Mesh& track = *Child(tile->gameObject(), "TrackLook")->GetComponent<MeshFilter>()->mesh;
+    for (std::size_t i = 0; i < track.uv.size(); ++i) {
+      const auto texel =
+          static_cast<TrackTexel>(static_cast<int>(track.uv[i].u * static_cast<float>(TrackTexel::Count)));
+      if (texel == TrackTexel::Edge) brinks.push_back(tile->transform().TransformPoint(track.vertices[i]));
+      stops = stops || texel == TrackTexel::Stop;
+    }
+  }
+  EXPECT_FALSE(stops);
+  const auto near = [](Vector3 p, Vector3 end) { return std::hypot(p.x - end.x, p.z - end.z) < 0.2f; };
+  const Vector3 foot{0, 0, -0.5f};
+  const Vector3 turnsEnd{0.5f, 0, 1};
+  for (const Vector3& p : brinks) EXPECT_TRUE(near(p, foot) || near(p, turnsEnd)) << "a brink at " << p;
+  EXPECT_TRUE(std::any_of(brinks.begin(), brinks.end(), [&](Vector3 p) { return near(p, foot); }));
+  EXPECT_TRUE(std::any_of(brinks.begin(), brinks.end(), [&](Vector3 p) { return near(p, turnsEnd); }));
 }
 
 TEST_F(BoardLookTest, TheBackdropCoversTheWholeBoard) {

@@ -83,38 +83,100 @@ TEST(BoardMeshesTest, TileTopsFaceUpStayOnTheirTileAndLeaveOpeningsOpen) {
   }
 }
 
-TEST(BoardMeshesTest, AGrooveFollowsItsLineAndStopsAtTheTilesEdgeAndAtHoles) {
+// The palette texel a vertex's texture coordinate picks.
+TrackTexel TexelOf(TexCoord uv) {
+  return static_cast<TrackTexel>(static_cast<int>(uv.u * static_cast<float>(TrackTexel::Count)));
+}
+
+const std::vector<Vector3>& QuarterTurn() {
+  static const std::vector<Vector3> turn = [] {
+    std::vector<Vector3> points;
+    for (int i = 0; i <= 40; ++i) {
+      const float theta = static_cast<float>(i) / 40.0f * 1.5707964f;
+      points.push_back({0.5f - 0.5f * std::cos(theta), 0.0f, 0.5f * std::sin(theta) - 0.5f});
+    }
+    return points;
+  }();
+  return turn;
+}
+
+const std::vector<Vector3> Upwards{{0, 0, -0.5f}, {0, 0, -0.25f}, {0, 0, 0}, {0, 0, 0.25f}, {0, 0, 0.5f}};
+const std::vector<Vector3> Across{{-0.5f, 0, 0}, {0, 0, 0}, {0.5f, 0, 0}};
+
+TEST(BoardMeshesTest, ATrackFollowsItsLineAndReachesTheTilesEdgesToMeetItsNeighbours) {
   const TileShape shape;
-  // A quarter turn from the bottom edge's middle to the right edge's middle, as a tile's
-  // segment runs, and a straight run across.
-  std::vector<Vector3> turn;
-  for (int i = 0; i <= 40; ++i) {
-    const float theta = static_cast<float>(i) / 40.0f * 1.5707964f;
-    turn.push_back({0.5f - 0.5f * std::cos(theta), 0.0f, 0.5f * std::sin(theta) - 0.5f});
-  }
-  const std::vector<Vector3> straight{{0, 0, -0.5f}, {0, 0, 0}, {0, 0, 0.5f}};
   const struct {
     const char* name;
-    std::vector<Vector3> line;
-  } cases[] = {{"turn", turn}, {"straight", straight}};
+    TrackLine track;
+  } cases[] = {{"turn", {QuarterTurn(), true}}, {"straight", {Upwards, false}}};
   for (const auto& c : cases) {
-    const auto mesh = MakeGrooveMesh(shape, c.line, {});
+    const auto mesh = MakeTrackMesh(shape, {c.track}, {});
     ASSERT_FALSE(mesh->triangles.empty()) << c.name;
+    ASSERT_EQ(mesh->uv.size(), mesh->vertices.size()) << c.name;
     ExpectFacesUp(*mesh, c.name);
-    for (const Vector3& v : mesh->vertices) {
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+      const Vector3 v = mesh->vertices[i];
       float nearest = 1e9f;
-      for (std::size_t i = 0; i + 1 < c.line.size(); ++i)
-        nearest = std::min(nearest, SegmentDistance(v, c.line[i], c.line[i + 1]));
-      EXPECT_LT(nearest, 0.1f) << c.name << ": a groove vertex strays from the track";
-      EXPECT_GT(v.y, shape.top) << c.name << ": the groove sinks into the tile";
+      for (std::size_t k = 0; k + 1 < c.track.points.size(); ++k)
+        nearest = std::min(nearest, SegmentDistance(v, c.track.points[k], c.track.points[k + 1]));
+      EXPECT_LT(nearest, 0.1f) << c.name << ": a track vertex strays from the line";
+      EXPECT_GT(v.y, shape.top) << c.name << ": the track sinks into the tile";
+      EXPECT_EQ(TexelOf(mesh->uv[i]), c.track.turn ? TrackTexel::Turn : TrackTexel::Straight) << c.name;
+    }
+    // Both ends reach the edge itself, past the tile's bevel: a ball resting at a join sits on it.
+    for (const Vector3 end : {c.track.points.front(), c.track.points.back()}) {
+      const bool reached = std::any_of(mesh->vertices.begin(), mesh->vertices.end(),
+                                       [&](Vector3 v) { return FlatDistance(v, end) < 0.08f; });
+      EXPECT_TRUE(reached) << c.name << ": the track stops short of " << end;
     }
   }
+}
 
-  const TileOpening hole{{0, 0, 0}, 0.3f};
-  const auto cut =
-      MakeGrooveMesh(shape, {{0, 0, -0.5f}, {0, 0, -0.25f}, {0, 0, 0}, {0, 0, 0.25f}, {0, 0, 0.5f}}, {hole});
-  for (const Triangle& t : Triangles(*cut)) {
-    EXPECT_FALSE(Covers(t, hole.centre)) << "the groove bridges the hole";
+TEST(BoardMeshesTest, ATrackRunsUpToAHolesRimAndNotOverIt) {
+  const TileShape shape;
+  const TileOpening hole{{0, 0, 0}, 0.28f};
+  const auto mesh = MakeTrackMesh(shape, {{Upwards, false}}, {hole});
+  for (const Triangle& t : Triangles(*mesh)) EXPECT_FALSE(Covers(t, {0.011f, 0.0f, 0.017f})) << "it bridges the hole";
+  for (const float side : {-1.0f, 1.0f}) {
+    const bool toTheRim = std::any_of(mesh->vertices.begin(), mesh->vertices.end(), [&](Vector3 v) {
+      return v.z * side > 0.0f && std::abs(FlatDistance(v, hole.centre) - 0.32f) < 0.03f;
+    });
+    EXPECT_TRUE(toTheRim) << "the track stops short of the rim on the " << (side < 0 ? "near" : "far") << " side";
+  }
+}
+
+TEST(BoardMeshesTest, OnACrossingTheLaterTrackPassesOverTheEarlierInAMarginOfTheTilesColour) {
+  const auto mesh = MakeTrackMesh(TileShape{}, {{Upwards, false}, {Across, false}}, {});
+  float lowerTop = -1e9f;
+  float upperBottom = 1e9f;
+  bool margin = false;
+  for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+    const Vector3 v = mesh->vertices[i];
+    if (FlatDistance(v, {}) > 0.2f) continue;
+    const bool alongUpwards = std::abs(v.x) < 0.08f && std::abs(v.z) > 0.01f;
+    if (TexelOf(mesh->uv[i]) == TrackTexel::Margin) margin = true;
+    if (alongUpwards && std::abs(v.z) > 0.12f) lowerTop = std::max(lowerTop, v.y);
+    if (std::abs(v.z) < 0.12f && std::abs(v.x) > 0.01f) upperBottom = std::min(upperBottom, v.y);
+  }
+  EXPECT_TRUE(margin) << "nothing parts the upper track from the lower";
+  EXPECT_GT(upperBottom, lowerTop) << "the second track does not lie over the first";
+}
+
+TEST(BoardMeshesTest, AnEndIsMarkedByWhatItMeets) {
+  const struct {
+    TrackEnd end;
+    std::vector<TrackTexel> marks;
+  } cases[] = {{TrackEnd::Joined, {}}, {TrackEnd::Stop, {TrackTexel::Stop}}, {TrackEnd::Edge, {TrackTexel::Edge}}};
+  for (const auto& c : cases) {
+    const auto mesh = MakeTrackMesh(TileShape{}, {{Upwards, false, TrackEnd::Joined, c.end}}, {});
+    std::vector<TrackTexel> marks;
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+      const TrackTexel texel = TexelOf(mesh->uv[i]);
+      if (texel == TrackTexel::Straight) continue;
+      EXPECT_GT(mesh->vertices[i].z, 0.3f) << "a mark away from the marked end";
+      if (std::find(marks.begin(), marks.end(), texel) == marks.end()) marks.push_back(texel);
+    }
+    EXPECT_EQ(marks, c.marks) << static_cast<int>(c.end);
   }
 }
 

@@ -226,7 +226,8 @@ TEST_F(DesktopFrameTest, TheFirstFrameShowsTheBoardAndTheBallOnTheBackdrop) {
   EXPECT_GT(frame.DistinctColours(), 100u);
 
   const Rgb backdrop = frame.At(4, 4);
-  const Rgb centre = frame.At(270, 480);
+  // A tile's top beside the track that runs through the middle of the board.
+  const Rgb centre = frame.At(310, 480);
   EXPECT_GT(Distance(centre, backdrop), 150) << "board centre " << centre << ", backdrop " << backdrop;
   const Pixel ball = OnScreen(run.state, PlayerBall(run.state)["position"], 540, 960);
   ASSERT_TRUE(ball.x >= 0 && ball.x < 540 && ball.y >= 0 && ball.y < 960) << run.state.dump();
@@ -279,7 +280,10 @@ TEST_F(DesktopFrameTest, AfterASwipeTheFrameShowsTheBallWhereItRolled) {
   const json& end = PlayerBall(after.state)["position"];
   ASSERT_NE(start, end) << "the ball did not move: " << after.state.dump();
   const Pixel from = OnScreen(before.state, start, 540, 960);
-  const Pixel to = OnScreen(after.state, end, 540, 960);
+  // It rolled into the hole, and shows sunk in its middle.
+  const json& hole = after.state["holes"][0]["position"];
+  ASSERT_LT(std::hypot(end[0].get<float>() - hole[0].get<float>(), end[2].get<float>() - hole[2].get<float>()), 0.5f);
+  const Pixel to = OnScreen(after.state, hole, 540, 960);
   EXPECT_GT(Distance(before.frame.At(from.x, from.y), after.frame.At(from.x, from.y)), 100)
       << "the ball still shows where it started";
   EXPECT_GT(Distance(before.frame.At(to.x, to.y), after.frame.At(to.x, to.y)), 100)

@@ -1,5 +1,5 @@
-// What the player sees and hears around a move: sparks at a drop, confetti at a win, a shake
-// and a soft sound for a refused swipe, a sound for a loss and for every button, and the
+// What the player sees and hears around a move: sparks at a drop, confetti at a win, a shake,
+// a soft sound and a light tap for a refused swipe, a sound for a loss and for every button, and the
 // reduced-motion switch that keeps the screen still.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "feedback/effect_manager.h"
 #include "feedback/shake.h"
+#include "feedback/vibrate_manager.h"
 #include "level/player.h"
 #include "platform/audio/audio_player.h"
 #include "platform/device/device.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_particles.h"
 #include "platform/ui/ui_root.h"
+#include "tests/feedback/feedback_fixture.h"
 #include "tests/ui/ui_scene_fixture.h"
 
 namespace pellora {
@@ -147,13 +149,16 @@ TEST_F(EffectsTest, TheEffectsLayerDrawsAboveTheGamesPanelsAndTakesNoPointer) {
   EXPECT_FALSE(ui().PanelShown(Panel::LevelFinishPanel));
 }
 
-TEST_F(EffectsTest, ARefusedSwipeShakesTheBallAndSaysSoSoftly) {
+TEST_F(EffectsTest, ARefusedSwipeShakesTheBallAndSaysSoSoftlyWithALightTap) {
   for (const bool reduced : {false, true}) {
     SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
     Start(DropLevel, reduced);
     const Vector3 ballBefore = levels().curLevel->player->Position();
     SwipeToward({-1, 0, 0});
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Refuse"});
+    const std::vector<std::string> calls = testing::DescribeCalls(engine().GetDevice().Bridge());
+    EXPECT_EQ(calls.empty() ? "" : calls.back(), "vibrate(" + std::to_string(VibrateManager::LightMilliseconds) + ")")
+        << "a light tap, whatever the motion switch";
     float widest = 0.0f;
     for (int frame = 0; frame < 30; ++frame) {
       RunFrames(1);

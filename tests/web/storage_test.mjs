@@ -53,7 +53,8 @@ async function startWith(browser, server, stored, misbehave) {
     if (message.type() === 'error') seen.errors.push(message.text());
   });
   page.on('pageerror', (error) => seen.errors.push(`uncaught: ${error.message}`));
-  await page.goto(server.url);
+  // `?log` puts the game's log in the console, which this test reads.
+  await page.goto(`${server.url}?log`);
   const deadline = Date.now() + 20000;
   while (!seen.lines.some((line) => /Game Start/.test(line))) {
     if (Date.now() > deadline) {

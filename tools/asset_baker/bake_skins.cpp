@@ -85,6 +85,29 @@ void WritePicture(const std::filesystem::path& file, const Picture& picture) {
   WritePng(file, picture.width, picture.height, 4, picture.pixels);
 }
 
+std::size_t ColourCount(const Picture& picture) {
+  std::vector<std::uint32_t> colours;
+  colours.reserve(picture.pixels.size() / 4);
+  for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+    colours.push_back(static_cast<std::uint32_t>(picture.pixels[i]) << 24 | picture.pixels[i + 1] << 16 |
+                      picture.pixels[i + 2] << 8 | picture.pixels[i + 3]);
+  }
+  std::sort(colours.begin(), colours.end());
+  return static_cast<std::size_t>(std::unique(colours.begin(), colours.end()) - colours.begin());
+}
+
+// A smooth gradient can need a few hundred colours, too many for a palette, and then ships as
+// RGB at three times the bytes. Rounding each channel to 7 bits moves no pixel by more than one
+// step in 255, which nobody sees on a ball, and mostly brings it under a palette's 256.
+void FitPalette(Picture& picture) {
+  constexpr std::size_t PaletteColours = 256;
+  if (ColourCount(picture) <= PaletteColours) return;
+  for (std::uint8_t& channel : picture.pixels) {
+    const long level = std::lround(channel * 127.0 / 255.0);
+    channel = static_cast<std::uint8_t>(std::lround(static_cast<double>(level) * 255.0 / 127.0));
+  }
+}
+
 // 2. From the texture back to the ball -------------------------------------------------------
 
 using Layout = SkinLayout;
@@ -253,7 +276,8 @@ Picture SkinTexture(const Skin& skin, int width = TextureSize, int height = Text
 void BakeSkins(const std::filesystem::path& out) {
   for (const Skin& skin : Skins) {
     const std::string id = std::to_string(skin.id);
-    const Picture texture = SkinTexture(skin);
+    Picture texture = SkinTexture(skin);
+    FitPalette(texture);
     WritePicture(out / "SkinTextures" / ("SkinTexture_" + id + ".png"), texture);
   }
   // A plain pattern needs few texels: 64 x 32 in the common layout, which every ball wears.

@@ -1,15 +1,16 @@
 #include "tools/levels/generate_levels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
 
-#include "tools/levels/climbs.h"
 #include "tools/levels/curve.h"
-#include "tools/levels/lessons.h"
+#include "tools/levels/level_report.h"
 #include "tools/levels/playable.h"
+#include "tools/levels/puzzle_search.h"
 #include "tools/levels/scratch_resources.h"
 
 namespace pellora::levels {
@@ -22,33 +23,30 @@ class Shipping {
 
   const std::vector<CurveLevel>& Levels() const { return levels_; }
 
-  bool Unlike(const LevelSpec& level) const {
-    return forms_.count(CanonicalForm(level)) == 0 && tracks_.count(TrackForm(level)) == 0;
+  void AddLesson(CurveLevel lesson) {
+    forms_.insert(CanonicalForm(lesson.level));
+    levels_.push_back(std::move(lesson));
   }
 
-  // Joins the board as level `number` if it meets every rule of its place (all but its floor,
-  // when `belowFloor`) and plays in the engine as the model plays it.
-  bool Add(int number, const LevelSpec& level, bool belowFloor = false) {
-    if (!Unlike(level)) return false;
+  // Joins the board as level `number` if it meets every rule of its place and plays in the
+  // engine as the model plays it.
+  bool Add(int number, const LevelSpec& level) {
+    if (forms_.count(CanonicalForm(level)) != 0 || tracks_.count(TrackForm(level)) != 0) return false;
     std::string error;
     std::optional<Assessment> assessment = Assess(level, error);
     if (!assessment) return false;
     CurveLevel c{number, level, std::move(*assessment)};
-    const std::vector<std::string> faults = LevelFaults(c);
-    const auto floorOnly = [&] {
-      return faults.size() == 1 && faults.front().find("below its floor") != std::string::npos;
-    };
-    if (!faults.empty() && !(belowFloor && floorOnly())) return false;
+    if (!LevelFaults(c).empty()) return false;
     if (!Playable(scratch_, level, error)) {
       progress_ << "passed by for the engine: " << error << std::endl;
       return false;
     }
     forms_.insert(CanonicalForm(level));
-    if (number > LessonCount) tracks_.insert(TrackForm(level));
+    tracks_.insert(TrackForm(level));
     levels_.push_back(std::move(c));
-    const CurveLevel& added = levels_.back();
-    progress_ << "level " << number << ": " << added.assessment.solution.swipes.size() << " swipes, "
-              << added.assessment.solution.states << " boards, effort " << added.assessment.effort.mean << std::endl;
+    const Assessment& added = levels_.back().assessment;
+    progress_ << "level " << number << ": " << added.solution.swipes.size() << " swipes, " << added.solution.states
+              << " boards, mistakes " << added.mistakes.mean << std::endl;
     return true;
   }
 
@@ -60,47 +58,61 @@ class Shipping {
   std::set<std::string> tracks_;
 };
 
-bool Easier(const Candidate& a, const Candidate& b) { return a.effort < b.effort; }
+// Where each stretch of levels is searched for: the first level whose rules its boards meet,
+// the last level it fills, and the balls (as many holes) of its boards, two counts searched apart.
+struct Stretch {
+  int rules;
+  int last;
+  int balls[2];
+  int climbs;
+  int steps;
+};
+constexpr Stretch Stretches[] = {{11, 15, {3, 4}, 6, 100000},   {16, 20, {5, 4}, 6, 400000},
+                                 {21, 30, {6, 5}, 12, 400000},  {31, 40, {8, 7}, 12, 400000},
+                                 {41, 49, {10, 9}, 12, 400000}, {50, 50, {10, 9}, 18, 1000000}};
 
-// Ten boards of the pool for levels first..first+9, in rising effort, each harder than the median
-// of the group before (so the medians rise, and no level falls below the group two before) and
-// easier than `ceiling`: spread evenly over the lower part of what the climbs found, since the
-// next group climbs to harder floors.
-bool ChooseGroup(int first, std::vector<Candidate> pool, double above, double ceiling, int count, Shipping& shipping,
-                 std::ostream& progress) {
-  std::vector<Candidate> fit;
-  for (Candidate& c : pool) {
-    if (c.effort > above && c.effort < ceiling) fit.push_back(std::move(c));
-  }
-  std::stable_sort(fit.begin(), fit.end(), Easier);
-  progress << fit.size() << " boards for levels " << first << "-" << first + count - 1 << std::endl;
-  std::set<int> climbs;
-  std::size_t next = 0;
-  for (int i = 0; i < count; ++i) {
-    const double at = count > 1 ? 0.7 * static_cast<double>(i) / static_cast<double>(count - 1) : 0.0;
-    std::size_t index = std::max(next, static_cast<std::size_t>(at * static_cast<double>(fit.size())));
-    while (index < fit.size() && (climbs.count(fit[index].climb) != 0 || !shipping.Add(first + i, fit[index].level))) {
-      ++index;
-    }
-    if (index >= fit.size()) {
-      progress << "only " << i << " boards fit levels " << first << "-" << first + count - 1 << '\n';
-      return false;
-    }
-    climbs.insert(fit[index].climb);
-    next = index + 1;
-  }
-  return true;
+// The mistakes each level aims at, as a share of the most its stretch found: a rise through each
+// group with a rest (a level easier than the one before) every few levels.
+constexpr double Aims[] = {
+    0.30, 0.45, 0.60, 0.50, 0.70,                                // 11-15
+    0.45, 0.60, 0.50, 0.70, 0.85,                                // 16-20
+    0.50, 0.60, 0.70, 0.60, 0.75, 0.85, 0.70, 0.85, 0.95, 0.90,  // 21-30
+    0.62, 0.70, 0.80, 0.68, 0.82, 0.90, 0.78, 0.90, 0.97, 0.92,  // 31-40
+    0.64, 0.72, 0.80, 0.70, 0.82, 0.90, 0.80, 0.93, 0.98, 1.00,  // 41-50
+};
+
+// How much nearer the aim a board of a climb already used must be to be taken instead.
+constexpr double ReusedClimb = 0.15;
+
+// What the aims of a stretch are shares of: the mistakes that all but a few boards of its pool
+// stay below, since a lone board far above the rest would leave the aims between them empty;
+// for the last level, the most of all.
+double Top(std::vector<Puzzle> pool, bool last) {
+  if (pool.empty()) return 0.0;
+  std::sort(pool.begin(), pool.end(), [](const Puzzle& a, const Puzzle& b) { return a.mistakes > b.mistakes; });
+  const std::size_t few = last ? 0 : pool.size() / 500;
+  return pool[few].mistakes;
 }
 
-double HighestEffort(const std::vector<CurveLevel>& levels) {
-  double highest = 0.0;
-  for (const CurveLevel& c : levels) highest = std::max(highest, c.assessment.effort.mean);
-  return highest;
-}
-
-double LastMedian(const std::vector<CurveLevel>& levels) {
-  const std::vector<double> medians = GroupMedians(levels);
-  return medians.empty() ? 0.0 : medians.back();
+// The board of `pool` nearest the aim of level `number` that ships, rises no more than the
+// curve allows from the level before and, where the aims rest, is easier than it, from a climb not yet used by the
+// stretch where one is near enough, so that its levels are not near copies of each other.
+bool Choose(int number, double aim, bool rest, std::vector<Puzzle>& pool, std::set<int>& climbs, Shipping& shipping) {
+  std::vector<std::size_t> order(pool.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto distance = [&](std::size_t i) {
+    return std::abs(pool[i].mistakes - aim) + (climbs.count(pool[i].climb) != 0 ? ReusedClimb : 0.0);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+  const double before = shipping.Levels().back().assessment.mistakes.mean;
+  const double most = number > LessonCount + 1 ? MaxRise * before : 1e300;
+  for (const std::size_t i : order) {
+    const double m = pool[i].mistakes;
+    if (m > most || (rest && m >= before) || !shipping.Add(number, pool[i].level)) continue;
+    climbs.insert(pool[i].climb);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -109,55 +121,44 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
                     int jobs, std::ostream& progress) {
   const ScratchResources scratch(resources);
   Shipping shipping(scratch, progress);
-  const std::vector<LevelSpec> lessons = Lessons();
-  for (std::size_t i = 0; i < lessons.size(); ++i) {
-    LevelSpec lesson = lessons[i];
-    const std::optional<Candidate> rated = Rate(lesson, 1000);
-    if (rated) lesson.hints = rated->level.hints;
-    if (!rated || !shipping.Add(static_cast<int>(i) + 1, lesson)) {
-      progress << "lesson " << i + 1 << " (" << lesson.teaches << ") is not a level the curve takes\n";
+  for (int n = 1; n <= LessonCount; ++n) {
+    LevelReport lesson = ReportLevel(resources, n);
+    if (!lesson.loaded) {
+      progress << lesson.error << '\n';
       return false;
     }
+    shipping.AddLesson({n, std::move(lesson.level), std::move(lesson.assessment)});
   }
-
-  std::vector<Candidate> pools[4];
-  for (int group = 1; group <= 4; ++group) {
-    pools[group - 1] =
-        Climb(PlanFor(group * GroupSize + 1, jobs), seed * 10 + static_cast<std::uint64_t>(group), progress).kept;
-  }
-  const Climbed last = Climb(PlanFor(LevelCount, jobs), seed * 10 + 5, progress);
-  // Easiest first: the last level is the easiest board of its climbs that is still harder than
-  // every level before it, and those of its group stay under the hardest.
-  std::vector<const Candidate*> lastBoards;
-  for (const Candidate& c : last.kept) lastBoards.push_back(&c);
-  std::stable_sort(lastBoards.begin(), lastBoards.end(),
-                   [](const Candidate* a, const Candidate* b) { return a->effort < b->effort; });
-
-  for (int group = 1; group <= 4; ++group) {
-    const bool lastGroup = group == 4;
-    const double ceiling = lastGroup && !lastBoards.empty() ? lastBoards.back()->effort : 1e300;
-    if (!ChooseGroup(group * GroupSize + 1, pools[group - 1], LastMedian(shipping.Levels()), ceiling,
-                     lastGroup ? GroupSize - 1 : GroupSize, shipping, progress)) {
-      return false;
+  bool made = true;
+  int first = LessonCount + 1;
+  for (const Stretch& stretch : Stretches) {
+    std::vector<Puzzle> pool;
+    for (const int balls : stretch.balls) {
+      const SearchPlan plan{stretch.rules, balls, stretch.climbs, stretch.steps, jobs};
+      const std::uint64_t stretchSeed = seed * 1000 + static_cast<std::uint64_t>(stretch.rules * 16 + balls);
+      for (Puzzle& p : SearchPuzzles(plan, stretchSeed, progress)) {
+        p.climb += balls * 1000;
+        pool.push_back(std::move(p));
+      }
     }
-  }
-  bool made = false;
-  for (const Candidate* c : lastBoards) {
-    if (c->effort > HighestEffort(shipping.Levels()) && (made = shipping.Add(LevelCount, c->level))) break;
-  }
-  if (!made) {
-    // Written all the same, so that `harden 50` can climb on from it.
-    progress << "no board for the last level takes " << FloorFor(LevelCount).swipes << " swipes and "
-             << FloorFor(LevelCount).boards << " boards and is the hardest; it takes the highest found\n";
-    for (const Candidate& c : last.highest) {
-      if (shipping.Add(LevelCount, c.level, true)) break;
+    const double most = Top(pool, stretch.last == LevelCount);
+    progress << pool.size() << " boards for levels " << first << "-" << stretch.last << ", aims of " << most
+             << " mistakes" << std::endl;
+    std::set<int> climbs;
+    for (int n = first; n <= stretch.last && made; ++n) {
+      const std::size_t at = static_cast<std::size_t>(n - LessonCount - 1);
+      const bool rest = at > 0 && Aims[at] < Aims[at - 1];
+      made = Choose(n, Aims[at] * most, rest, pool, climbs, shipping);
+      if (!made) progress << "no board left for level " << n << '\n';
     }
+    first = stretch.last + 1;
   }
 
   const std::vector<std::string> faults = CurveFaults(shipping.Levels());
   for (const std::string& fault : faults) progress << fault << '\n';
   std::filesystem::create_directories(out);
   for (const CurveLevel& c : shipping.Levels()) {
+    if (c.number <= LessonCount) continue;
     const std::filesystem::path file = out / ("Level_" + std::to_string(c.number) + ".json");
     std::ofstream written(file);
     written << LevelJson(c.level, c.number);
@@ -166,7 +167,7 @@ bool GenerateLevels(const std::filesystem::path& resources, const std::filesyste
       return false;
     }
   }
-  return made && faults.empty() && shipping.Levels().size() == static_cast<std::size_t>(LevelCount);
+  return made && faults.empty();
 }
 
 }  // namespace pellora::levels

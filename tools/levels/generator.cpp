@@ -151,6 +151,8 @@ std::optional<LevelSpec> KeepTiles(const LevelSpec& level, std::uint64_t kept) {
   return trimmed;
 }
 
+bool OneNetwork(const LevelSpec& level) { return Sound(LayoutOf(level)); }
+
 std::string TrackForm(const LevelSpec& level) {
   LevelSpec tracks;
   tracks.tiles = level.tiles;

@@ -31,6 +31,9 @@ std::vector<GridPoint> HoleSites(const LevelSpec& level);
 // and holes still on them; nullopt when those tiles are not one track network.
 std::optional<LevelSpec> KeepTiles(const LevelSpec& level, std::uint64_t kept);
 
+// Every tile can be reached from every other along the tracks, and the tracks meet where tiles touch.
+bool OneNetwork(const LevelSpec& level);
+
 // The same for boards whose tracks are the same up to rotation, mirroring and shifting,
 // whatever their balls and holes.
 std::string TrackForm(const LevelSpec& level);

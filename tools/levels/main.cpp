@@ -15,7 +15,6 @@
 #include "tools/levels/curve.h"
 #include "tools/levels/engine_check.h"
 #include "tools/levels/generate_levels.h"
-#include "tools/levels/harden_levels.h"
 #include "tools/levels/level_reader.h"
 #include "tools/levels/level_report.h"
 #include "tools/levels/level_rig.h"
@@ -33,7 +32,6 @@ struct Options {
   int jobs = 2;
   int depth = 4;
   std::vector<int> levels;
-  bool levelsNamed = false;
 };
 
 const char* Usage() {
@@ -48,14 +46,12 @@ const char* Usage() {
          "  hash [--out FILE]   replay each level's hints and print a hash of the exact end, or write\n"
          "                      them to FILE (the stored ones: tests/levels/hint_replay_hashes.txt)\n"
          "  generate [--seed N] [--jobs N] [--out DIR]\n"
-         "                      make the fifty levels (default DIR: resources/Levels); --jobs runs N\n"
-         "                      climbs at once (default 2), and the levels do not depend on it\n"
-         "  harden [--seed N] [--jobs N] [--out DIR] LEVEL...\n"
-         "                      climb to harder boards for the levels named and put them in place of\n"
-         "                      those in DIR (default: resources/Levels), leaving the others as they are\n"
+         "                      make levels 11 to 50 after the lessons (default DIR: resources/Levels);\n"
+         "                      --jobs runs N searches at once (default 2), and the levels do not depend on it\n"
          "  table [--out FILE]  measure every level and write the table (default FILE: docs/levels.md)\n"
-         "  curve               check the fifty levels against the curve they climb: floors, sizes, counts,\n"
-         "                      balls that matter, boards unlike each other, and a rising effort\n"
+         "  curve               check the fifty levels against the curve they climb: sizes, balls all needed,\n"
+         "                      readable tiles, decisions, traps that show, boards unlike each other,\n"
+         "                      and mistakes that rise with rests\n"
          "Levels default to 1 to 50; --resources defaults to the build's resources.\n";
 }
 
@@ -103,7 +99,6 @@ std::optional<Options> Parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  options.levelsNamed = !options.levels.empty();
   if (options.levels.empty()) {
     for (int n = 1; n <= LevelCount; ++n) options.levels.push_back(n);
   }
@@ -146,7 +141,10 @@ int SolveCommand(const Options& options) {
     }
     std::cout << ", " << s.states << " boards" << (s.complete ? "" : " (search cut short)") << ", effort "
               << a.effort.mean << " (median " << a.effort.median << "), " << s.deadStates << " traps, " << s.losingCount
-              << " losing moves, " << a.pushes << " pushing swipes, " << seconds << " s\n  first swipes:";
+              << " losing moves, " << a.pushes << " pushing swipes, " << seconds << " s\n  mistakes " << a.mistakes.mean
+              << ", " << a.hintLine.decisions << " decisions, " << a.hintLine.forced << " forced swipes, trap depth "
+              << a.traps.depth << ", " << a.traps.firstSwipeTraps << " first swipes into traps, " << a.shortestCount
+              << " shortest solutions, " << a.removableBalls << " removable balls\n  first swipes:";
     for (const FirstMove& m : s.firstMoves) std::cout << ' ' << NameOf(m.direction) << '=' << OutcomeName(m.outcome);
     std::cout << '\n';
     for (const LosingMove& m : s.losing) std::cout << "  loses: [" << SwipesText(m.swipes) << "] " << m.why << '\n';
@@ -235,7 +233,7 @@ int CurveCommand(const Options& options) {
   }
   const std::vector<std::string> faults = CurveFaults(levels);
   for (const std::string& fault : faults) std::cout << fault << '\n';
-  std::cout << "median effort of each ten:";
+  std::cout << "median mistakes of each ten:";
   for (const double median : GroupMedians(levels)) std::cout << ' ' << median;
   std::cout << '\n'
             << (faults.empty() ? "the fifty levels climb the curve" : std::to_string(faults.size()) + " fault(s)")
@@ -261,15 +259,6 @@ int GenerateCommand(const Options& options) {
   return GenerateLevels(options.resources, out, options.seed, options.jobs, std::cout) ? 0 : 1;
 }
 
-int HardenCommand(const Options& options) {
-  if (!options.levelsNamed) {
-    std::cerr << "pellora-levels: harden needs the levels to replace\n";
-    return 2;
-  }
-  const std::filesystem::path dir = options.out.empty() ? std::filesystem::path("resources/Levels") : options.out;
-  return HardenLevels(options.resources, dir, dir, options.levels, options.seed, options.jobs, std::cout) ? 0 : 1;
-}
-
 }  // namespace
 }  // namespace pellora::levels
 
@@ -286,7 +275,6 @@ int main(int argc, char** argv) {
   if (options->command == "check") return CheckCommand(*options);
   if (options->command == "hash") return HashCommand(*options);
   if (options->command == "generate") return GenerateCommand(*options);
-  if (options->command == "harden") return HardenCommand(*options);
   if (options->command == "table") return Table(*options);
   if (options->command == "curve") return CurveCommand(*options);
   std::cerr << "pellora-levels: unknown command " << options->command << '\n' << Usage();

@@ -74,20 +74,25 @@ Json AutomationSession::Answer(std::string_view line) {
   }
 }
 
+bool AutomationSession::AnswerLine(std::string_view line, std::ostream& out) {
+  Json answer;
+  try {
+    answer = Answer(line);
+  } catch (const std::exception& error) {
+    // The frame loop was left half way; carrying on would report a state nobody can trust.
+    out << Dump(Json{{"ok", false}, {"error", std::string("the game failed, session ended: ") + error.what()}})
+        << std::endl;
+    return false;
+  }
+  out << Dump(answer) << std::endl;
+  return true;
+}
+
 int AutomationSession::Run(std::istream& in, std::ostream& out) {
   std::string line;
   while (!quit_ && ReadLine(in, line)) {
     if (line.size() <= MaxLineBytes && IsBlank(line)) continue;
-    Json answer;
-    try {
-      answer = Answer(line);
-    } catch (const std::exception& error) {
-      // The frame loop was left half way; carrying on would report a state nobody can trust.
-      out << Dump(Json{{"ok", false}, {"error", std::string("the game failed, session ended: ") + error.what()}})
-          << std::endl;
-      return 1;
-    }
-    out << Dump(answer) << std::endl;
+    if (!AnswerLine(line, out)) return 1;
   }
   return 0;
 }

@@ -30,6 +30,8 @@ class AutomationSession {
 
   // Carries out one line. Throws only when the game itself fails while running it.
   Json Answer(std::string_view line);
+  // Answers one line on `out`, flushed. False when the session must stop: the game failed.
+  bool AnswerLine(std::string_view line, std::ostream& out);
   // Answers lines until "quit" or the end of `in`; blank lines are skipped. Returns the
   // process's exit status: 0, or 1 when the game failed and the session had to stop.
   int Run(std::istream& in, std::ostream& out);

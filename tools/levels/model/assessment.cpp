@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "tools/levels/model/idle_balls.h"
+#include "tools/levels/model/needed_balls.h"
 #include "tools/levels/model/solve.h"
 
 namespace pellora::levels {
@@ -76,6 +77,12 @@ std::optional<Assessment> Assess(const LevelSpec& level, std::string& error, con
   assessment.hintsShortest = level.hints.size() <= solution.swipes.size() && Wins(*model, level.hints);
   if (limits.effort) assessment.effort = MeasureEffort(graph);
   if (limits.idleBalls) assessment.idleBalls = IdleBalls(level, graph);
+  if (limits.mistakes) assessment.mistakes = MeasureMistakes(graph);
+  if (limits.removableBalls) assessment.removableBalls = RemovableBalls(level, limits.maxStates);
+  const std::vector<int> toWin = SwipesToWin(graph);
+  assessment.hintLine = ShapeOf(graph, toWin, level.hints);
+  assessment.traps = TrapsOf(graph, toWin, level.hints);
+  assessment.shortestCount = ShortestSolutions(graph, toWin);
   return assessment;
 }
 

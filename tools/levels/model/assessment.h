@@ -6,7 +6,10 @@
 
 #include "tools/levels/level_spec.h"
 #include "tools/levels/model/effort.h"
+#include "tools/levels/model/mistakes.h"
+#include "tools/levels/model/solution_shape.h"
 #include "tools/levels/model/state_graph.h"
+#include "tools/levels/model/traps.h"
 #include "tools/levels/solution.h"
 
 namespace pellora::levels {
@@ -15,6 +18,12 @@ namespace pellora::levels {
 struct Assessment {
   Solution solution;
   Effort effort;
+  Mistakes mistakes;
+  // The level's own hints as a line of play, and the traps beside it.
+  SolutionShape hintLine;
+  TrapShape traps;
+  long shortestCount = 0;
+  int removableBalls = 0;
   // Balls that do not matter (idle_balls.h).
   std::vector<int> idleBalls;
   // Swipes of the shortest solution that strike a ball.
@@ -33,6 +42,8 @@ struct AssessLimits {
   // The costlier measures, which a search that only ranks boards can leave out.
   bool effort = true;
   bool idleBalls = true;
+  bool mistakes = true;
+  bool removableBalls = true;
 };
 
 // Nullopt, with `error` saying why, for a board the model cannot hold.

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <vector>
 
+#include "tools/levels/model/seeded_random.h"
+
 namespace pellora::levels {
 namespace {
 
@@ -19,22 +21,6 @@ constexpr double EarlyDropWeight = 0.5;
 // Swipes in a row that show nothing new before the player starts the level again. Fewer keep it
 // from ever walking back through the boards it knows to the ones beyond them.
 constexpr int Patience = 30;
-
-// Splitmix64: the same numbers on every platform, which the standard distributions do not promise.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-
- private:
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  std::uint64_t state_;
-};
 
 // A swipe with chances in proportion to the weights; `pick` is below their sum.
 int Choose(const double (&weights)[4], double pick) {
@@ -81,7 +67,7 @@ struct Player {
   }
 
   // Swipes to win, or -1 for a run that does not win within maxSwipes.
-  int Play(Random& random, int maxSwipes) {
+  int Play(SeededRandom& random, int maxSwipes) {
     std::fill(visits.begin(), visits.end(), 0);
     std::fill(losing.begin(), losing.end(), std::uint8_t{0});
     std::fill(hopeless.begin(), hopeless.end(), std::uint8_t{0});
@@ -130,7 +116,7 @@ Effort MeasureEffort(const StateGraph& graph, const EffortOptions& options) {
                 std::vector<std::uint8_t>(graph.nodes.size())};
   std::vector<int> swipes;
   for (int run = 0; run < options.runs; ++run) {
-    Random random(options.seed * 0x100000001B3ull + static_cast<std::uint64_t>(run));
+    SeededRandom random(options.seed * 0x100000001B3ull + static_cast<std::uint64_t>(run));
     const int taken = player.Play(random, options.maxSwipes);
     if (taken < 0) ++effort.unfinished;
     swipes.push_back(taken < 0 ? options.maxSwipes : taken);

@@ -72,6 +72,8 @@ DesktopHost::DesktopHost(Engine& engine, Options options) : engine_(engine), opt
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   // The renderer draws straight into the window, depth test and all.
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
+  // Smooth edges on the tiles' corners, the tracks' curves and the holes' rims.
+  glfwWindowHint(GLFW_SAMPLES, GlFrameTarget::Samples);
   window_ = glfwCreateWindow(options_.window.width, options_.window.height, "Pellora", nullptr, nullptr);
   if (window_ == nullptr) {
     const std::string reason = LastGlfwError();

@@ -167,13 +167,13 @@ WebHost::WebHost(Engine& engine, Options options)
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
-  // The renderer draws straight into the page's buffer: with depth, without multisampling (as
-  // the screenshots, drawn offscreen, look) and without alpha, so the page behind never shows
-  // through.
+  // The renderer draws straight into the page's buffer: with depth, multisampled (as the
+  // screenshots, drawn offscreen, are) for smooth edges, and without alpha, so the page behind
+  // never shows through.
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_FALSE;
+  attributes.antialias = EM_TRUE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(options_.canvas, &attributes);
   if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
     throw WebGlError("this browser cannot draw the game: WebGL2 is not available");
