@@ -18,6 +18,7 @@
 #include "progress/player_data.h"
 #include "platform/resources/component_registry.h"
 #include "scenes/game_boot.h"
+#include "tests/level/player_swipe.h"
 
 namespace pellora::testing {
 
@@ -46,14 +47,8 @@ class GameSceneFixture : public ::testing::Test {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  // A swipe as the player makes it: the gate opened, a press, and a release in a later frame.
-  void Swipe(Vector3 from, Vector3 to) {
-    GameManager::Instance()->CheckTap(true);
-    engine_->GetInput().QueuePointerDown(from);
-    RunFrames(1);
-    engine_->GetInput().QueuePointerUp(to);
-    RunFrames(1);
-  }
+  // A swipe as the player makes it, one frame each for press and release.
+  void Swipe(Vector3 from, Vector3 to) { PlayerSwipe(*engine_, from, to, 1.0f / 60.0f); }
 
   void WriteLevel(int number, const std::string& json) const {
     std::ofstream(root_ / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;

@@ -18,6 +18,7 @@
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
 #include "scenes/game_boot.h"
+#include "tests/level/player_swipe.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
@@ -59,13 +60,8 @@ class UiSceneFixture : public ::testing::Test {
   }
   void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-  // A swipe on the screen between two pixel positions, one frame each for press and release.
-  void Swipe(Vector3 from, Vector3 to) {
-    engine_->GetInput().QueuePointerDown(from);
-    RunFrames(1);
-    engine_->GetInput().QueuePointerUp(to);
-    RunFrames(1);
-  }
+  // A swipe as the player makes it, one frame each for press and release.
+  void Swipe(Vector3 from, Vector3 to) { PlayerSwipe(*engine_, from, to, kFrame); }
 
   Engine& engine() { return *engine_; }
   AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }
