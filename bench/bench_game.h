@@ -10,9 +10,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 #include "tests/platform/prefs/temp_folder.h"
 
 namespace pellora::bench {
@@ -30,10 +28,7 @@ class BenchGame {
     std::ofstream(root_ / "Levels" / "Level_1.json") << levelJson;
 
     engine_ = std::make_unique<Engine>(root_);
-    InstallGameServices(*engine_);
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes());
-    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    BootGame(*engine_, GameBoot::GameScene());
     engine_->RunFrame(1.0f / 60.0f);
   }
 

@@ -43,9 +43,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "progress/player_data.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
@@ -77,11 +75,7 @@ class WindowGame {
       error_ = error.what();
       return;
     }
-    InstallGameServices(*engine_);
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes());
-    PlayerData::GetInstance().SetCurLevel(1);
-    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    BootGame(*engine_, GameBoot::GameScene(1));
     engine_->RunFrame(1.0f / 60.0f);
     if (shown == Shown::EveryPanel || shown == Shown::EveryPanelOverTheBoard) {
       for (const auto& panel : GameManager::Instance()->uiManager->gameObject().Children()) {

@@ -3,13 +3,9 @@
 #include "ads/sdk_net_ad.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
+#include "platform/sdk/ad_policy.h"
 
 namespace pellora {
-
-constexpr float ReloadAfterFailSeconds = 5.0f;
-constexpr float ReloadAfterCloseSeconds = 0.2f;
-
-void AdElement::Create() {}
 
 void AdElement::Load() {
   if (adState == pellora::AdState::Loading || adState == pellora::AdState::Loaded) return;
@@ -36,8 +32,6 @@ void AdElement::Destory() {
   PerformDestory();
 }
 
-void AdElement::Log(std::string_view /*method*/) {}
-
 void AdElement::EmitAdLoaded() {
   adState = pellora::AdState::Loaded;
   EventAdLoaded.Raise(*this);
@@ -46,7 +40,7 @@ void AdElement::EmitAdLoaded() {
 void AdElement::EmitAdFailedToLoad() {
   adState = pellora::AdState::LoadFail;
   EventAdFailedToLoad.Raise(*this);
-  StartDelayedLoad(ReloadAfterFailSeconds);
+  StartDelayedLoad(AdPolicy::ReloadAfterFailSeconds);
 }
 
 void AdElement::EmitAdImpression() { EventAdImpression.Raise(*this); }
@@ -56,7 +50,7 @@ void AdElement::EmitAdClosed() {
   adState = pellora::AdState::Destory;
   if (SdkNetAd* service = SdkNetAd::ins.Get()) service->HideBreak(this);
   EventAdClosed.Raise(*this);
-  StartDelayedLoad(ReloadAfterCloseSeconds);
+  StartDelayedLoad(AdPolicy::ReloadAfterCloseSeconds);
   if (SdkNetAd* service = SdkNetAd::ins.Get()) service->ShowHeldAd();
 }
 
@@ -65,7 +59,7 @@ void AdElement::EmitAdFailedToShow() {
   // Only an interstitial's show put the break view up.
   SdkNetAd* service = SdkNetAd::ins.Get();
   if (service != nullptr && dynamic_cast<AdInterstitial*>(this) != nullptr) service->HideBreak(this);
-  StartDelayedLoad(ReloadAfterFailSeconds);
+  StartDelayedLoad(AdPolicy::ReloadAfterFailSeconds);
 }
 
 void AdElement::EmitUserEarnedReward() { EventUserEarnedReward.Raise(*this); }
@@ -79,17 +73,12 @@ Routine AdElement::DelayLoadAd(float time) {
   Load();
 }
 
-Routine AdElement::simulateLoad() {
-  co_await Wait(1.0f);
-  EmitAdLoaded();
-}
-
 Routine AdElement::simulateShow() {
-  co_await Wait(0.5f);
+  co_await Wait(AdPolicy::SimulatedShowStepSeconds);
   EmitAdImpression();
-  co_await Wait(0.5f);
+  co_await Wait(AdPolicy::SimulatedShowStepSeconds);
   EmitUserEarnedReward();
-  co_await Wait(0.5f);
+  co_await Wait(AdPolicy::SimulatedShowStepSeconds);
   EmitAdClosed();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "ads/ad_state.h"
 #include "platform/core/event.h"
@@ -32,12 +31,10 @@ class AdElement : public Object {
   // The state as stored, without asking the SDK; for the state dump.
   pellora::AdState StoredAdState() const { return adState; }
 
-  void Create();
   void Load();
   void Show();
   void Hide();
   void Destory();
-  void Log(std::string_view method);
 
   void EmitAdLoaded();
   void EmitAdFailedToLoad();
@@ -48,11 +45,9 @@ class AdElement : public Object {
   void EmitUserEarnedReward();
 
   Routine DelayLoadAd(float time);
-  Routine simulateLoad();
   Routine simulateShow();
 
  protected:
-  virtual void PerformCreate() {}
   virtual void PerformLoad() {}
   virtual void PerformShow() {}
   virtual void PerformHide() {}

@@ -19,11 +19,6 @@ void AdSdk::EmitInitFinished() {
   EventSdkInitFinished.Raise();
 }
 
-Routine AdSdk::SimulationInitFinished() {
-  co_await NextFrame();
-  EmitInitFinished();
-}
-
 std::shared_ptr<AdElement> AdSdk::PerformCreateAd(pellora::AdType /*adType*/, std::string /*adId*/) {
   return std::make_shared<AdElement>();
 }

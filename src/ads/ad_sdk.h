@@ -6,7 +6,6 @@
 #include "ads/ad_element.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
-#include "platform/scene/routine.h"
 
 namespace pellora {
 
@@ -23,7 +22,6 @@ class AdSdk : public Object {
   bool InitFinished() const { return initFinished; }
   std::shared_ptr<AdElement> CreateAd(pellora::AdType adType, std::string adId);
   void EmitInitFinished();
-  Routine SimulationInitFinished();
 
  protected:
   virtual void PerformInit() {}

@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/sdk/ad_policy.h"
 #include "scenes/game_scenes.h"
 
 namespace pellora {
@@ -29,16 +30,16 @@ void InterstitialSplash::OnSdkReady() {
 }
 
 Routine InterstitialSplash::WaitAd() {
-  co_await Wait(1.0f);
+  co_await Wait(AdPolicy::SplashFirstWaitSeconds);
   LoadGameScene();
   if (interstitialAd) interstitialAd->Load();
-  for (int check = 0; check < ReadyChecks; ++check) {
+  for (int check = 0; check < AdPolicy::SplashReadyChecks; ++check) {
     if (interstitialAd && interstitialAd->AdState() == AdState::Loaded) {
       engine().GetLog().Write("interstitialAd.Show");
       interstitialAd->Show();
       co_return;
     }
-    co_await Wait(1.0f);
+    co_await Wait(AdPolicy::SplashCheckSeconds);
   }
   CloseSplash();
 }
@@ -46,7 +47,7 @@ Routine InterstitialSplash::WaitAd() {
 // A network that starts late or never, or an interstitial that never takes the screen, must not
 // hold the player on the splash.
 Routine InterstitialSplash::Deadline() {
-  co_await Wait(DeadlineSeconds);
+  co_await Wait(AdPolicy::SplashDeadlineSeconds);
   engine().GetLog().Write("The splash gives up on its interstitial");
   LoadGameScene();
   CloseSplash();

@@ -13,10 +13,6 @@ namespace pellora {
 // it shows the banner. Whatever the network does, it goes by its deadline.
 class InterstitialSplash : public Component {
  public:
-  static constexpr int ReadyChecks = 7;
-  // Seconds from the splash's first frame to the game, at the latest.
-  static constexpr float DeadlineSeconds = 9.5f;
-
   void OnStart() override;
   void OnAppPause(bool paused) override;
 

@@ -66,7 +66,6 @@ std::shared_ptr<AdElement> MediationSdk::PerformCreateAd(pellora::AdType adType,
   }
   ad->SetAdType(adType);
   ad->id = std::move(adId);
-  ad->Create();
   ads.push_back(ad);
   return ad;
 }

@@ -4,6 +4,7 @@
 #include "ads/sdk_net_const.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_policy.h"
 #include "scenes/game_scenes.h"
 
 namespace pellora {
@@ -25,7 +26,7 @@ Routine NativeSplash::LoadGame() {
     ad->Load();
     ad->Show();
   }
-  co_await Wait(WaitSeconds);
+  co_await Wait(AdPolicy::NativeSplashWaitSeconds);
   BeginGame();
 }
 

@@ -17,8 +17,6 @@ class GameObject;
 // placement, and lets the game in after eight seconds or at once when that ad fails to load.
 class NativeSplash : public Component {
  public:
-  static constexpr float WaitSeconds = 8.0f;
-
   void OnStart() override;
 
   void BeginGame();

@@ -33,9 +33,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 #include "scenes/state_dump.h"
 
 namespace pellora {
@@ -107,10 +105,11 @@ int Play(const CommandLine& options, const std::filesystem::path& dataDir, std::
   if (options.seed) engine.GetRandom().Seed(*options.seed);
   engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataDir), engine.GetLog()));
   engine.GetDevice().SetDataFolder(dataDir);
-  InstallGameServices(engine, {options.adNetwork, options.analyticsAppId});
-  RegisterGameComponents(engine.GetResources().Registry());
-  RegisterGameScenes(engine.Scenes(), options.nativeSplash ? SplashKind::Native : SplashKind::Interstitial);
-  engine.Scenes().LoadSceneNow(options.startScene);
+  GameBoot boot;
+  boot.services = GameServiceSettings{options.adNetwork, options.analyticsAppId};
+  boot.splash = options.nativeSplash ? SplashKind::Native : SplashKind::Interstitial;
+  boot.firstScene = options.startScene;
+  BootGame(engine, std::move(boot));
 
   if (!SceneStarted(engine)) {
     std::cerr << "pellora: scene " << options.startScene << " did not start";

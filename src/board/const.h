@@ -8,7 +8,8 @@
 namespace pellora {
 
 struct Const {
-  // Settings store keys; an unlock flag's key is the prefix followed by the skin id.
+  // Settings store keys, the design's home for them although the player data and the skin
+  // catalogue read and write them; an unlock flag's key is the prefix followed by the skin id.
   static constexpr const char* PLAYER_CURLEVEL = "PLAYER_CURLEVEL";
   static constexpr const char* PLAYER_COIN = "PLAYER_COIN";
   static constexpr const char* PLAYER_CURSKIN = "PLAYER_CURSKIN";
@@ -16,8 +17,6 @@ struct Const {
   static constexpr const char* PLAYER_SKIN_UNLOCKED = "PLAYER_SKIN_UNLOCKED_";
   // 1 while shakes and bursts are off; absent until the player sets it.
   static constexpr const char* PLAYER_REDUCED_MOTION = "PLAYER_REDUCED_MOTION";
-  // Followed by a level's number: 1 once the player has made a move in that lesson level.
-  static constexpr const char* PLAYER_LESSON_LEARNT = "PLAYER_LESSON_LEARNT_";
   // 0 while the "No way to win from here" notice is off; absent until the player sets it.
   static constexpr const char* PLAYER_NO_WIN_NOTICE = "PLAYER_NO_WIN_NOTICE";
 

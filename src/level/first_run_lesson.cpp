@@ -1,7 +1,6 @@
 #include "level/first_run_lesson.h"
 
 #include "board/ball.h"
-#include "board/const.h"
 #include "level/game_manager.h"
 #include "level/level.h"
 #include "level/player.h"
@@ -18,7 +17,7 @@ Player* PlayerOf(const Level& level) {
 
 }  // namespace
 
-std::string FirstRunLesson::LearntKey(int levelId) { return Const::PLAYER_LESSON_LEARNT + std::to_string(levelId); }
+std::string FirstRunLesson::LearntKey(int levelId) { return LearntKeyPrefix + std::to_string(levelId); }
 
 void FirstRunLesson::OnStart() { beforeDraw_ = engine().BeforeDraw().Listen(this, &FirstRunLesson::BeforeDraw); }
 

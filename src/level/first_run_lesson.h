@@ -29,7 +29,9 @@ class FirstRunLesson : public Component {
   // The lost board stays in view this long; the failure panel would open at 1.5 s.
   static constexpr float LossShownSeconds = 1.2f;
 
-  // Followed by the level's number; 1 once the player has moved in that level.
+  // The settings key, the prefix followed by the level's number: 1 once the player has moved in
+  // that level.
+  static constexpr const char* LearntKeyPrefix = "PLAYER_LESSON_LEARNT_";
   static std::string LearntKey(int levelId);
 
   void OnStart() override;

@@ -10,6 +10,7 @@
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 #include "platform/scene/game_object.h"
+#include "platform/sdk/ad_policy.h"
 #include "ui/level_error_panel.h"
 #include "ui/ui_manager.h"
 
@@ -121,7 +122,8 @@ void GameManager::CheerWin() {
   AudioManager::PlayAudio("Win");
   VibrateManager::VibrateHard();
   EffectManager::PlayWinBurst();
-  if (PlayerData::GetInstance().CurLevel() % 3 == 0) AdIntergration::ShowInterstitialAd();
+  if (PlayerData::GetInstance().CurLevel() % AdPolicy::InterstitialEveryLevels == 0)
+    AdIntergration::ShowInterstitialAd();
 }
 
 void GameManager::PayWin(bool withPanel) {

@@ -15,6 +15,7 @@
 #include "level/player.h"
 #include "platform/resources/component_registry.h"
 #include "progress/skin_resources.h"
+#include "scenes/ad_screen_component_types.h"
 #include "ui/emoji_pictures.h"
 #include "ui/notice_component_types.h"
 #include "ui/panel_component_types.h"
@@ -62,6 +63,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
   RegisterSelectComponents(registry);
   RegisterNoticeComponents(registry);
   RegisterAdComponents(registry);
+  RegisterAdScreenComponents(registry);
 }
 
 }  // namespace pellora

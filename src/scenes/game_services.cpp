@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ads/mediation_test.h"
+#include "scenes/mediation_sdk_screen.h"
 #include "ads/sdk_net_const.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_network.h"

@@ -22,7 +22,6 @@ class RecordingInterstitial : public AdInterstitial {
   void OnReward(AdElement&) { Record("EventUserEarnedReward"); }
 
  protected:
-  void PerformCreate() override { Record("PerformCreate"); }
   void PerformLoad() override { Record("PerformLoad"); }
   void PerformShow() override { Record("PerformShow"); }
   void PerformHide() override { Record("PerformHide"); }
@@ -44,11 +43,10 @@ class AdElementTest : public testing::AdsFixture {
   RecordingInterstitial ad;
 };
 
-enum class Op { Create, Load, Show, Hide, Destory, Loaded, Failed, Impression, Closed, Reward };
+enum class Op { Load, Show, Hide, Destory, Loaded, Failed, Impression, Closed, Reward };
 
 const char* OpName(Op op) {
-  constexpr const char* names[] = {"Create",
-                                   "Load",
+  constexpr const char* names[] = {"Load",
                                    "Show",
                                    "Hide",
                                    "Destory",
@@ -62,8 +60,6 @@ const char* OpName(Op op) {
 
 void Apply(AdElement& ad, Op op) {
   switch (op) {
-    case Op::Create:
-      return ad.Create();
     case Op::Load:
       return ad.Load();
     case Op::Show:
@@ -94,7 +90,6 @@ TEST_F(AdElementTest, EachOperationMovesTheStateAndCallsWhatTheTableSays) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {S::None, Op::Create, S::None, {}},
       {S::None, Op::Load, S::Loading, {"PerformLoad"}},
       {S::Loading, Op::Load, S::Loading, {}},
       {S::Loaded, Op::Load, S::Loaded, {}},

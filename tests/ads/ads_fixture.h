@@ -19,9 +19,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 
 namespace pellora::testing {
 
@@ -46,11 +44,16 @@ class AdsFixture : public ::testing::Test {
             int scene = SceneIndex::First) {
     engine_.reset();
     engine_ = std::make_unique<Engine>(PELLORA_RESOURCE_DIR);
-    if (settings) InstallGameServices(*engine_, {std::move(*settings), {}});
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes(), splash);
-    engine_->Scenes().Register(SceneIndex::Game, [](Scene& s) { s.CreateObject(GameMarker); });
-    engine_->Scenes().LoadSceneNow(scene);
+    GameBoot boot;
+    boot.services.reset();
+    if (settings) boot.services = GameServiceSettings{std::move(*settings), {}};
+    boot.splash = splash;
+    boot.firstScene = scene;
+    // The game scene is a marker only: these tests watch the hand-over, not the game.
+    boot.beforeFirstScene = [](Engine& engine) {
+      engine.Scenes().Register(SceneIndex::Game, [](Scene& s) { s.CreateObject(GameMarker); });
+    };
+    BootGame(*engine_, std::move(boot));
   }
 
   void RunFrames(int frames) {

@@ -17,9 +17,8 @@
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "platform/resources/component_registry.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
+#include "tests/level/player_swipe.h"
 
 namespace pellora::testing {
 
@@ -48,14 +47,8 @@ class GameSceneFixture : public ::testing::Test {
                                std::filesystem::copy_options::overwrite_existing);
   }
 
-  // A swipe as the player makes it: the gate opened, a press, and a release in a later frame.
-  void Swipe(Vector3 from, Vector3 to) {
-    GameManager::Instance()->CheckTap(true);
-    engine_->GetInput().QueuePointerDown(from);
-    RunFrames(1);
-    engine_->GetInput().QueuePointerUp(to);
-    RunFrames(1);
-  }
+  // A swipe as the player makes it, one frame each for press and release.
+  void Swipe(Vector3 from, Vector3 to) { PlayerSwipe(*engine_, from, to, 1.0f / 60.0f); }
 
   void WriteLevel(int number, const std::string& json) const {
     std::ofstream(root_ / "Levels" / ("Level_" + std::to_string(number) + ".json")) << json;
@@ -66,11 +59,7 @@ class GameSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Engine>(root_);
     engine_->GetRandom().Seed(7);
-    InstallGameServices(*engine_);
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes());
-    PlayerData::GetInstance().SetCurLevel(curLevel);
-    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    BootGame(*engine_, GameBoot::GameScene(curLevel));
     RunFrames(frames);
   }
 

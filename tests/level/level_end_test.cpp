@@ -11,6 +11,7 @@
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "scenes/game_scenes.h"
+#include "ui/level_error_panel.h"
 #include "ui/main_panel.h"
 #include "tests/level/game_scene_fixture.h"
 
@@ -117,9 +118,11 @@ TEST_F(LevelEndAdsTest, AnInterstitialFollowsEveryThirdLevelWonBeforeTheCoins) {
   for (const Case c : {Case{3, true}, Case{4, false}, Case{51, true}}) {
     BootWithAds(c.level);
     if (c.level > PlayerData::LevelCount) {
-      // Past the last level a random template loads; make it the test's.
+      // Past the last level a random template loads; make it the test's. The notice about the
+      // missing template stays until the player plays on: put it away, as the test's is in place.
       WriteLevel(levels().levelId, Level(false));
       levels().GenerateLevel(false);
+      engine().Find(LevelErrorPanel::PanelName)->SetActive(false);
       RunFrames(1);
     }
     ASSERT_LT(RollIntoTheHole(), 120) << c.level;

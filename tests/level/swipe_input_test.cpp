@@ -97,9 +97,9 @@ TEST_F(SwipeInputTest, AReleaseWhosePressWentUnreadCountsFromTheLastReadPress) {
 
 TEST_F(SwipeInputTest, ASecondSwipeNeedsTheGateOpenedAgain) {
   Start(UpOrDown);
-  engine().Find("TouchArea")->SetActive(false);  // nothing opens the gate but the test
   Swipe({500, 900, 0}, {500, 1100, 0});
   RunFrames(60);
+  engine().Find("TouchArea")->SetActive(false);  // from now on nothing opens the gate
   engine().GetInput().QueuePointerDown({500, 900, 0});
   RunFrames(1);
   engine().GetInput().QueuePointerUp({500, 700, 0});

@@ -17,9 +17,8 @@
 #include "platform/sdk/ad_network.h"
 #include "platform/ui/ui_root.h"
 #include "progress/player_data.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
+#include "tests/level/player_swipe.h"
 #include "tests/platform/prefs/temp_folder.h"
 #include "ui/ui_manager.h"
 
@@ -46,15 +45,13 @@ class UiSceneFixture : public ::testing::Test {
     engine_.reset();
     engine_ = std::make_unique<Engine>(folder_.Path());
     engine_->GetScreen() = {width, height, insets};
-    InstallGameServices(*engine_);
+    GameBoot boot = GameBoot::GameScene(curLevel);
     if (!dataFolder_.empty()) {
-      engine_->SetPrefs(
-          std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine_->GetLog()));
+      boot.beforeFirstScene = [this](Engine& engine) {
+        engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<SettingsFile>(dataFolder_), engine.GetLog()));
+      };
     }
-    RegisterGameComponents(engine_->GetResources().Registry());
-    RegisterGameScenes(engine_->Scenes());
-    PlayerData::GetInstance().SetCurLevel(curLevel);
-    engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+    BootGame(*engine_, std::move(boot));
     RunFrames(1);
   }
 
@@ -63,13 +60,8 @@ class UiSceneFixture : public ::testing::Test {
   }
   void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-  // A swipe on the screen between two pixel positions, one frame each for press and release.
-  void Swipe(Vector3 from, Vector3 to) {
-    engine_->GetInput().QueuePointerDown(from);
-    RunFrames(1);
-    engine_->GetInput().QueuePointerUp(to);
-    RunFrames(1);
-  }
+  // A swipe as the player makes it, one frame each for press and release.
+  void Swipe(Vector3 from, Vector3 to) { PlayerSwipe(*engine_, from, to, kFrame); }
 
   Engine& engine() { return *engine_; }
   AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }

@@ -16,9 +16,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "progress/player_data.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 
 namespace pellora::levels {
 namespace {
@@ -34,10 +32,7 @@ std::string SlippedBallName(const BoardSession& session) {
 
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
-  InstallGameServices(*engine_);
-  RegisterGameComponents(engine_->GetResources().Registry());
-  RegisterGameScenes(engine_->Scenes());
-  engine_->Scenes().LoadSceneNow(SceneIndex::Game);
+  BootGame(*engine_, GameBoot::GameScene());
   Step();
   // The level manager sets the physics step as the scene starts.
   maxStepsPerMove_ = static_cast<int>(std::ceil(MaxMoveSeconds / engine_->Time().FixedDeltaTime()));

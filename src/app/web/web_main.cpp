@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "platform/device/device.h"
@@ -14,9 +15,7 @@
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
-#include "scenes/component_types.h"
-#include "scenes/game_scenes.h"
-#include "scenes/game_services.h"
+#include "scenes/game_boot.h"
 
 namespace {
 
@@ -36,12 +35,12 @@ int main() {
     std::error_code error;
     std::filesystem::create_directories(DataFolder, error);
     engine.GetDevice().SetDataFolder(DataFolder);
-    InstallGameServices(engine);
-    RegisterGameComponents(engine.GetResources().Registry());
-    RegisterGameScenes(engine.Scenes(), SplashKind::Interstitial);
-    WebHost host(engine, {});
-    engine.Scenes().LoadSceneNow(SceneIndex::First);
-    host.Run();
+    // The host is made once the game is built and before its first scene starts.
+    std::optional<WebHost> host;
+    GameBoot boot;
+    boot.beforeFirstScene = [&host](Engine& booted) { host.emplace(booted, WebHost::Options{}); };
+    BootGame(engine, std::move(boot));
+    host->Run();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pellora: %s\n", failure.what());
     return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/enum_names.h"
+#include "platform/sdk/ad_policy.h"
 #include "platform/sdk/ad_type.h"
 
 namespace pellora {
@@ -29,18 +30,18 @@ struct AdPlacement {
   AdType kind = AdType::Interstitial;
 };
 
-// How the stand-in network behaves. The defaults suit a player: every request fills within
-// two seconds and a sample ad runs five seconds. Times are game seconds.
+// How the stand-in network behaves. The defaults, from the ad policy, suit a player. Times are
+// game seconds.
 struct AdNetworkSettings {
-  double initDelay = 0.5;
+  double initDelay = AdPolicy::StandInInitDelay;
   // A failed start is still reported as finished, but no placement ever fills.
   bool initFails = false;
   // Each fill attempt takes a delay drawn uniformly from [fillDelayMin, fillDelayMax].
-  double fillDelayMin = 0.5;
-  double fillDelayMax = 2.0;
+  double fillDelayMin = AdPolicy::StandInFillDelayMin;
+  double fillDelayMax = AdPolicy::StandInFillDelayMax;
   // The chance that an attempt fills; an empty attempt is tried again after another delay.
-  float fillRate = 1.0f;
-  double adSeconds = 5.0;
+  float fillRate = AdPolicy::StandInFillRate;
+  double adSeconds = AdPolicy::StandInAdSeconds;
   RewardOrder rewardOrder = RewardOrder::BeforeClose;
   bool europeanUser = false;
   PrivacyInfoStatus privacyStatus = PrivacyInfoStatus::Accepted;

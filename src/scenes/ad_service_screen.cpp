@@ -1,4 +1,4 @@
-#include "ads/sdk_net_ad_test.h"
+#include "scenes/ad_service_screen.h"
 
 #include <array>
 #include <string_view>

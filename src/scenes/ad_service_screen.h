@@ -7,7 +7,7 @@ namespace pellora {
 
 class Button;
 
-// A test screen that drives the ads through the ad service and its elements.
+// A screen for trying the ads by hand, through the ad service and its elements.
 class SdkNetAdTest : public Component {
  public:
   void OnStart() override;

@@ -1,4 +1,4 @@
-#include "ads/mediation_test.h"
+#include "scenes/mediation_sdk_screen.h"
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"

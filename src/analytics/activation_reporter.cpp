@@ -1,4 +1,4 @@
-#include "analytics/event_log_test.h"
+#include "analytics/activation_reporter.h"
 
 #include "analytics/sdk_net_an.h"
 #include "platform/scene/engine.h"

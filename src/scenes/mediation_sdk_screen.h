@@ -15,7 +15,7 @@ class AdNetwork;
 // Declared whole in platform/sdk/ad_network_settings.h.
 enum class PrivacyInfoStatus;
 
-// A test screen that talks to the ad-mediation SDK directly, privacy queries included.
+// A screen for trying the ad-mediation SDK by hand, directly, privacy queries included.
 class MediationTest : public Component {
  public:
   // The interstitials its buttons show, set up with the network beside the game's own.

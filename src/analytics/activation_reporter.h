@@ -4,8 +4,8 @@
 
 namespace pellora {
 
-// A test component: activates the app as the analytics component does, when created and at
-// every resume.
+// Reports the app's activation to the analytics service as the analytics component does, when
+// created and at every resume, for a scene that wants it without the ad and analytics services.
 class EventLogTest : public Component {
  public:
   void OnCreated() override;

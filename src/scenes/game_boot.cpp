@@ -1,0 +1,23 @@
+#include "scenes/game_boot.h"
+
+#include <utility>
+
+#include "platform/resources/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene_manager.h"
+#include "progress/player_data.h"
+#include "scenes/component_types.h"
+
+namespace pellora {
+
+void BootGame(Engine& engine, GameBoot boot) {
+  if (boot.services) InstallGameServices(engine, std::move(*boot.services));
+  RegisterGameComponents(engine.GetResources().Registry());
+  RegisterGameScenes(engine.Scenes(), boot.splash);
+  if (boot.beforeFirstScene) boot.beforeFirstScene(engine);
+  // The player data reads the settings store on first use, so only once the store is in place.
+  if (boot.curLevel) PlayerData::GetInstance().SetCurLevel(*boot.curLevel);
+  engine.Scenes().LoadSceneNow(boot.firstScene);
+}
+
+}  // namespace pellora
