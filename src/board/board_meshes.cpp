@@ -145,7 +145,7 @@ std::vector<std::vector<Vector3>> RunsOutside(const std::vector<Vector3>& line,
 }
 
 TexCoord TexelCentre(TrackTexel texel) {
-  return {(static_cast<float>(texel) + 0.5f) / static_cast<float>(TrackTexel::Count), 0.5f};
+  return {(static_cast<float>(texel) + 0.5f) / static_cast<float>(TrackPaletteWidth), 0.5f};
 }
 
 // A flat strip along the line at height y, in one colour of the palette.

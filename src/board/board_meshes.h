@@ -46,6 +46,11 @@ struct TrackLine {
 // track mesh is drawn with (MakeTrackPaletteTexture).
 enum class TrackTexel { Margin, Straight, Turn, Edge, Stop, Count };
 
+// The palette's width in texels, the colours first: a power of two, so that a software driver
+// samples it with the same pipeline as the board's other textures.
+inline constexpr int TrackPaletteWidth = 8;
+static_assert(TrackPaletteWidth >= static_cast<int>(TrackTexel::Count));
+
 // Every track of a tile in one mesh, as bands lying on its top and reaching its edges, so they
 // meet the neighbours' bands across the gap between tiles. A band is left out over the
 // openings, so a track runs up to a hole's rim. Each band lies over the ones before it in

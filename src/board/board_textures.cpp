@@ -52,9 +52,11 @@ std::shared_ptr<const Texture> MakeTrackPaletteTexture() {
                            BoardPalette::StopBar};
   static_assert(std::size(colours) == static_cast<std::size_t>(TrackTexel::Count));
   auto texture = std::make_shared<Texture>();
-  texture->width = static_cast<int>(std::size(colours));
+  texture->width = TrackPaletteWidth;
   texture->height = 1;
-  for (const Color& c : colours) {
+  // The texels past the colours repeat the last one; no band points at them.
+  for (int texel = 0; texel < TrackPaletteWidth; ++texel) {
+    const Color& c = colours[std::min(static_cast<std::size_t>(texel), std::size(colours) - 1)];
     for (const float channel : {c.r, c.g, c.b, c.a}) {
       texture->pixels.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)));
     }

@@ -13,7 +13,7 @@ std::shared_ptr<const Texture> MakeSoftDiscTexture(int size);
 // A ring with soft edges, from `inner` to the edge as fractions of the radius.
 std::shared_ptr<const Texture> MakeRingTexture(int size, float inner);
 
-// One texel per TrackTexel, in the board's colours: what a track mesh's texture coordinates
+// One texel per TrackTexel, in the board's colours, TrackPaletteWidth wide: what a track mesh's texture coordinates
 // pick its colours from.
 std::shared_ptr<const Texture> MakeTrackPaletteTexture();
 

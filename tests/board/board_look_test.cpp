@@ -126,7 +126,7 @@ TEST_F(BoardLookTest, OnlyTrackEndsWithNothingBeyondAreMarkedAsABrink) {
     const Mesh& track = *Child(tile->gameObject(), "TrackLook")->GetComponent<MeshFilter>()->mesh;
     for (std::size_t i = 0; i < track.uv.size(); ++i) {
       const auto texel =
-          static_cast<TrackTexel>(static_cast<int>(track.uv[i].u * static_cast<float>(TrackTexel::Count)));
+          static_cast<TrackTexel>(static_cast<int>(track.uv[i].u * static_cast<float>(TrackPaletteWidth)));
       if (texel == TrackTexel::Edge) brinks.push_back(tile->transform().TransformPoint(track.vertices[i]));
       stops = stops || texel == TrackTexel::Stop;
     }

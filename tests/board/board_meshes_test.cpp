@@ -85,7 +85,7 @@ TEST(BoardMeshesTest, TileTopsFaceUpStayOnTheirTileAndLeaveOpeningsOpen) {
 
 // The palette texel a vertex's texture coordinate picks.
 TrackTexel TexelOf(TexCoord uv) {
-  return static_cast<TrackTexel>(static_cast<int>(uv.u * static_cast<float>(TrackTexel::Count)));
+  return static_cast<TrackTexel>(static_cast<int>(uv.u * static_cast<float>(TrackPaletteWidth)));
 }
 
 const std::vector<Vector3>& QuarterTurn() {

@@ -1,6 +1,7 @@
 #include "bake_font.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -106,7 +107,9 @@ void BakeFont(const std::filesystem::path& out) {
 
   std::vector<Baked> glyphs;
   for (int code = ' '; code <= '~'; ++code) glyphs.push_back(BakeGlyph(font, scale, code));
-  const int height = Pack(glyphs);
+  // A power of two, as the UI's other pictures are: a software driver builds one pipeline for
+  // each mix of such kinds it samples at once, and the UI then needs one.
+  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(Pack(glyphs))));
 
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(height) * 4, 255);
   for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;

@@ -80,12 +80,15 @@ GLuint Upload(int width, int height, const std::uint8_t* topRowFirst, TextureSam
 }  // namespace
 
 GlTextureCache::GlTextureCache() {
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  white_ = Upload(1, 1, white, TextureSampling::Plain);
+  const std::vector<std::uint8_t> white(2 * 2 * Channels, 255);
+  white_ = Upload(1, 1, white.data(), TextureSampling::Plain);
+  // Two levels: a texture with one is sampled by a pipeline of its own, even when mipmapped.
+  mippedWhite_ = Upload(2, 2, white.data(), TextureSampling::Mipmapped);
 }
 
 GlTextureCache::~GlTextureCache() {
   glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &mippedWhite_);
   for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.id);
 }
 
@@ -93,7 +96,7 @@ GLuint GlTextureCache::Get(const std::shared_ptr<const Texture>& texture, Textur
   const bool usable = texture && texture->width > 0 && texture->height > 0 &&
                       texture->pixels.size() == static_cast<std::size_t>(texture->width) *
                                                     static_cast<std::size_t>(texture->height) * Channels;
-  if (!usable) return white_;
+  if (!usable) return sampling == TextureSampling::Mipmapped ? mippedWhite_ : white_;
   const auto key = std::make_pair(texture.get(), sampling);
   const auto found = entries_.find(key);
   if (found != entries_.end() && found->second.texture.lock() == texture) return found->second.id;

@@ -31,7 +31,10 @@ class GlTextureCache {
     GLuint id = 0;
   };
 
+  // White sampled as the textures beside it are: a software driver builds a pipeline for each
+  // way a unit is sampled, so a board material without a texture then shares its neighbours'.
   GLuint white_ = 0;
+  GLuint mippedWhite_ = 0;
   std::map<std::pair<const Texture*, TextureSampling>, Entry> entries_;
 };
 
