@@ -174,11 +174,12 @@ WebHost::WebHost(Engine& engine, Options options)
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   attributes.antialias = EM_TRUE;
+  // Sized before the context is made, so its buffers are allocated once, at their size.
+  FitCanvas();
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(options_.canvas, &attributes);
   if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
     throw WebGlError("this browser cannot draw the game: WebGL2 is not available");
   }
-  FitCanvas();
 
   auto renderer = std::make_unique<GlRenderer>(ShaderTarget::WebGl2, [] {});
   engine_.GetDevice().SetFrameSource(std::make_unique<GlFrameSource>(*renderer, engine_));
