@@ -13,6 +13,7 @@
 #include "tests/ui/panels_fixture.h"
 #include "tools/levels/board_state.h"
 #include "ui/panel.h"
+#include "tests/test_case_names.h"
 
 namespace pellora {
 namespace {
@@ -257,9 +258,7 @@ TEST_P(QuickPlayerTest, TheLevelListOpenedInsideTheWinsWaitKeepsTheWin) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, QuickPlayerTest,
                          ::testing::Range(FirstLevel, PlayerData::LevelCount + 1, LevelStep),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level_" + std::to_string(info.param);
-                         });
+                         ::pellora::testing::LevelCaseName{});
 
 }  // namespace
 }  // namespace pellora

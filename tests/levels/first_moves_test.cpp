@@ -4,6 +4,7 @@
 
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
+#include "tests/test_case_names.h"
 
 namespace pellora {
 namespace {
@@ -43,10 +44,7 @@ TEST_P(FirstMovesTest, TheSolversOutcomeOfEveryFirstSwipeIsWhatAPlayerGets) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstMovesTest, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level_" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstMovesTest, ::testing::Range(1, 51), ::pellora::testing::LevelCaseName{});
 
 }  // namespace
 }  // namespace pellora
