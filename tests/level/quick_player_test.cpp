@@ -10,10 +10,10 @@
 #include "level/level.h"
 #include "platform/audio/audio_player.h"
 #include "progress/player_data.h"
-#include "tests/ui/panels_fixture.h"
-#include "tools/levels/board_state.h"
-#include "ui/panel.h"
 #include "tests/test_case_names.h"
+#include "tests/ui/panels_fixture.h"
+#include "tools/levels/board_key.h"
+#include "ui/panel.h"
 
 namespace pellora {
 namespace {

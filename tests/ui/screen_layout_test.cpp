@@ -10,8 +10,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
-#include "tests/ui/ui_scene_fixture.h"
 #include "tests/test_case_names.h"
+#include "tests/ui/ui_scene_fixture.h"
 
 namespace pellora {
 namespace {

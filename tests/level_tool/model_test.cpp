@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/edge_boards.h"
+#include "tests/level_tool/edge_boards.h"
 #include "tools/levels/model/board_model.h"
 #include "tools/levels/model/solve.h"
 

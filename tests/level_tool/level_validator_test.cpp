@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/scratch_levels.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora {

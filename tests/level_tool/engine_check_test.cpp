@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "tests/levels/edge_boards.h"
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/edge_boards.h"
+#include "tests/level_tool/scratch_levels.h"
 #include "tools/levels/level_reader.h"
 #include "tests/test_case_names.h"
 
