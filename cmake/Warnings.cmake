@@ -1,4 +1,4 @@
 # Warnings are errors in our own code; third-party headers come in as system includes.
 function(pellora_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
 endfunction()

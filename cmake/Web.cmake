@@ -67,8 +67,8 @@ endfunction()
 # The hint replay's hashes, compared with the stored ones that the native suite checks too
 # (docs/determinism.md).
 pellora_node_program(pellora_replay_hash tests/web/hint_replay_hash.cpp
-  tools/levels/replay_hash.cpp tools/levels/replay.cpp tools/levels/level_rig.cpp tools/levels/board_state.cpp)
+  tools/levels/replay_hash.cpp tools/levels/replay.cpp tools/levels/level_rig.cpp tools/levels/board_key.cpp)
 
 # What the lost-board notice adds to a level's load.
 pellora_node_program(pellora_lost_boards_timing tests/web/lost_boards_timing.cpp
-  tools/levels/level_rig.cpp tools/levels/board_state.cpp)
+  tools/levels/level_rig.cpp tools/levels/board_key.cpp)

@@ -10,8 +10,9 @@
 #include "level/level.h"
 #include "platform/audio/audio_player.h"
 #include "progress/player_data.h"
+#include "tests/test_case_names.h"
 #include "tests/ui/panels_fixture.h"
-#include "tools/levels/board_state.h"
+#include "tools/levels/board_key.h"
 #include "ui/panel.h"
 
 namespace pellora {
@@ -257,9 +258,7 @@ TEST_P(QuickPlayerTest, TheLevelListOpenedInsideTheWinsWaitKeepsTheWin) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, QuickPlayerTest,
                          ::testing::Range(FirstLevel, PlayerData::LevelCount + 1, LevelStep),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level_" + std::to_string(info.param);
-                         });
+                         ::pellora::testing::LevelCaseName{});
 
 }  // namespace
 }  // namespace pellora

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "level/board_reading.h"
+#include "tools/levels/board_key.h"
 #include "tools/levels/level_reader.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/model/solve.h"

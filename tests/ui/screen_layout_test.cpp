@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_root.h"
+#include "tests/test_case_names.h"
 #include "tests/ui/ui_scene_fixture.h"
 
 namespace pellora {
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"phone2532x1170banner", 2532, 1170, {141, 0, 141, 63}, true, {141, 63, 2391, 1170}},
                       // The game draws on the whole window, whatever its shape.
                       Shape{"window1280x720banner", 1280, 720, {}, true, {0, 0, 1280, 720}}),
-    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+    ::pellora::testing::CaseName{});
 
 }  // namespace
 }  // namespace pellora

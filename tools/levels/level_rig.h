@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "board/ball.h"
+#include "level/board_state.h"
 #include "level/level_manager.h"
 #include "platform/core/direction.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
-#include "tools/levels/board_state.h"
 #include "tools/levels/move_outcome.h"
 
 namespace pellora::levels {

@@ -44,7 +44,7 @@ const char* Usage() {
          "  check [--depth N]   play every swipe from every board within N swipes of the start (default 4)\n"
          "                      in the engine and by the rules model, and report where they differ\n"
          "  hash [--out FILE]   replay each level's hints and print a hash of the exact end, or write\n"
-         "                      them to FILE (the stored ones: tests/levels/hint_replay_hashes.txt)\n"
+         "                      them to FILE (the stored ones: tests/level_tool/hint_replay_hashes.txt)\n"
          "  generate [--seed N] [--jobs N] [--out DIR]\n"
          "                      make levels 11 to 50 after the lessons (default DIR: resources/Levels);\n"
          "                      --jobs runs N searches at once (default 2), and the levels do not depend on it\n"

@@ -11,6 +11,7 @@
 #include "platform/host/automation_session.h"
 #include "platform/host/headless_host.h"
 #include "scenes/state_dump.h"
+#include "tools/levels/board_key.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora::levels {

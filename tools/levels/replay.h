@@ -17,7 +17,7 @@ struct ReplayResult {
   // How the last swipe played ended: Won, Lost, Rest, or Endless when the balls still rolled
   // at the solver's bound.
   MoveOutcome outcome = MoveOutcome::Rest;
-  // The board at the end (board_state.h).
+  // The board at the end, as BoardKey names it.
   std::string boardKey;
   // The same board exactly, and where each ball is and what it does, in the level manager's order.
   BoardState end;

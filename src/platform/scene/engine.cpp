@@ -24,7 +24,7 @@
 
 namespace pellora {
 namespace {
-Engine* current = nullptr;
+Engine* currentEngine = nullptr;
 }  // namespace
 
 Engine::Engine(std::filesystem::path resourceRoot)
@@ -43,24 +43,24 @@ Engine::Engine(std::filesystem::path resourceRoot)
       scenes_(std::make_unique<SceneManager>(*this)),
       beforeDraw_(std::make_unique<Event<>>()),
       buttonClicked_(std::make_unique<Event<>>()) {
-  assert(current == nullptr && "one engine at a time");
-  current = this;
+  assert(currentEngine == nullptr && "one engine at a time");
+  currentEngine = this;
 }
 
 Engine::~Engine() {
   // Scenes go first, while every service their teardown hooks may use is still here.
   scenes_->UnloadAll();
-  current = nullptr;
+  currentEngine = nullptr;
 }
 
 void Engine::SetPrefs(std::unique_ptr<SettingsStore> prefs) { prefs_ = std::move(prefs); }
 
 Engine& Engine::Current() {
-  assert(current != nullptr);
-  return *current;
+  assert(currentEngine != nullptr);
+  return *currentEngine;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 template <typename Visit>
 void Engine::ForEachActiveObject(Visit&& visit) const {

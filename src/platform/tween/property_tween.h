@@ -48,8 +48,8 @@ template <TweenValue T>
 class PropertyTween final : public TweenNode {
  public:
   PropertyTween(Ref<Object> target, std::function<T()> getter, std::function<void(T)> setter, std::optional<T> start,
-                T end, float duration, bool snapping)
-      : TweenNode(duration, DefaultEase),
+                T end, float seconds, bool snapping)
+      : TweenNode(seconds, DefaultEase),
         target_(std::move(target)),
         getter_(std::move(getter)),
         setter_(std::move(setter)),

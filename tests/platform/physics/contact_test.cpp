@@ -7,6 +7,7 @@
 
 #include "platform/scene/scene_manager.h"
 #include "tests/platform/physics/physics_fixture.h"
+#include "tests/test_case_names.h"
 
 namespace pellora::testing {
 namespace {
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, WhoHears,
                                            PairCase{
                                                "TriggerWithBodyAndStatic", true, true, false, false, {}, {}, {}, {}},
                                            PairCase{"TwoTriggers", true, true, true, true, {}, {}, {}, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::pellora::testing::CaseName{});
 
 TEST_F(Contacts, HiddenObjectTakesNoPartAndIsForgotten) {
   GameObject& a = Ball("A", {0, 0, 0});

@@ -6,6 +6,7 @@
 
 #include "platform/physics/closest_point.h"
 #include "platform/render/mesh_cup.h"
+#include "tests/test_case_names.h"
 
 namespace pellora {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CupMesh,
                          ::testing::Values(CupCase{"Cup", {}, 16 * 5},
                                            CupCase{"BowlWithoutRim", {0.4f, 0.1f, 0.3f, 0.0f, 8}, 8 * 3},
                                            CupCase{"ConeWithoutFloor", {0.4f, 0.0f, 0.3f, 0.1f, 6}, 6 * 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::pellora::testing::CaseName{});
 
 TEST(CupMesh, OpeningAtZeroFloorAtDepth) {
   const auto mesh = MakeCupMesh({0.3f, 0.2f, 0.25f, 0.1f, 10});

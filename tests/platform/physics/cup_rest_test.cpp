@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "tests/platform/physics/physics_fixture.h"
+#include "tests/test_case_names.h"
 
 namespace pellora::testing {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"OverlappingTheEdge", {}, {0, 0, 0}, 1.0f, {0.25f, 0, 0}},
                       DropCase{"IntoABowl", {0.4f, 0.1f, 0.3f, 0.2f, 16}, {0, 0, 0}, 1.0f, {0.1f, 0.05f, -0.1f}},
                       DropCase{"MovedAndScaled", {}, {2, 0.5f, -1}, 1.5f, {0.1f, 0.1f, 0.2f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::pellora::testing::CaseName{});
 
 // A body with frozen position is immovable to the world: a dynamic ball landing a little off
 // its top stays there (friction holds it on so gentle a slope) and does not shift it.

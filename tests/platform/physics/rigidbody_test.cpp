@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "tests/platform/physics/physics_fixture.h"
+#include "tests/test_case_names.h"
 
 namespace pellora::testing {
 namespace {
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    false},
         MotionCase{"Kinematic", RigidbodyConstraints::None, true, {1, 0, 1}, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::pellora::testing::CaseName{});
 
 TEST_F(PhysicsFixture, FallsBySemiImplicitEuler) {
   GameObject& ball = Ball("Ball", {0, 10, 0}, 0.2f, RigidbodyConstraints::FreezeRotation);

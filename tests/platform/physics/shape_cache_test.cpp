@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 #include "tests/platform/physics/physics_fixture.h"
+#include "tests/test_case_names.h"
 
 namespace pellora::testing {
 namespace {
@@ -90,87 +91,84 @@ GameObject& Capsule(Scene& scene, int direction, float height) {
   return thing;
 }
 
+// A mesh collider on its filter's square, out of the listener's reach.
+GameObject& FarMeshSquare(Scene& scene) {
+  GameObject& thing = Listener(scene, "Thing", {});
+  thing.AddComponent<MeshFilter>().mesh = Square({3, 0, 0}, 0.5f);
+  thing.AddComponent<MeshCollider>();
+  return thing;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, ShapeChange,
-    ::testing::Values(
-        ChangeCase{"MovedByItsTransform", FarSphere,
-                   [](GameObject& t) {
-                     t.transform().SetPosition({0.3f, 0, 0});
-                   }},
-        ChangeCase{"ParentMoved",
-                   [](Scene& s) -> GameObject& {
-                     return SphereUnderParent(s, {1, 0, 0}, {}, 0.2f);
-                   },
-                   [](GameObject& t) {
-                     t.Parent()->transform().SetPosition({0.3f, 0, 0});
-                   }},
-        ChangeCase{"ParentScaled",
-                   [](Scene& s) -> GameObject& {
-                     return SphereUnderParent(s, {0.5f, 0, 0}, {}, 0.1f);
-                   },
-                   [](GameObject& t) {
-                     t.Parent()->transform().SetLocalScale({3, 3, 3});
-                   }},
-        // +90 degrees about y turns +x into -z.
-        ChangeCase{"ParentTurned",
-                   [](Scene& s) -> GameObject& {
-                     return SphereUnderParent(s, {0, 0, 1}, {1, 0, 0}, 0.2f);
-                   },
-                   [](GameObject& t) {
-                     t.Parent()->transform().SetRotation(Quaternion::AngleAxis(90, {0, 1, 0}));
-                   }},
-        ChangeCase{"RadiusGrown", FarSphere, [](GameObject& t) { t.GetComponent<SphereCollider>()->radius = 0.85f; }},
-        ChangeCase{"CentreMoved", FarSphere,
-                   [](GameObject& t) {
-                     t.GetComponent<SphereCollider>()->center = {-0.7f, 0, 0};
-                   }},
-        ChangeCase{"CapsuleTurned", [](Scene& s) -> GameObject& { return Capsule(s, 1, 2.0f); },
-                   [](GameObject& t) { t.GetComponent<CapsuleCollider>()->direction = 0; }},
-        ChangeCase{"CapsuleLengthened", [](Scene& s) -> GameObject& { return Capsule(s, 0, 0.4f); },
-                   [](GameObject& t) { t.GetComponent<CapsuleCollider>()->height = 2.0f; }},
-        ChangeCase{"FilterMeshReplaced",
-                   [](Scene& s) -> GameObject& {
-                     GameObject& thing = Listener(s, "Thing", {});
-                     thing.AddComponent<MeshFilter>().mesh = Square({3, 0, 0}, 0.5f);
-                     thing.AddComponent<MeshCollider>();
-                     return thing;
-                   },
-                   [](GameObject& t) {
-                     t.GetComponent<MeshFilter>()->mesh = Square({0, -0.1f, 0}, 0.5f);
-                   }},
-        ChangeCase{"ColliderMeshSet",
-                   [](Scene& s) -> GameObject& {
-                     GameObject& thing = Listener(s, "Thing", {});
-                     thing.AddComponent<MeshFilter>().mesh = Square({3, 0, 0}, 0.5f);
-                     thing.AddComponent<MeshCollider>();
-                     return thing;
-                   },
-                   [](GameObject& t) {
-                     t.GetComponent<MeshCollider>()->mesh = Square({0, -0.1f, 0}, 0.5f);
-                   }},
-        ChangeCase{"FilterAdded",
-                   [](Scene& s) -> GameObject& {
-                     GameObject& thing = Listener(s, "Thing", {});
-                     thing.AddComponent<MeshCollider>();
-                     return thing;
-                   },
-                   [](GameObject& t) {
-                     t.AddComponent<MeshFilter>().mesh = Square({0, -0.1f, 0}, 0.5f);
-                   }},
-        ChangeCase{"ColliderAdded",
-                   [](Scene& s) -> GameObject& {
-                     return Listener(s, "Thing", {0.3f, 0, 0});
-                   },
-                   [](GameObject& t) { t.AddComponent<SphereCollider>().radius = 0.2f; }},
-        // Touching all along, first as a solid: only the entry is new.
-        ChangeCase{"MadeATrigger",
-                   [](Scene& s) -> GameObject& {
-                     GameObject& thing = Listener(s, "Thing", {0.3f, 0, 0});
-                     thing.AddComponent<SphereCollider>().radius = 0.2f;
-                     return thing;
-                   },
-                   [](GameObject& t) { t.GetComponent<SphereCollider>()->isTrigger = true; }, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(ChangeCase{"MovedByItsTransform", FarSphere,
+                                 [](GameObject& thing) {
+                                   thing.transform().SetPosition({0.3f, 0, 0});
+                                 }},
+                      ChangeCase{"ParentMoved",
+                                 [](Scene& s) -> GameObject& {
+                                   return SphereUnderParent(s, {1, 0, 0}, {}, 0.2f);
+                                 },
+                                 [](GameObject& thing) {
+                                   thing.Parent()->transform().SetPosition({0.3f, 0, 0});
+                                 }},
+                      ChangeCase{"ParentScaled",
+                                 [](Scene& s) -> GameObject& {
+                                   return SphereUnderParent(s, {0.5f, 0, 0}, {}, 0.1f);
+                                 },
+                                 [](GameObject& thing) {
+                                   thing.Parent()->transform().SetLocalScale({3, 3, 3});
+                                 }},
+                      // +90 degrees about y turns +x into -z.
+                      ChangeCase{"ParentTurned",
+                                 [](Scene& s) -> GameObject& {
+                                   return SphereUnderParent(s, {0, 0, 1}, {1, 0, 0}, 0.2f);
+                                 },
+                                 [](GameObject& thing) {
+                                   thing.Parent()->transform().SetRotation(Quaternion::AngleAxis(90, {0, 1, 0}));
+                                 }},
+                      ChangeCase{"RadiusGrown", FarSphere,
+                                 [](GameObject& thing) { thing.GetComponent<SphereCollider>()->radius = 0.85f; }},
+                      ChangeCase{"CentreMoved", FarSphere,
+                                 [](GameObject& thing) {
+                                   thing.GetComponent<SphereCollider>()->center = {-0.7f, 0, 0};
+                                 }},
+                      ChangeCase{"CapsuleTurned", [](Scene& s) -> GameObject& { return Capsule(s, 1, 2.0f); },
+                                 [](GameObject& thing) { thing.GetComponent<CapsuleCollider>()->direction = 0; }},
+                      ChangeCase{"CapsuleLengthened", [](Scene& s) -> GameObject& { return Capsule(s, 0, 0.4f); },
+                                 [](GameObject& thing) { thing.GetComponent<CapsuleCollider>()->height = 2.0f; }},
+                      ChangeCase{"FilterMeshReplaced", FarMeshSquare,
+                                 [](GameObject& thing) {
+                                   thing.GetComponent<MeshFilter>()->mesh = Square({0, -0.1f, 0}, 0.5f);
+                                 }},
+                      ChangeCase{"ColliderMeshSet", FarMeshSquare,
+                                 [](GameObject& thing) {
+                                   thing.GetComponent<MeshCollider>()->mesh = Square({0, -0.1f, 0}, 0.5f);
+                                 }},
+                      ChangeCase{"FilterAdded",
+                                 [](Scene& s) -> GameObject& {
+                                   GameObject& thing = Listener(s, "Thing", {});
+                                   thing.AddComponent<MeshCollider>();
+                                   return thing;
+                                 },
+                                 [](GameObject& thing) {
+                                   thing.AddComponent<MeshFilter>().mesh = Square({0, -0.1f, 0}, 0.5f);
+                                 }},
+                      ChangeCase{"ColliderAdded",
+                                 [](Scene& s) -> GameObject& {
+                                   return Listener(s, "Thing", {0.3f, 0, 0});
+                                 },
+                                 [](GameObject& thing) { thing.AddComponent<SphereCollider>().radius = 0.2f; }},
+                      // Touching all along, first as a solid: only the entry is new.
+                      ChangeCase{"MadeATrigger",
+                                 [](Scene& s) -> GameObject& {
+                                   GameObject& thing = Listener(s, "Thing", {0.3f, 0, 0});
+                                   thing.AddComponent<SphereCollider>().radius = 0.2f;
+                                   return thing;
+                                 },
+                                 [](GameObject& thing) { thing.GetComponent<SphereCollider>()->isTrigger = true; },
+                                 true, true}),
+    ::pellora::testing::CaseName{});
 
 // A pair neither of whose shapes changes keeps its answer; it must still be known as touching
 // when one of them moves again.

@@ -17,6 +17,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/transform.h"
+#include "tests/test_case_names.h"
 
 namespace pellora::testing {
 namespace {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     const float x = -1.0f + 0.02f * static_cast<float>(b.step - kSettleSteps);
                                     b.rolling->transform().SetPosition({x, 0.05f, 0.0f});
                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::pellora::testing::CaseName{});
 
 TEST(SleepingBall, WakesWhenTheGameMovesIt) {
   Board board(true);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/platform/physics/physics_fixture.h"
+#include "tests/test_case_names.h"
 
 namespace pellora::testing {
 namespace {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CapsuleCase{"ScaledTwicePastItsEnd", 0, {}, 2, 1, {1.15f, 0, 0}, false},
         CapsuleCase{"ShorterThanWideIsASphere", 1, {}, 1, 0.1f, {0, 0.195f, 0}, true},
         CapsuleCase{"ShorterThanWidePastIt", 1, {}, 1, 0.1f, {0, 0.21f, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::pellora::testing::CaseName{});
 
 }  // namespace
 }  // namespace pellora::testing

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/scratch_levels.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_rig.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/edge_boards.h"
+#include "tests/level_tool/edge_boards.h"
 #include "tools/levels/model/board_model.h"
 #include "tools/levels/model/solve.h"
 
@@ -42,9 +42,9 @@ TEST(ModelTest, EachEdgeBoardsFirstSwipeEndsAsTheGameEndsIt) {
 // it found.
 TEST(ModelTest, SearchesCountTheBoardsAndTrapsTheEngineFound) {
   const auto column = [](int tiles) {
-    std::vector<levels::TileSpec> column;
-    for (int z = 0; z < tiles; ++z) column.push_back({0, z, V});
-    return column;
+    std::vector<levels::TileSpec> straights;
+    for (int z = 0; z < tiles; ++z) straights.push_back({0, z, V});
+    return straights;
   };
   const levels::Solution roll = levels::Solve(ModelOf({column(3), {{0, -1}}, {{0, 4}}, {}, ""}));
   EXPECT_EQ(roll.swipes, std::vector<Direction>{Direction::Up});

@@ -6,8 +6,6 @@
 
 namespace pellora::levels {
 
-using pellora::BoardState;
-
 // Equal for boards the rules cannot tell apart: a resting ball by its point on the half-unit
 // grid of edge midpoints, a ball in a hole only by being in one (it takes no further part).
 std::string BoardKey(const BoardState& state);

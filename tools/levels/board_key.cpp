@@ -1,4 +1,4 @@
-#include "tools/levels/board_state.h"
+#include "tools/levels/board_key.h"
 
 #include <cmath>
 

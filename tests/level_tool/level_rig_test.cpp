@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/edge_boards.h"
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/edge_boards.h"
+#include "tests/level_tool/scratch_levels.h"
+#include "tools/levels/board_key.h"
 #include "tools/levels/replay.h"
 
 namespace pellora {
@@ -29,7 +30,7 @@ TEST(LevelRigTest, ARestoredBoardPlaysLikeTheFirstTime) {
   levels::LevelRig rig(resources.Root());
   std::string error;
   ASSERT_TRUE(rig.Load(1, error)) << error;
-  const levels::BoardState start = rig.Capture();
+  const BoardState start = rig.Capture();
   ASSERT_EQ(rig.Play(Direction::Up).outcome, MoveOutcome::Rest);
   const std::string afterPush = levels::BoardKey(rig.Capture());
   ASSERT_EQ(rig.Play(Direction::Up).outcome, MoveOutcome::Won);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tests/test_case_names.h"
+#include "tools/levels/board_key.h"
 #include "tools/levels/level_rig.h"
 #include "tools/levels/replay.h"
 
@@ -26,7 +28,7 @@ TEST_P(FirstMovesTest, TheSolversOutcomeOfEveryFirstSwipeIsWhatAPlayerGets) {
       levels::LevelRig rig(PELLORA_RESOURCE_DIR);
       std::string error;
       ASSERT_TRUE(rig.Load(number, error)) << error;
-      const levels::BoardState start = rig.Capture();
+      const BoardState start = rig.Capture();
       // A move played once already, so the board is one put back as the search puts it back.
       rig.Play(direction);
       rig.Restore(start);
@@ -43,10 +45,7 @@ TEST_P(FirstMovesTest, TheSolversOutcomeOfEveryFirstSwipeIsWhatAPlayerGets) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstMovesTest, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level_" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstMovesTest, ::testing::Range(1, 51), ::pellora::testing::LevelCaseName{});
 
 }  // namespace
 }  // namespace pellora

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/edge_boards.h"
+#include "tests/level_tool/edge_boards.h"
 #include "tools/levels/model/mistakes.h"
 #include "tools/levels/model/needed_balls.h"
 #include "tools/levels/model/solution_shape.h"

@@ -5,6 +5,7 @@
 
 #include "progress/player_data.h"
 #include "tools/levels/replay_hash.h"
+#include "tests/test_case_names.h"
 
 namespace pellora {
 namespace {
@@ -33,9 +34,7 @@ TEST_P(HintReplayHash, IsAsStored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, HintReplayHash, ::testing::Range(1, PlayerData::LevelCount + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level_" + std::to_string(info.param);
-                         });
+                         ::pellora::testing::LevelCaseName{});
 
 }  // namespace
 }  // namespace pellora

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/levels/edge_boards.h"
+#include "tests/level_tool/edge_boards.h"
 #include "tools/levels/model/idle_balls.h"
 #include "tools/levels/model/state_graph.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/scratch_levels.h"
 #include "tools/levels/level_rig.h"
 
 namespace pellora {
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
             Track + Player + Goal +
                 R"(, {"template": "Board/Tile_Straight", "position": [0, 0, 3], "components": [{"type": "Rigidbody"}]})",
             "children[5] Tile_Straight at (0, 0, 3): gravity would pull its body off the board at the start"}),
-    [](const ::testing::TestParamInfo<Broken>& info) { return info.param.fault; });
+    [](const ::testing::TestParamInfo<Broken>& test) { return test.param.fault; });
 
 TEST(LevelValidatorRootTest, ARootMovedOffTheOriginIsRefused) {
   const testing::ScratchLevels resources;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/scratch_levels.h"
 #include "tools/levels/generator.h"
 #include "tools/levels/level_reader.h"
 

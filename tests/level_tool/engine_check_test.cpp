@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "tests/levels/edge_boards.h"
-#include "tests/levels/scratch_levels.h"
+#include "tests/level_tool/edge_boards.h"
+#include "tests/level_tool/scratch_levels.h"
 #include "tools/levels/level_reader.h"
+#include "tests/test_case_names.h"
 
 namespace pellora {
 namespace {
@@ -47,9 +48,7 @@ TEST_P(EdgeBoardCheck, TheModelPlaysEveryBoardAsTheEngineDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandMade, EdgeBoardCheck, ::testing::ValuesIn(testing::EdgeBoards()),
-                         [](const ::testing::TestParamInfo<testing::EdgeBoard>& info) {
-                           return std::string(info.param.name);
-                         });
+                         ::pellora::testing::CaseName{});
 
 // A model that prefers turns at a junction: the check names the level, the swipe, and what each
 // side saw.
@@ -81,10 +80,7 @@ TEST_P(ShippedLevelCheck, TheModelPlaysEveryBoardWithinReachAsTheEngineDoes) {
   EXPECT_EQ(check.disagreementCount, 0) << Failures(name, check);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelCheck, ::testing::Range(1, 51),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level_" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelCheck, ::testing::Range(1, 51), ::pellora::testing::LevelCaseName{});
 
 }  // namespace
 }  // namespace pellora
