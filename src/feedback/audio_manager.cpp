@@ -17,17 +17,8 @@
 namespace pellora {
 namespace {
 
-struct AudioState {
-  Ref<Engine> owner;
-  bool hasSound = true;
-  Ref<AudioSource> audioSource;
-  // The few clips the game plays again and again, decoded once: held here, a level's load
-  // does not unload them with the assets nobody holds.
-  std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>> clips;
-};
-
 // The clip for `audio`, loaded on its first play; none, and logged, when it cannot be.
-const AudioClip* Clip(AudioState& state, Engine& engine, std::string_view audio) {
+const AudioClip* Clip(AudioService& state, Engine& engine, std::string_view audio) {
   for (const auto& [name, clip] : state.clips) {
     if (name == audio) return clip.get();
   }
@@ -40,15 +31,11 @@ const AudioClip* Clip(AudioState& state, Engine& engine, std::string_view audio)
   }
 }
 
-// A new app (as in a test that starts one after another) starts with sound on again.
-AudioState& State() {
-  static AudioState state;
+// A new app (as in a test that starts one after another) has a service of its own, sound on.
+AudioService& State() {
   Engine& engine = Engine::Current();
-  if (state.owner != &engine) {
-    state = AudioState();
-    state.owner = &engine;
-  }
-  return state;
+  if (auto* service = engine.FindService<AudioService>()) return *service;
+  return engine.Install(std::make_unique<AudioService>());
 }
 
 }  // namespace
@@ -60,7 +47,7 @@ void AudioManager::SetHasSound(bool hasSound) { State().hasSound = hasSound; }
 AudioSource* AudioManager::Player() { return State().audioSource.Get(); }
 
 void AudioManager::PlayAudio(std::string_view audio) {
-  AudioState& state = State();
+  AudioService& state = State();
   if (!state.hasSound) return;
   Engine& engine = Engine::Current();
   if (!state.audioSource) {

@@ -1,7 +1,9 @@
 #include "scenes/game_boot.h"
 
+#include <memory>
 #include <utility>
 
+#include "feedback/audio_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -9,8 +11,18 @@
 #include "scenes/component_types.h"
 
 namespace pellora {
+namespace {
+
+template <typename T>
+void InstallOnce(Engine& engine) {
+  if (engine.FindService<T>() == nullptr) engine.Install(std::make_unique<T>());
+}
+
+}  // namespace
 
 void BootGame(Engine& engine, GameBoot boot) {
+  // The game's own state per run of the app; a host may have used one before the boot.
+  InstallOnce<AudioService>(engine);
   if (boot.services) InstallGameServices(engine, std::move(*boot.services));
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), boot.splash);

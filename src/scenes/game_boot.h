@@ -32,7 +32,7 @@ struct GameBoot {
   }
 };
 
-// Builds the game on an engine, in the one order every start uses: the SDK stand-ins, the
+// Builds the game on an engine, in the one order every start uses: the game's services, the SDK stand-ins, the
 // component types templates may name, the scene list, then the first scene.
 void BootGame(Engine& engine, GameBoot boot = {});
 
