@@ -1,6 +1,7 @@
 #include "feedback/vibrate_manager.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "feedback/easy_vibro.h"
 #include "platform/scene/engine.h"
@@ -8,20 +9,11 @@
 namespace pellora {
 namespace {
 
-struct VibrateState {
-  Ref<Engine> owner;
-  bool isVibrate = true;
-};
-
-// A new app starts with vibration on again.
-VibrateState& State() {
-  static VibrateState state;
+// A new app has a service of its own, vibration on.
+VibrateService& State() {
   Engine& engine = Engine::Current();
-  if (state.owner != &engine) {
-    state = VibrateState();
-    state.owner = &engine;
-  }
-  return state;
+  if (auto* service = engine.FindService<VibrateService>()) return *service;
+  return engine.Install(std::make_unique<VibrateService>());
 }
 
 }  // namespace

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "platform/scene/engine_service.h"
+
 namespace pellora {
 
-// The game's vibration strengths, behind the player's vibration switch (on at every start).
+// The player's vibration switch for one run of the app: on at every start.
+class VibrateService : public EngineService {
+ public:
+  void Update() override {}
+
+  bool isVibrate = true;
+};
+
+// The game's vibration strengths, behind the player's vibration switch, on the current engine's
+// VibrateService (one is installed on first use where the app installed none).
 class VibrateManager {
  public:
   static constexpr int MediumMilliseconds = 30;

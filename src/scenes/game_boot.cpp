@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "feedback/audio_manager.h"
+#include "feedback/vibrate_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
@@ -23,6 +24,7 @@ void InstallOnce(Engine& engine) {
 void BootGame(Engine& engine, GameBoot boot) {
   // The game's own state per run of the app; a host may have used one before the boot.
   InstallOnce<AudioService>(engine);
+  InstallOnce<VibrateService>(engine);
   if (boot.services) InstallGameServices(engine, std::move(*boot.services));
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), boot.splash);
