@@ -1,5 +1,6 @@
 #include "feedback/easy_vibro.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/core/log.h"
@@ -11,12 +12,6 @@ namespace pellora {
 namespace {
 
 constexpr const char* VibratorService = "vibrator";
-
-struct VibroState {
-  Ref<Engine> owner;
-  bool hasVibrate = true;
-  OsObject vibrator;
-};
 
 // Runs a bridge call; a refused one goes to the log instead of up through the game.
 template <typename Call>
@@ -30,12 +25,12 @@ auto Guarded(Call&& call) -> decltype(call()) {
 }
 
 // First use in this run of the app: ask the current activity for the vibrator service.
-VibroState& State() {
-  static VibroState state;
+EasyVibroService& State() {
   Engine& engine = Engine::Current();
-  if (state.owner != &engine) {
-    state = VibroState();
-    state.owner = &engine;
+  auto* found = engine.FindService<EasyVibroService>();
+  EasyVibroService& state = found != nullptr ? *found : engine.Install(std::make_unique<EasyVibroService>());
+  if (!state.lookedUp) {
+    state.lookedUp = true;
     const OsObject activity = engine.GetDevice().Bridge().CurrentActivity();
     const OsResult service = Guarded([&] { return activity.Call("getSystemService", std::string(VibratorService)); });
     if (const auto* vibrator = std::get_if<OsObject>(&service)) state.vibrator = *vibrator;

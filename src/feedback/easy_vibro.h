@@ -3,10 +3,25 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/device/os_object.h"
+#include "platform/scene/engine_service.h"
+
 namespace pellora {
 
+// What the wrapper keeps for one run of the app. The vibrator is asked for on first use, not
+// when the service is installed.
+class EasyVibroService : public EngineService {
+ public:
+  void Update() override {}
+
+  bool hasVibrate = true;
+  bool lookedUp = false;
+  OsObject vibrator;
+};
+
 // A thin wrapper around the phone OS's vibrator service, reached through the engine's OS
-// bridge. The service is looked up once per run of the app, on first use. Calls the bridge
+// bridge, on the current engine's EasyVibroService (one is installed on first use where the app
+// installed none). The OS service is looked up once per run of the app, on first use. Calls the bridge
 // refuses are logged, never thrown: no caller uses a vibration's result.
 class EasyVibro {
  public:

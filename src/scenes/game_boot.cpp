@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "feedback/audio_manager.h"
+#include "feedback/easy_vibro.h"
 #include "feedback/vibrate_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
@@ -25,6 +26,7 @@ void BootGame(Engine& engine, GameBoot boot) {
   // The game's own state per run of the app; a host may have used one before the boot.
   InstallOnce<AudioService>(engine);
   InstallOnce<VibrateService>(engine);
+  InstallOnce<EasyVibroService>(engine);
   if (boot.services) InstallGameServices(engine, std::move(*boot.services));
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), boot.splash);
