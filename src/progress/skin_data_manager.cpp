@@ -1,6 +1,7 @@
 #include "progress/skin_data_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "board/const.h"
@@ -14,17 +15,13 @@ namespace pellora {
 Event<int> SkinDataManager::OnSkinUnlockEvent;
 
 const std::vector<std::shared_ptr<SkinData>>& SkinDataManager::DataList() {
-  struct Catalogue {
-    Ref<Engine> owner;
-    std::vector<std::shared_ptr<SkinData>> dataList;
-  };
-  static Catalogue catalogue;
   // A new app (as in tests that start one after another) reads its own store.
   Engine& engine = Engine::Current();
-  if (catalogue.owner == &engine) return catalogue.dataList;
+  auto* found = engine.FindService<SkinDataService>();
+  SkinDataService& catalogue = found != nullptr ? *found : engine.Install(std::make_unique<SkinDataService>());
+  if (catalogue.read) return catalogue.dataList;
 
-  catalogue.owner = &engine;
-  catalogue.dataList.clear();
+  catalogue.read = true;
   for (int i = 0; i < totalNum; ++i) {
     auto skin = std::make_shared<SkinData>();
     skin->id = i + 1;

@@ -4,12 +4,23 @@
 #include <vector>
 
 #include "platform/core/event.h"
+#include "platform/scene/engine_service.h"
 #include "progress/skin_data.h"
 
 namespace pellora {
 
-// The skin catalogue and the unlock flags kept in the settings store. Class-wide: built on
-// first use and kept for the running app.
+// The skin catalogue of one run of the app, read from its settings store on first use (not when
+// the service is installed, as the store may come later).
+class SkinDataService : public EngineService {
+ public:
+  void Update() override {}
+
+  bool read = false;
+  std::vector<std::shared_ptr<SkinData>> dataList;
+};
+
+// The skin catalogue and the unlock flags kept in the settings store, on the current engine's
+// SkinDataService (one is installed on first use where the app installed none).
 class SkinDataManager {
  public:
   static constexpr int CommonSkinNum = 2;

@@ -10,6 +10,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "progress/player_data.h"
+#include "progress/skin_data_manager.h"
 #include "scenes/component_types.h"
 
 namespace pellora {
@@ -27,6 +28,7 @@ void BootGame(Engine& engine, GameBoot boot) {
   InstallOnce<AudioService>(engine);
   InstallOnce<VibrateService>(engine);
   InstallOnce<EasyVibroService>(engine);
+  InstallOnce<SkinDataService>(engine);
   if (boot.services) InstallGameServices(engine, std::move(*boot.services));
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), boot.splash);
