@@ -17,16 +17,17 @@ constexpr int kFallbackSkinID = 1;
 }  // namespace
 
 PlayerData& PlayerData::GetInstance() {
-  static std::unique_ptr<PlayerData> instance;
   // A new app (as in a test that starts one after another) starts from its own store.
   Engine& engine = Engine::Current();
-  if (!instance || instance->owner_ != &engine) instance.reset(new PlayerData(engine));
-  return *instance;
+  auto* found = engine.FindService<PlayerDataService>();
+  PlayerDataService& service = found != nullptr ? *found : engine.Install(std::make_unique<PlayerDataService>());
+  if (!service.instance) service.instance.reset(new PlayerData(engine));
+  return *service.instance;
 }
 
 // A damaged or hand-edited store must not give a dead game (level 0), an overflow at the next
 // win, a debt, or a skin never paid for.
-PlayerData::PlayerData(Engine& engine) : engine_(engine), owner_(&engine) {
+PlayerData::PlayerData(Engine& engine) : engine_(engine) {
   const SettingsBatch oneSave(engine_.Prefs());
   const int level = ReadChecked(Const::PLAYER_CURLEVEL, 1, 1, MaxLevel);
   // Saves from before the highest level was kept start from their current level.

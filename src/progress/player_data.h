@@ -1,17 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/core/event.h"
-#include "platform/core/ref.h"
 #include "platform/core/vector3.h"
+#include "platform/scene/engine_service.h"
 
 namespace pellora {
 
 class Engine;
 
 // The player's progress, kept in the settings store. One instance per running app. Every
-// change is announced after the field has changed and before the store is written.
+// change is announced after the field has changed and before the store is written. Kept by the
+// current engine's PlayerDataService (one is installed on first use where the app installed none).
 class PlayerData {
  public:
   static constexpr int LevelCount = 50;
@@ -47,11 +49,19 @@ class PlayerData {
   int UnlockedSkin(int id) const;
 
   Engine& engine_;
-  Ref<Engine> owner_;
   int coin_ = 0;
   int curLevel_ = 1;
   int highestLevel_ = 1;
   int curSkinID_ = 1;
+};
+
+// The player's progress for one run of the app, read from its settings store on first use (not
+// when the service is installed, as the store may come later).
+class PlayerDataService : public EngineService {
+ public:
+  void Update() override {}
+
+  std::unique_ptr<PlayerData> instance;
 };
 
 }  // namespace pellora

@@ -29,6 +29,7 @@ void BootGame(Engine& engine, GameBoot boot) {
   InstallOnce<VibrateService>(engine);
   InstallOnce<EasyVibroService>(engine);
   InstallOnce<SkinDataService>(engine);
+  InstallOnce<PlayerDataService>(engine);
   if (boot.services) InstallGameServices(engine, std::move(*boot.services));
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), boot.splash);
