@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <utility>
 
 #include "board/ball.h"
@@ -15,7 +16,6 @@
 namespace pellora {
 namespace {
 
-constexpr float Pi = 3.1415927f;
 constexpr float Gravity = 9.8f;
 // A sunk ball looks a little smaller, down in the dark of its hole.
 constexpr float SunkScale = 0.88f;
@@ -128,7 +128,7 @@ void BallMotionLook::Update(float dt, const Board& board) {
   if (GameObject* model = ModelOf(*ball); model && (phase_ == Phase::Slipping || phase_ == Phase::Falling)) {
     const float speed = phase_ == Phase::Slipping ? SlipSpeed : FallForwardShare * SlipSpeed;
     const float travelled = speed * (phaseTime_ > before ? phaseTime_ - before : dt);
-    const float degrees = travelled / (Pi * std::max(modelScale_.x, 1e-3f)) * 360.0f;
+    const float degrees = travelled / (std::numbers::pi_v<float> * std::max(modelScale_.x, 1e-3f)) * 360.0f;
     const Vector3 axis = Quaternion::AngleAxis(90.0f, {0.0f, 1.0f, 0.0f}) * way_;
     model->transform().SetLocalRotation(Quaternion::AngleAxis(degrees, axis) * model->transform().LocalRotation());
   }
