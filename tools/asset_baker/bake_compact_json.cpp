@@ -15,27 +15,31 @@ namespace {
 // Far above the largest template we ship; a file beyond it is a mistake worth stopping the build for.
 constexpr JsonLimits kLimits{.maxBytes = 4 * 1024 * 1024, .maxDepth = 64};
 
-void Compact(const std::filesystem::path& file) {
+}  // namespace
+
+Json ReadBakedJson(const std::filesystem::path& file) {
   const FileRead read = ReadRegularFile(file, kLimits.maxBytes);
   if (read.status != FileRead::Status::Read) {
     throw std::runtime_error(file.string() + ": " + read.Reason(kLimits.maxBytes));
   }
-  std::string compact;
   try {
-    compact = ReadJson(read.bytes, kLimits).dump();
+    return ReadJson(read.bytes, kLimits);
   } catch (const JsonError& error) {
     throw std::runtime_error(file.string() + ": " + error.Describe());
   }
+}
+
+void WriteCompactJson(const std::filesystem::path& file, const Json& value) {
   std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-  stream << compact << '\n';
+  stream << value.dump() << '\n';
   if (!stream) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
-}  // namespace
-
 void BakeCompactJson(const std::filesystem::path& out) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") Compact(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      WriteCompactJson(entry.path(), ReadBakedJson(entry.path()));
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "bake_font.h"
 #include "bake_icons.h"
 #include "bake_panels.h"
+#include "bake_panels_in_place.h"
 #include "bake_select.h"
 #include "bake_skins.h"
 #include "bake_splash.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     pellora::BakeSelect(out);
     pellora::BakeIcons(out);
     pellora::BakeSplash(out);
+    pellora::BakePanelsInPlace(out);
     pellora::BakeCompactJson(out);
   } catch (const std::exception& error) {
     std::cerr << "pellora-bake: " << error.what() << '\n';

@@ -85,6 +85,43 @@ TEST_F(GameTemplatesTest, TheGameSceneHasItsCameraAndManager) {
   EXPECT_NE(scene->Children()[2]->GetComponent<GameManager>(), nullptr);
 }
 
+// The baker writes the scene's panels into it, their references made to start at the scene's
+// root: the baked scene must make the same objects, each reference naming the same object, as the
+// scene with its panels in files of their own.
+TEST_F(GameTemplatesTest, TheBakedGameSceneMakesWhatItsPanelsApartMake) {
+  Resources source{std::filesystem::path(PELLORA_SOURCE_LEVELS).parent_path()};
+  RegisterGameComponents(source.Registry());
+  const std::vector<TemplateNode>& baked = resources.LoadTemplate("Scenes/GameScene")->Nodes();
+  const std::vector<TemplateNode>& apart = source.LoadTemplate("Scenes/GameScene")->Nodes();
+  ASSERT_EQ(baked.size(), apart.size());
+  // The object a field's k-th reference names, counted from the scene's root.
+  const auto target = [](const FieldSetter& field, std::size_t k) {
+    return field.targets[k] == BuildScope::kNoTarget ? BuildScope::kNoTarget : field.base + field.targets[k];
+  };
+  for (std::size_t i = 0; i < baked.size(); ++i) {
+    SCOPED_TRACE(baked[i].name);
+    EXPECT_EQ(baked[i].name, apart[i].name);
+    EXPECT_EQ(baked[i].tag, apart[i].tag);
+    EXPECT_EQ(baked[i].active, apart[i].active);
+    EXPECT_EQ(baked[i].parent, apart[i].parent);
+    EXPECT_EQ(baked[i].position, apart[i].position);
+    EXPECT_EQ(baked[i].scale, apart[i].scale);
+    ASSERT_EQ(baked[i].components.size(), apart[i].components.size());
+    for (std::size_t c = 0; c < baked[i].components.size(); ++c) {
+      const ComponentSpec& one = baked[i].components[c];
+      const ComponentSpec& other = apart[i].components[c];
+      EXPECT_EQ(one.type->Name(), other.type->Name());
+      ASSERT_EQ(one.fields.size(), other.fields.size());
+      for (std::size_t f = 0; f < one.fields.size(); ++f) {
+        ASSERT_EQ(one.fields[f].targets.size(), other.fields[f].targets.size());
+        for (std::size_t k = 0; k < one.fields[f].targets.size(); ++k) {
+          EXPECT_EQ(target(one.fields[f], k), target(other.fields[f], k)) << one.type->Name() << " field " << f;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(GameTemplatesTest, SegmentFaultsAreNamedDownToTheCheckPoint) {
   const std::string bytes = R"({"components": [{"type": "Level", "hintDir": ["Up", 3]}], "children": [{}, {},
     {"components": [{"type": "Tile", "paths": [
