@@ -31,8 +31,8 @@ PlayerData::PlayerData(Engine& engine) : engine_(engine) {
   const SettingsBatch oneSave(engine_.Prefs());
   const int level = ReadChecked(Const::PLAYER_CURLEVEL, 1, 1, MaxLevel);
   // Saves from before the highest level was kept start from their current level.
-  highestLevel_ = ReadChecked(Const::PLAYER_HIGHESTLEVEL, level, level, MaxLevel);
-  engine_.Prefs().SetInt(Const::PLAYER_HIGHESTLEVEL, highestLevel_);
+  highestLevel_ = ReadChecked(PLAYER_HIGHESTLEVEL, level, level, MaxLevel);
+  engine_.Prefs().SetInt(PLAYER_HIGHESTLEVEL, highestLevel_);
   SetCurLevel(level);
   const int stored = engine_.Prefs().GetInt(Const::PLAYER_COIN, 0);
   coin_ = ReadChecked(Const::PLAYER_COIN, 0, 0, std::numeric_limits<int>::max());
@@ -68,7 +68,7 @@ void PlayerData::SetCurLevel(int level) {
   engine_.Prefs().SetInt(Const::PLAYER_CURLEVEL, curLevel_);
   if (curLevel_ > highestLevel_) {
     highestLevel_ = curLevel_;
-    engine_.Prefs().SetInt(Const::PLAYER_HIGHESTLEVEL, highestLevel_);
+    engine_.Prefs().SetInt(PLAYER_HIGHESTLEVEL, highestLevel_);
   }
 }
 

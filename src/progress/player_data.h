@@ -19,6 +19,8 @@ class PlayerData {
   static constexpr int LevelCount = 50;
   // The level number stops there, so that a win never overflows it.
   static constexpr int MaxLevel = 1'000'000;
+  // The highest level reached, which the level select opens up to.
+  static constexpr const char* PLAYER_HIGHESTLEVEL = "PLAYER_HIGHESTLEVEL";
 
   static PlayerData& GetInstance();
 
