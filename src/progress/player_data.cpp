@@ -6,7 +6,6 @@
 #include <string>
 
 #include "board/const.h"
-#include "level/game_manager.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/skin_data_manager.h"
@@ -82,7 +81,7 @@ void PlayerData::SetCurSkinID(int id) {
   }
   curSkinID_ = skin->id;
   // Outside the game scene there is no ball to dress; it takes the skin when its level loads.
-  if (GameManager* game = GameManager::Instance()) game->EmitSkinSelectedEvent(curSkinID_, skin->skinType);
+  OnSkinChosenEvent.Raise(curSkinID_, skin->skinType);
   engine_.Prefs().SetInt(Const::PLAYER_CURSKIN, curSkinID_);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/engine_service.h"
+#include "progress/skin_data.h"
 
 namespace pellora {
 
@@ -41,6 +42,9 @@ class PlayerData {
 
   Event<int> OnLevelChangedEvent;
   Event<int, std::optional<Vector3>> OnCoinChangedEvent;
+  // A skin was selected, before it is stored; the game manager passes it on to the ball as
+  // its OnSkinSelectedEvent.
+  Event<int, SkinData::ModelType> OnSkinChosenEvent;
 
  private:
   explicit PlayerData(Engine& engine);
