@@ -22,7 +22,7 @@ class Engine;
 
 // Loads levels, frames the camera over the board, and tells when a step has ended and whether
 // the level is won. Owned by the game manager for the whole game scene.
-class LevelManager : public BallBoard {
+class LevelManager final : public BallBoard {
  public:
   static constexpr const char* LevelPathPrefix = "Levels/Level_";
 
