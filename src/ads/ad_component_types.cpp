@@ -15,8 +15,10 @@ void RegisterAdComponents(ComponentRegistry& registry) {
   registry.Register<SdkNetAd>("SdkNetAd").Field("breakView", &SdkNetAd::breakView);
   registry.Register<SdkNetAn>("SdkNetAn");
   registry.Register<EventLogTest>("EventLogTest");
-  registry.Register<InterstitialSplash>("InterstitialSplash");
-  registry.Register<NativeSplash>("NativeSplash").Field("whiteBlock", &NativeSplash::whiteBlock);
+  registry.Register<InterstitialSplash>("InterstitialSplash").Field("gameScene", &InterstitialSplash::gameScene);
+  registry.Register<NativeSplash>("NativeSplash")
+      .Field("whiteBlock", &NativeSplash::whiteBlock)
+      .Field("gameScene", &NativeSplash::gameScene);
 }
 
 }  // namespace pellora

@@ -1,8 +1,5 @@
 #include "ads/ad_intergration.h"
 
-#include "ui/panel.h"
-#include "ui/ui_manager.h"
-
 namespace pellora {
 namespace {
 
@@ -17,12 +14,10 @@ bool AdIntergration::AdLoded() {
   return ad != nullptr && ad->AdState() == AdState::Loaded;
 }
 
-void AdIntergration::ShowRewardAd(const Object& asker) {
-  if (AdLoded()) {
-    SdkNetAd::ins->ShowRewardedFor(*Rewarded(), asker);
-    return;
-  }
-  if (UIManager* ui = UIManager::Instance()) ui->ShowPanel(Panel::AdNotLodedPanel, true);
+bool AdIntergration::ShowRewardAd(const Object& asker) {
+  if (!AdLoded()) return false;
+  SdkNetAd::ins->ShowRewardedFor(*Rewarded(), asker);
+  return true;
 }
 
 bool AdIntergration::TakeReward(const Object& receiver) {

@@ -13,9 +13,9 @@ namespace pellora {
 class AdIntergration {
  public:
   static bool AdLoded();
-  // Shows the rewarded video for `asker`, whose reward listener alone is paid, once; opens
-  // AdNotLodedPanel when no video is ready.
-  static void ShowRewardAd(const Object& asker);
+  // Shows the rewarded video for `asker`, whose reward listener alone is paid, once; false
+  // when no video is ready (the panels then open AdNotLodedPanel: AskForRewardVideo).
+  static bool ShowRewardAd(const Object& asker);
   // For a reward listener: true once, when the reward is for a video that `receiver` asked for.
   static bool TakeReward(const Object& receiver);
   // A panel hiding ends its reward listener, unless a video it asked for may still pay it: a

@@ -8,7 +8,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_policy.h"
-#include "scenes/game_scenes.h"
 
 namespace pellora {
 
@@ -56,7 +55,7 @@ Routine InterstitialSplash::Deadline() {
 void InterstitialSplash::LoadGameScene() {
   if (gameSceneLoaded_) return;
   gameSceneLoaded_ = true;
-  engine().Scenes().LoadScene(SceneIndex::Game, LoadSceneMode::Additive);
+  engine().Scenes().LoadScene(gameScene, LoadSceneMode::Additive);
 }
 
 bool InterstitialSplash::AdShowing() { return interstitialAd && interstitialAd->AdState() == AdState::Show; }

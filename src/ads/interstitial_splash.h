@@ -19,6 +19,9 @@ class InterstitialSplash : public Component {
   void OnAdClose(AdElement& ad);
   void CloseSplash();
 
+  // The scene it loads beneath itself; the scene template names it.
+  int gameScene = -1;
+
  private:
   void OnSdkReady();
   Routine WaitAd();

@@ -5,7 +5,6 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdk/ad_policy.h"
-#include "scenes/game_scenes.h"
 
 namespace pellora {
 
@@ -20,7 +19,7 @@ void NativeSplash::OnStart() {
 
 Routine NativeSplash::LoadGame() {
   co_await NextFrame();
-  loadScene = engine().Scenes().LoadSceneAsync(SceneIndex::Game, LoadSceneMode::Single);
+  loadScene = engine().Scenes().LoadSceneAsync(gameScene, LoadSceneMode::Single);
   loadScene->SetAllowSceneActivation(false);
   if (AdElement* ad = adNativeSplash.Get()) {
     ad->Load();

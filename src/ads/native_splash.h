@@ -25,6 +25,8 @@ class NativeSplash : public Component {
   void AdNativeSplash_EventClickEnterApp(AdElement& ad);
 
   Ref<GameObject> whiteBlock;
+  // The scene it lets the player into; the scene template names it.
+  int gameScene = -1;
 
  private:
   Routine LoadGame();

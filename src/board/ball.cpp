@@ -9,8 +9,6 @@
 #include "board/const.h"
 #include "feedback/audio_manager.h"
 #include "feedback/vibrate_manager.h"
-#include "level/game_manager.h"
-#include "level/level_manager.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/engine.h"
@@ -23,7 +21,7 @@ constexpr float Pi = 3.1415927f;
 const Quaternion TravelToRollAxis = Quaternion::AngleAxis(90.0f, {0, 1, 0});
 }  // namespace
 
-void Ball::Init(LevelManager& manager) {
+void Ball::Init(BallBoard& manager) {
   SetState(BallState::Idle);
   tiles = manager.GetTiles();
   const GameObject* model = Model();
@@ -116,7 +114,7 @@ void Ball::OnContact(GameObject& otherObject) {
   if (other == nullptr || levelManager == nullptr) return;
   // A ball that has dropped in may still be the ball in play for a few steps after the next
   // swipe; it strikes nothing, and nothing strikes it.
-  if (levelManager->Session().CurBall() != this || InHole() || other->InHole()) return;
+  if (levelManager->CurBall() != this || InHole() || other->InHole()) return;
   // A current ball that has lost its segment (it is slipping away) has nowhere to ease to.
   if (curPath == nullptr) return;
 
@@ -136,7 +134,7 @@ void Ball::OnContact(GameObject& otherObject) {
 void Ball::SlipAway(Direction direction) {
   slipPos = transform().Position() + Const::BoardVector(direction) * 2.0f;
   mState = BallState::SlipAway;
-  if (GameManager* manager = GameManager::Instance()) manager->LevelFail();
+  if (levelManager != nullptr) levelManager->OnBallSlippedAway.Raise(*this);
 }
 
 void Ball::SetToDropIn() {
@@ -227,7 +225,7 @@ Routine Ball::SetPosRoutine() {
 
 Routine Ball::SetAsCurBall() {
   co_await Wait(3.0f * engine().Time().FixedDeltaTime());
-  if (levelManager != nullptr) levelManager->Session().SetCurBall(this);
+  if (levelManager != nullptr) levelManager->SetCurBall(this);
 }
 
 }  // namespace pellora

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/ball_board.h"
 #include "board/ball_path.h"
 #include "board/ball_state.h"
 #include "board/tile.h"
@@ -14,15 +15,13 @@
 
 namespace pellora {
 
-class LevelManager;
-
 // A ball of the board. It rests on a segment end until a swipe or a strike sets it rolling; it
 // then walks its segment one point per physics step and searches for the next at each end.
 class Ball : public Component {
  public:
   static constexpr float Speed = 2.0f;
 
-  void Init(LevelManager& manager);
+  void Init(BallBoard& manager);
 
   BallState State() const { return mState; }
   void SetState(BallState state);
@@ -36,6 +35,9 @@ class Ball : public Component {
   std::optional<Vector3> FallingFrom() const { return mState == BallState::DropIn ? fallingFrom_ : std::nullopt; }
   // Dropping into a hole or lying in one: such a ball takes no part in a strike.
   bool InHole() const { return data.hasIntoHole || mState == BallState::DropIn; }
+  // The ball the player swipes: its Player component marks it as it is created.
+  bool CarriesPlayer() const { return carriesPlayer_; }
+  void SetCarriesPlayer(bool value) { carriesPlayer_ = value; }
   void StateUpdate();
 
   // Chooses the segment to travel next: with a direction, for a swipe or a strike; without, at
@@ -59,8 +61,8 @@ class Ball : public Component {
   BallData data;
   float anglePerDisDelta = 0.0f;
   float diameter = 0.0f;
-  // Outlives every level: the game manager owns it for the whole scene.
-  LevelManager* levelManager = nullptr;
+  // The level manager, which outlives every level: the game manager owns it for the whole scene.
+  BallBoard* levelManager = nullptr;
   Vector3 slipPos;
 
  private:
@@ -71,6 +73,7 @@ class Ball : public Component {
 
   AngleTurn roll_{0.0f};
   std::optional<Vector3> fallingFrom_;
+  bool carriesPlayer_ = false;
 };
 
 }  // namespace pellora

@@ -11,7 +11,6 @@
 #include "board/hole.h"
 #include "board/tile.h"
 #include "feedback/effect_manager.h"
-#include "level/player.h"
 #include "platform/core/event.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_view.h"
@@ -175,7 +174,7 @@ std::vector<LossLook::Cause> BoardLook::LossCauses(const std::vector<Hole*>& hol
   for (const BallMarks& marks : marks_) {
     if (const std::optional<Vector3> fell = marks.motion.FellAt()) causes.push_back({*fell, fallenRing});
     const Ball* ball = marks.ball.Get();
-    if (ball != nullptr && ball->data.hasIntoHole && ball->gameObject().GetComponent<Player>() != nullptr) {
+    if (ball != nullptr && ball->data.hasIntoHole && ball->CarriesPlayer()) {
       playerSunk = true;
     }
   }
@@ -303,7 +302,7 @@ void BoardLook::DressBall(Ball& ball) {
     shadow.transform().SetLocalPosition(ShadowOffset + Vector3{0.0f, shape_.top + 0.025f, 0.0f});
     shadow.transform().SetLocalScale({0.62f, 1.0f, 0.62f});
     shadowMark = Ref<GameObject>(&shadow);
-    if (object.GetComponent<Player>() != nullptr) {
+    if (ball.CarriesPlayer()) {
       GameObject& ring = AddDrawnPiece(object, PlayerRingName, disc_, ringMaterial_);
       ring.transform().SetLocalPosition({0.0f, shape_.top + 0.03f, 0.0f});
       ring.transform().SetLocalScale({0.72f, 1.0f, 0.72f});

@@ -10,15 +10,11 @@ namespace pellora {
 struct Const {
   // Settings store keys, the design's home for them although the player data and the skin
   // catalogue read and write them; an unlock flag's key is the prefix followed by the skin id.
+  // The game's own keys sit beside what they keep (PlayerData, EffectManager, NoWinNotice).
   static constexpr const char* PLAYER_CURLEVEL = "PLAYER_CURLEVEL";
   static constexpr const char* PLAYER_COIN = "PLAYER_COIN";
   static constexpr const char* PLAYER_CURSKIN = "PLAYER_CURSKIN";
-  static constexpr const char* PLAYER_HIGHESTLEVEL = "PLAYER_HIGHESTLEVEL";
   static constexpr const char* PLAYER_SKIN_UNLOCKED = "PLAYER_SKIN_UNLOCKED_";
-  // 1 while shakes and bursts are off; absent until the player sets it.
-  static constexpr const char* PLAYER_REDUCED_MOTION = "PLAYER_REDUCED_MOTION";
-  // 0 while the "No way to win from here" notice is off; absent until the player sets it.
-  static constexpr const char* PLAYER_NO_WIN_NOTICE = "PLAYER_NO_WIN_NOTICE";
 
   // Screen-plane unit vectors (x right, y up), indexed by Direction.
   static constexpr std::array<Vector3, 4> Directions = {Vector3{0, 1, 0}, Vector3{0, -1, 0}, Vector3{-1, 0, 0},

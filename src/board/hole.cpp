@@ -4,8 +4,6 @@
 #include "feedback/audio_manager.h"
 #include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
-#include "level/game_manager.h"
-#include "level/player.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/mesh_collider.h"
@@ -30,8 +28,7 @@ void Hole::OnTriggerEnter(Collider& other) {
   hasBall = true;
   ball->data.hasIntoHole = true;
   ball->SetToDropIn();
-  if (object.GetComponent<Player>() == nullptr) return;
-  if (GameManager* manager = GameManager::Instance()) manager->CheckLevelEnd();
+  if (ball->levelManager != nullptr) ball->levelManager->OnBallDroppedIn.Raise(*ball);
 }
 
 }  // namespace pellora

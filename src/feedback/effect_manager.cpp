@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "board/const.h"
 #include "feedback/shake.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
@@ -49,12 +48,12 @@ constexpr std::array<Color, 5> Confetti = {Color{0.95f, 0.36f, 0.30f, 1.0f}, Col
 bool EffectManager::ReducedMotion() {
   Engine& engine = Engine::Current();
   const SettingsStore& prefs = engine.Prefs();
-  if (prefs.HasKey(Const::PLAYER_REDUCED_MOTION)) return prefs.GetInt(Const::PLAYER_REDUCED_MOTION) != 0;
+  if (prefs.HasKey(PLAYER_REDUCED_MOTION)) return prefs.GetInt(PLAYER_REDUCED_MOTION) != 0;
   return engine.GetDevice().PrefersReducedMotion();
 }
 
 void EffectManager::SetReducedMotion(bool reducedMotion) {
-  Engine::Current().Prefs().SetInt(Const::PLAYER_REDUCED_MOTION, reducedMotion ? 1 : 0);
+  Engine::Current().Prefs().SetInt(PLAYER_REDUCED_MOTION, reducedMotion ? 1 : 0);
 }
 
 UiParticles& EffectManager::NewBurst(const char* name) {

@@ -17,6 +17,8 @@ class EffectManager {
  public:
   static constexpr const char* LayerName = "Effects";
   static constexpr int LayerSortingOrder = 50;
+  // 1 while shakes and bursts are off; absent until the player sets it.
+  static constexpr const char* PLAYER_REDUCED_MOTION = "PLAYER_REDUCED_MOTION";
 
   EffectManager() = delete;
 

@@ -26,7 +26,7 @@ void FirstRunLesson::OnStart() { beforeDraw_ = engine().BeforeDraw().Listen(this
 void FirstRunLesson::BeforeDraw() {
   GameManager* game = GameManager::Instance();
   if (game == nullptr || !game->uiManager || !game->levelManager || demoRunning_) return;
-  UIManager& ui = *game->uiManager;
+  LevelScreen& ui = *game->uiManager;
   const LevelManager& levels = *game->levelManager;
   Level* level = levels.curLevel.Get();
   if (level != shownFor_.Get()) {
@@ -69,7 +69,7 @@ void FirstRunLesson::BeforeDraw() {
 // load or a panel over the board ends the show, and the lesson goes on as without it.
 Routine FirstRunLesson::PlayLossDemo(Ref<Level> level) {
   GameManager* game = GameManager::Instance();
-  UIManager& ui = *game->uiManager;
+  LevelScreen& ui = *game->uiManager;
   LevelManager& levels = *game->levelManager;
   const auto stillOn = [&] { return level && levels.curLevel == level.Get() && ui.KeysReachTheBoard(); };
   bool played = false;

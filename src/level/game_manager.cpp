@@ -10,9 +10,8 @@
 #include "platform/scene/engine.h"
 #include "progress/player_data.h"
 #include "platform/scene/game_object.h"
+#include "level/player.h"
 #include "platform/sdk/ad_policy.h"
-#include "ui/level_error_panel.h"
-#include "ui/ui_manager.h"
 
 namespace pellora {
 
@@ -31,7 +30,10 @@ void GameManager::OnCreated() {
   levelManager->OnLevelLoading.Subscribe(this, &GameManager::SettleWin);
   levelManager->OnLevelLoaded.Subscribe(this, &GameManager::OnLevelLoaded);
   levelManager->OnLevelLoadFailed.Subscribe(this, &GameManager::OnLevelLoadFailed);
+  levelManager->OnBallSlippedAway.Subscribe(this, &GameManager::OnBallSlippedAway);
+  levelManager->OnBallDroppedIn.Subscribe(this, &GameManager::OnBallDroppedIn);
   levelManager->Init();
+  skinChosen_ = PlayerData::GetInstance().OnSkinChosenEvent.Listen(this, &GameManager::OnSkinChosen);
 }
 
 void GameManager::OnStart() {
@@ -51,6 +53,10 @@ void GameManager::CheckLevelEnd() {
   } else {
     EndLevel({LevelOutcome::Lost, LossReason::HoleLeftEmpty});
   }
+}
+
+void GameManager::OnBallDroppedIn(Ball& ball) {
+  if (ball.gameObject().GetComponent<Player>() != nullptr) CheckLevelEnd();
 }
 
 void GameManager::LevelFail() { EndLevel({LevelOutcome::Lost, LossReason::BallLeftBoard}); }
@@ -74,19 +80,11 @@ void GameManager::OnLevelLoaded() {
   levelEnd_.reset();
   win_.reset();
   ++endSerial_;
-  if (!uiManager) return;
-  for (Panel result : {Panel::RestartPanel, Panel::LevelFinishPanel}) {
-    if (uiManager->PanelShown(result)) uiManager->ShowPanel(result, false);
-  }
+  if (uiManager) uiManager->HideLevelEndPanels();
 }
 
 void GameManager::OnLevelLoadFailed(int level) {
-  if (!uiManager) return;
-  for (const auto& child : uiManager->gameObject().Children()) {
-    if (child->Name() != LevelErrorPanel::PanelName || child->MarkedForDestroy()) continue;
-    if (LevelErrorPanel* panel = child->GetComponent<LevelErrorPanel>()) panel->ShowFor(level);
-    return;
-  }
+  if (uiManager) uiManager->ShowLevelError(level);
 }
 
 Routine GameManager::LevelFailRoutine() {
@@ -95,7 +93,7 @@ Routine GameManager::LevelFailRoutine() {
   AudioManager::PlayAudio("Lose");
   co_await Wait(1.5f);
   if (endSerial_ != staged) co_return;
-  if (uiManager) uiManager->ShowPanel(Panel::RestartPanel, true);
+  if (uiManager) uiManager->ShowLevelEndPanel(LevelOutcome::Lost);
 }
 
 Routine GameManager::LevelSuccessRoutine() {
@@ -133,7 +131,7 @@ void GameManager::PayWin(bool withPanel) {
   // Coins stored without the next level would be paid again when the level is replayed.
   const SettingsBatch payAndAdvance(engine().Prefs());
   player.AddCoin(CoinsPerLevel, uiManager ? uiManager->WinCoinsOrigin() : Vector3::Zero());
-  if (withPanel && uiManager) uiManager->ShowPanel(Panel::LevelFinishPanel, true);
+  if (withPanel && uiManager) uiManager->ShowLevelEndPanel(LevelOutcome::Won);
   player.SetCurLevel(player.CurLevel() + 1);
 }
 

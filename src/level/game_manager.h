@@ -5,11 +5,12 @@
 
 #include "level/level_end.h"
 #include "level/level_manager.h"
+#include "level/level_screen.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/core/subscription.h"
 #include "platform/scene/component.h"
 #include "progress/skin_data.h"
-#include "ui/ui_manager.h"
 
 namespace pellora {
 
@@ -50,10 +51,15 @@ class GameManager : public Component {
   Event<int, SkinData::ModelType> OnSkinSelectedEvent;
   std::unique_ptr<LevelManager> levelManager;
   // The scene sets it to the UI root's manager.
-  Ref<UIManager> uiManager;
+  Ref<LevelScreen> uiManager;
   bool isTap = false;
 
  private:
+  void OnSkinChosen(int id, SkinData::ModelType type) { EmitSkinSelectedEvent(id, type); }
+  // What the board tells: a ball slipping away loses; the player ball dropping in ends the level.
+  void OnBallSlippedAway(Ball& /*ball*/) { LevelFail(); }
+  void OnBallDroppedIn(Ball& ball);
+
   void EndLevel(LevelEnd end);
   // A broken level must not leave the player before an empty or finished board.
   void OnLevelLoadFailed(int level);
@@ -75,6 +81,7 @@ class GameManager : public Component {
   std::optional<LevelEnd> levelEnd_;
   // Counts the ends decided and the loads since, so a routine can tell that its end is void.
   int endSerial_ = 0;
+  Subscription skinChosen_;
 };
 
 }  // namespace pellora

@@ -13,8 +13,6 @@
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_manager.h"
-#include "ui/board_area.h"
-#include "ui/ui_manager.h"
 #include "progress/player_data.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
@@ -149,7 +147,7 @@ void LevelManager::FrameCamera() {
   const ScreenBox column = GameColumn(engine_.GetScreen());
   const GameManager* game = GameManager::Instance();
   ScreenBox area = column;
-  if (game != nullptr && game->uiManager) area = BoardArea(game->uiManager->gameObject());
+  if (game != nullptr && game->uiManager) area = game->uiManager->BoardFrameArea();
   if (area.Width() <= 0.0f || area.Height() <= 0.0f) area = column;
   const float pixelsPerUnit = std::min(area.Width() / width, area.Height() / height);
   const float dx = ((area.xMin + area.xMax) - (column.xMin + column.xMax)) * 0.5f / pixelsPerUnit;

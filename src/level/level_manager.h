@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/ball.h"
+#include "board/ball_board.h"
 #include "board/ball_state.h"
 #include "board/hole.h"
 #include "board/tile.h"
@@ -21,7 +22,7 @@ class Engine;
 
 // Loads levels, frames the camera over the board, and tells when a step has ended and whether
 // the level is won. Owned by the game manager for the whole game scene.
-class LevelManager {
+class LevelManager final : public BallBoard {
  public:
   static constexpr const char* LevelPathPrefix = "Levels/Level_";
 
@@ -44,7 +45,9 @@ class LevelManager {
   // as it can in the screen's free area between the controls (BoardArea), centred there.
   void FrameCamera();
 
-  std::vector<Ref<Tile>> GetTiles();
+  std::vector<Ref<Tile>> GetTiles() override;
+  Ball* CurBall() const override { return session_.CurBall(); }
+  void SetCurBall(Ball* ball) override { session_.SetCurBall(ball); }
   Vector3 GetTilesCenter(float& xNum, float& zNum);
   bool CheckLevelSuccess() const { return session_.CheckLevelSuccess(); }
   bool CheckStepFinish() const { return session_.CheckStepFinish(); }

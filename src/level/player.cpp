@@ -22,12 +22,12 @@
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
-#include "ui/ui_manager.h"
 
 namespace pellora {
 
 void Player::OnCreated() {
   mBall = gameObject().GetComponent<Ball>();
+  if (mBall != nullptr) mBall->SetCarriesPlayer(true);
   if (GameManager* gm = GameManager::Instance()) {
     skinSelected_ = gm->OnSkinSelectedEvent.Listen(this, &Player::ChangeSkin);
   }
@@ -107,7 +107,7 @@ void Player::ReadPointer(GameManager& gm) {
 // The keys leave the pointer's gate alone: they never open it, so they have no business
 // closing it under a finger that is down.
 void Player::ReadKeys(GameManager& gm) {
-  UIManager* ui = gm.uiManager.Get();
+  LevelScreen* ui = gm.uiManager.Get();
   if (ui == nullptr) return;
   const Input& input = engine().GetInput();
   const std::vector<Direction> directions = KeySwipes(input);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "board/const.h"
-#include "level/game_manager.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
 #include "progress/skin_data_manager.h"
@@ -31,8 +30,8 @@ PlayerData::PlayerData(Engine& engine) : engine_(engine) {
   const SettingsBatch oneSave(engine_.Prefs());
   const int level = ReadChecked(Const::PLAYER_CURLEVEL, 1, 1, MaxLevel);
   // Saves from before the highest level was kept start from their current level.
-  highestLevel_ = ReadChecked(Const::PLAYER_HIGHESTLEVEL, level, level, MaxLevel);
-  engine_.Prefs().SetInt(Const::PLAYER_HIGHESTLEVEL, highestLevel_);
+  highestLevel_ = ReadChecked(PLAYER_HIGHESTLEVEL, level, level, MaxLevel);
+  engine_.Prefs().SetInt(PLAYER_HIGHESTLEVEL, highestLevel_);
   SetCurLevel(level);
   const int stored = engine_.Prefs().GetInt(Const::PLAYER_COIN, 0);
   coin_ = ReadChecked(Const::PLAYER_COIN, 0, 0, std::numeric_limits<int>::max());
@@ -68,7 +67,7 @@ void PlayerData::SetCurLevel(int level) {
   engine_.Prefs().SetInt(Const::PLAYER_CURLEVEL, curLevel_);
   if (curLevel_ > highestLevel_) {
     highestLevel_ = curLevel_;
-    engine_.Prefs().SetInt(Const::PLAYER_HIGHESTLEVEL, highestLevel_);
+    engine_.Prefs().SetInt(PLAYER_HIGHESTLEVEL, highestLevel_);
   }
 }
 
@@ -82,7 +81,7 @@ void PlayerData::SetCurSkinID(int id) {
   }
   curSkinID_ = skin->id;
   // Outside the game scene there is no ball to dress; it takes the skin when its level loads.
-  if (GameManager* game = GameManager::Instance()) game->EmitSkinSelectedEvent(curSkinID_, skin->skinType);
+  OnSkinChosenEvent.Raise(curSkinID_, skin->skinType);
   engine_.Prefs().SetInt(Const::PLAYER_CURSKIN, curSkinID_);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/scene/engine_service.h"
+#include "progress/skin_data.h"
 
 namespace pellora {
 
@@ -19,6 +20,8 @@ class PlayerData {
   static constexpr int LevelCount = 50;
   // The level number stops there, so that a win never overflows it.
   static constexpr int MaxLevel = 1'000'000;
+  // The highest level reached, which the level select opens up to.
+  static constexpr const char* PLAYER_HIGHESTLEVEL = "PLAYER_HIGHESTLEVEL";
 
   static PlayerData& GetInstance();
 
@@ -39,6 +42,9 @@ class PlayerData {
 
   Event<int> OnLevelChangedEvent;
   Event<int, std::optional<Vector3>> OnCoinChangedEvent;
+  // A skin was selected, before it is stored; the game manager passes it on to the ball as
+  // its OnSkinSelectedEvent.
+  Event<int, SkinData::ModelType> OnSkinChosenEvent;
 
  private:
   explicit PlayerData(Engine& engine);

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string>
 
-#include "level/game_manager.h"
 #include "platform/scene/engine.h"
 #include "platform/tween/tween_manager.h"
 #include "progress/player_data.h"
+#include "ui/game_ui.h"
 #include "ui/ui_manager.h"
 
 namespace pellora {
@@ -35,8 +35,7 @@ void GlobalPanel::AddCoin(int addValue, std::optional<Vector3> effectPos) {
         CountSeconds);
   }
   if (!effectPos) return;
-  GameManager* game = GameManager::Instance();
-  if (game != nullptr && game->uiManager) game->uiManager->ShowCoinGetEffect(addValue, *effectPos);
+  if (UIManager* ui = GameUi()) ui->ShowCoinGetEffect(addValue, *effectPos);
 }
 
 }  // namespace pellora

@@ -6,6 +6,9 @@
 #include "level/game_manager.h"
 #include "progress/player_data.h"
 #include "ui/panel.h"
+#include "ui/game_ui.h"
+#include "ui/reward_video.h"
+#include "ui/ui_manager.h"
 
 namespace pellora {
 namespace {
@@ -15,10 +18,7 @@ LevelManager* Levels() {
   return game != nullptr ? game->levelManager.get() : nullptr;
 }
 
-UIManager* Ui() {
-  GameManager* game = GameManager::Instance();
-  return game != nullptr ? game->uiManager.Get() : nullptr;
-}
+UIManager* Ui() { return GameUi(); }
 
 const LevelEnd* DecidedEnd() {
   GameManager* game = GameManager::Instance();
@@ -106,9 +106,9 @@ void MainPanel::OnClickBtnSkin() {
 }
 
 void MainPanel::AskForVideo(const char* reward) {
-  // Without a video the facade opens AdNotLodedPanel; the type is kept either way.
+  // Without a video AdNotLodedPanel opens; the type is kept either way.
   rewardType = reward;
-  AdIntergration::ShowRewardAd(*this);
+  AskForRewardVideo(*this);
 }
 
 }  // namespace pellora

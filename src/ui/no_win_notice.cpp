@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "board/const.h"
 #include "feedback/effect_manager.h"
 #include "level/board_reading.h"
 #include "level/game_manager.h"
@@ -24,12 +23,10 @@ LevelManager* Levels() {
 
 bool NoWinNotice::Enabled() {
   const SettingsStore& prefs = Engine::Current().Prefs();
-  return !prefs.HasKey(Const::PLAYER_NO_WIN_NOTICE) || prefs.GetInt(Const::PLAYER_NO_WIN_NOTICE) != 0;
+  return !prefs.HasKey(PLAYER_NO_WIN_NOTICE) || prefs.GetInt(PLAYER_NO_WIN_NOTICE) != 0;
 }
 
-void NoWinNotice::SetEnabled(bool enabled) {
-  Engine::Current().Prefs().SetInt(Const::PLAYER_NO_WIN_NOTICE, enabled ? 1 : 0);
-}
+void NoWinNotice::SetEnabled(bool enabled) { Engine::Current().Prefs().SetInt(PLAYER_NO_WIN_NOTICE, enabled ? 1 : 0); }
 
 void NoWinNotice::OnStart() {
   if (btn_Undo) btn_Undo->onClick.Subscribe(this, &NoWinNotice::OnClickBtnUndo);

@@ -24,6 +24,8 @@ class LevelManager;
 class NoWinNotice : public Component {
  public:
   static constexpr float FadeSeconds = 0.2f;
+  // 0 while the notice is off; absent until the player sets it.
+  static constexpr const char* PLAYER_NO_WIN_NOTICE = "PLAYER_NO_WIN_NOTICE";
 
   // On until the player turns it off; kept in the settings store.
   static bool Enabled();

@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "progress/player_data.h"
 #include "ui/random_pick.h"
+#include "ui/reward_video.h"
 
 namespace pellora {
 
@@ -46,7 +47,7 @@ void RestartPanel::OnClickBtnRestart() {
   gameObject().SetActive(false);
 }
 
-void RestartPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(*this); }
+void RestartPanel::OnClickBtnWatchAd() { AskForRewardVideo(*this); }
 
 void RestartPanel::SetRandomEmoji() {
   const std::string picture = RandomPicture(engine(), EmojiPrefix, EmojiCount);

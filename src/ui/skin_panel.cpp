@@ -13,6 +13,7 @@
 #include "progress/player_data.h"
 #include "progress/skin_data_manager.h"
 #include "ui/grid_layout.h"
+#include "ui/reward_video.h"
 #include "ui/skin_item.h"
 
 namespace pellora {
@@ -64,7 +65,7 @@ void SkinPanel::OnHidden() {
 
 void SkinPanel::OnClickBtnUnlockRandom() { SkinDataManager::UnlockRandom(); }
 
-void SkinPanel::OnClickBtnWatchAd() { AdIntergration::ShowRewardAd(*this); }
+void SkinPanel::OnClickBtnWatchAd() { AskForRewardVideo(*this); }
 
 void SkinPanel::OnClickBtnReturn() { gameObject().SetActive(false); }
 

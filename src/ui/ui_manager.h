@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "level/level_screen.h"
 #include "platform/core/direction.h"
 #include "platform/core/ref.h"
 #include "platform/core/vector3.h"
@@ -19,7 +20,7 @@ class GameObject;
 // On the UI root: switches the panels, flies coins to the counter, shows the hint gesture, and
 // tells what the keyboard reaches.
 // Positions it takes are in the UI root's local units (ui_root.h).
-class UIManager : public Component {
+class UIManager : public LevelScreen {
  public:
   static constexpr const char* CoinTemplate = "UI/CoinUI";
   static constexpr const char* GestureTemplate = "HintGesture";
@@ -52,12 +53,12 @@ class UIManager : public Component {
   Vector3 CoinTarget() const;
   // Where a won level's coins leave from: beside the success card's coin line, so they fly up
   // its edge and never across its title. The centre when the card has no such place.
-  Vector3 WinCoinsOrigin() const;
+  Vector3 WinCoinsOrigin() const override;
   // The coin images in flight now.
   std::vector<GameObject*> LiveCoins() const;
 
-  void ShowHintGesture(Direction dir, Vector3 worldPos);
-  void HideHintGesture();
+  void ShowHintGesture(Direction dir, Vector3 worldPos) override;
+  void HideHintGesture() override;
   void DestroyHintGesture();
   bool GestureShown() const;
   // The direction of the last gesture shown; none before the first or after destruction.
@@ -66,11 +67,16 @@ class UIManager : public Component {
   // The keyboard as the panels see it, for desktop players. A key swipe is let through where a
   // finger's would reach the touch area beneath the panels: no panel but the in-level one is
   // up, and neither an ad nor the start-up splash has the screen.
-  bool KeysReachTheBoard() const;
+  bool KeysReachTheBoard() const override;
   // Over the bare board Escape presses the pause button; with the start panel alone over it,
   // its tap-to-start button, as Escape closes what it opened. Anywhere else (under the splash or
   // an ad too) it does nothing.
-  void PressEscape();
+  void PressEscape() override;
+
+  ScreenBox BoardFrameArea() const override;
+  void ShowLevelEndPanel(LevelOutcome outcome) override;
+  void HideLevelEndPanels() override;
+  void ShowLevelError(int level) override;
 
   Ref<GameObject> gesture;
   Sequence hintTween;

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "level/game_manager.h"
 #include "platform/core/direction.h"
 #include "platform/core/json.h"
 #include "platform/host/automation_json.h"
@@ -12,6 +11,7 @@
 #include "ui/level_select_opener.h"
 #include "ui/level_select_panel.h"
 #include "ui/level_ui_item.h"
+#include "ui/game_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/view_scroll.h"
 
@@ -22,8 +22,7 @@ void WriteUiState(Json& state) {
   state["coinImages"] = Json::array();
   state["levelList"] = nullptr;
 
-  const GameManager* game = GameManager::Instance();
-  const UIManager* ui = game != nullptr ? game->uiManager.Get() : nullptr;
+  const UIManager* ui = GameUi();
   if (ui == nullptr) return;
   for (std::string_view name : ui->ShownPanelNames()) state["shownPanels"].push_back(std::string(name));
   const GameObject* shownList = ui->ShownChild(LevelSelectOpener::PanelName);

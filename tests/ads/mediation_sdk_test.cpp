@@ -129,7 +129,7 @@ TEST_F(MediationSdkTest, TheRewardReachesEveryListenerInOrderOnlyWhenTheVideoWas
 
     ASSERT_TRUE(AdIntergration::AdLoded());
     const Object asker;
-    AdIntergration::ShowRewardAd(asker);
+    EXPECT_TRUE(AdIntergration::ShowRewardAd(asker));
     RunFrames(1);
     EXPECT_TRUE(engine().AppPaused());
     EXPECT_TRUE(Found(AdNetwork::CloseButtonName));

@@ -138,7 +138,7 @@ TEST_F(SdkNetAdTest, WithoutAnAdServiceTheFacadeDoesNothing) {
   AdIntergration::ShowInterstitialAd();
   AdIntergration::ShowBannerAd();
   const Object asker;
-  AdIntergration::ShowRewardAd(asker);
+  EXPECT_FALSE(AdIntergration::ShowRewardAd(asker)) << "no video to show";
   EXPECT_FALSE(AdIntergration::TakeReward(asker));
   EXPECT_FALSE(Ads().CurrentAd().has_value());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/scene/scene_manager.h"
 #include "tests/board/board_fixture.h"
@@ -209,6 +210,12 @@ TEST_F(StrikeTest, AStruckBallWithNowhereToGoSlipsAwayAndTheStrikerEasesOn) {
   AddTile({0, 0, 1}, {Straight()});
   Ball& striker = AddBall({0, 0, -0.5f}, "Striker");
   Ball& struck = AddBall({0, 0, 1.5f}, "Struck");
+  // The board only tells its level; what a slip means is the level's to decide.
+  struct Heard {
+    std::vector<const Ball*> balls;
+    void OnSlip(Ball& ball) { balls.push_back(&ball); }
+  } heard;
+  levels.OnBallSlippedAway.Subscribe(&heard, &Heard::OnSlip);
   Roll(striker);
   Steps(10);
   // Strikes happen only for the current ball, which it is 3 steps after its search.
@@ -219,6 +226,7 @@ TEST_F(StrikeTest, AStruckBallWithNowhereToGoSlipsAwayAndTheStrikerEasesOn) {
   EXPECT_EQ(struck.State(), BallState::SlipAway);
   EXPECT_EQ(struck.slipPos, Vector3(0, 0, 3.5f));
   EXPECT_TRUE(Logged(">>>>> Can Not Find Path,Stop"));
+  EXPECT_EQ(heard.balls, std::vector<const Ball*>{&struck});
 }
 
 TEST_F(StrikeTest, ContactsThatChangeNothing) {

@@ -11,8 +11,10 @@
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "scenes/game_scenes.h"
+#include "ui/game_ui.h"
 #include "ui/level_error_panel.h"
 #include "ui/main_panel.h"
+#include "ui/ui_manager.h"
 #include "tests/level/game_scene_fixture.h"
 
 namespace pellora {
@@ -171,7 +173,7 @@ TEST_F(LevelEndTest, ABallPushedOffTheBoardLosesTheLevelAfterOneAndAHalfSeconds)
     ++frames;
   }
   ASSERT_EQ(levels().Session().Balls()[1]->State(), BallState::SlipAway);
-  UIManager& ui = *GameManager::Instance()->uiManager;
+  UIManager& ui = *GameUi();
   RunFrames(88);
   EXPECT_FALSE(ui.PanelShown(Panel::RestartPanel));
   RunFrames(3);
@@ -183,7 +185,7 @@ TEST_F(LevelEndTest, ABallPushedOffTheBoardLosesTheLevelAfterOneAndAHalfSeconds)
 // One end per board: what the player does in the waits after a decided end.
 class OneLevelEndTest : public LevelEndTest {
  protected:
-  UIManager& Ui() { return *GameManager::Instance()->uiManager; }
+  UIManager& Ui() { return *GameUi(); }
   MainPanel& InLevelPanel() { return *engine().FindObjectOfType<MainPanel>(); }
   // Frames until the pushed ball slips away, which decides the loss.
   void PushTheBallOff() {

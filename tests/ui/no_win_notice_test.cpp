@@ -133,7 +133,7 @@ TEST_F(NoWinNoticeTest, TheStartPanelSwitchTurnsItOffAndIsStored) {
   RunFrames(1);
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_NoWin"));
   EXPECT_FALSE(NoWinNotice::Enabled());
-  EXPECT_EQ(engine().Prefs().GetInt(Const::PLAYER_NO_WIN_NOTICE, 1), 0);
+  EXPECT_EQ(engine().Prefs().GetInt(NoWinNotice::PLAYER_NO_WIN_NOTICE, 1), 0);
   ASSERT_TRUE(Click(Panel::StartPanel, "btn_TapToStart"));
   RunFrames(1);
   PlayToTheBrink();

@@ -20,6 +20,7 @@
 #include "scenes/game_boot.h"
 #include "tests/level/player_swipe.h"
 #include "tests/platform/prefs/temp_folder.h"
+#include "ui/game_ui.h"
 #include "ui/ui_manager.h"
 
 namespace pellora::testing {
@@ -67,7 +68,7 @@ class UiSceneFixture : public ::testing::Test {
   AdNetwork& Ads() { return *engine_->FindService<AdNetwork>(); }
   GameManager& game() { return *GameManager::Instance(); }
   LevelManager& levels() { return *game().levelManager; }
-  UIManager& ui() { return *game().uiManager; }
+  UIManager& ui() { return *GameUi(); }
 
  private:
   TempFolder folder_;
