@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "platform/core/json.h"
-
 namespace pellora {
 
 double JsonFloat(float value) {
@@ -14,6 +12,12 @@ double JsonFloat(float value) {
   return shortest;
 }
 
-Json JsonVector(Vector3 v) { return Json::array({JsonFloat(v.x), JsonFloat(v.y), JsonFloat(v.z)}); }
+void WriteVector(JsonWriter& out, Vector3 v) {
+  out.BeginArray();
+  out.Number(JsonFloat(v.x));
+  out.Number(JsonFloat(v.y));
+  out.Number(JsonFloat(v.z));
+  out.EndArray();
+}
 
 }  // namespace pellora
