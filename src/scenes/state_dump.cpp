@@ -75,7 +75,8 @@ void WriteCamera(JsonWriter& out, const LevelManager& levels) {
   out.BeginObject();
   out.Key("position");
   WriteVector(out, levels._camera->transform().Position());
-  out.Field("orthographicSize", JsonFloat(levels._camera->orthographicSize));
+  out.Key("orthographicSize");
+  out.Float(levels._camera->orthographicSize);
   out.EndObject();
 }
 

@@ -28,19 +28,48 @@ class TeeWriter final : public JsonWriter {
  public:
   TeeWriter(JsonWriter& first, JsonWriter& second) : first_(first), second_(second) {}
 
-  void BeginObject() override { Both([](JsonWriter& out) { out.BeginObject(); }); }
-  void EndObject() override { Both([](JsonWriter& out) { out.EndObject(); }); }
-  void BeginArray() override { Both([](JsonWriter& out) { out.BeginArray(); }); }
-  void EndArray() override { Both([](JsonWriter& out) { out.EndArray(); }); }
-  void Key(std::string_view name) override { Both([name](JsonWriter& out) { out.Key(name); }); }
-  void Null() override { Both([](JsonWriter& out) { out.Null(); }); }
-  void Bool(bool value) override { Both([value](JsonWriter& out) { out.Bool(value); }); }
-  void Integer(std::int64_t value) override { Both([value](JsonWriter& out) { out.Integer(value); }); }
-  void Unsigned(std::uint64_t value) override { Both([value](JsonWriter& out) { out.Unsigned(value); }); }
-  void Number(double value) override { Both([value](JsonWriter& out) { out.Number(value); }); }
-  void String(std::string_view value) override { Both([value](JsonWriter& out) { out.String(value); }); }
-  void Tree(const Json& value) override { Both([&value](JsonWriter& out) { out.Tree(value); }); }
-  void Clear() override { Both([](JsonWriter& out) { out.Clear(); }); }
+  void BeginObject() override {
+    Both([](JsonWriter& out) { out.BeginObject(); });
+  }
+  void EndObject() override {
+    Both([](JsonWriter& out) { out.EndObject(); });
+  }
+  void BeginArray() override {
+    Both([](JsonWriter& out) { out.BeginArray(); });
+  }
+  void EndArray() override {
+    Both([](JsonWriter& out) { out.EndArray(); });
+  }
+  void Key(std::string_view name) override {
+    Both([name](JsonWriter& out) { out.Key(name); });
+  }
+  void Null() override {
+    Both([](JsonWriter& out) { out.Null(); });
+  }
+  void Bool(bool value) override {
+    Both([value](JsonWriter& out) { out.Bool(value); });
+  }
+  void Integer(std::int64_t value) override {
+    Both([value](JsonWriter& out) { out.Integer(value); });
+  }
+  void Unsigned(std::uint64_t value) override {
+    Both([value](JsonWriter& out) { out.Unsigned(value); });
+  }
+  void Number(double value) override {
+    Both([value](JsonWriter& out) { out.Number(value); });
+  }
+  void Float(float value) override {
+    Both([value](JsonWriter& out) { out.Float(value); });
+  }
+  void String(std::string_view value) override {
+    Both([value](JsonWriter& out) { out.String(value); });
+  }
+  void Tree(const Json& value) override {
+    Both([&value](JsonWriter& out) { out.Tree(value); });
+  }
+  void Clear() override {
+    Both([](JsonWriter& out) { out.Clear(); });
+  }
 
  private:
   template <typename Call>
@@ -151,22 +180,45 @@ TEST_F(StateAnswerTest, TheSplashAdsPanelsAndRefusedLinesFromAFirstLaunch) {
       Say(R"({"cmd":"advance","frames":9})");
       Say(R"({"cmd":"state"})");
     }
-    for (const std::string line :
-         {R"({"cmd":"click","name":"btn_LevelSelect"})", R"({"cmd":"advance","frames":10})", R"({"cmd":"state"})",
-          R"({"cmd":"click","name":"btn_Return"})", R"({"cmd":"advance","frames":10})",
-          R"({"cmd":"ad-network","ready":{"Rewarded":true},"adSeconds":1})", R"({"cmd":"pause"})",
-          R"({"cmd":"state"})", R"({"cmd":"resume"})", R"({"cmd":"click","name":"btn_Hint"})",
-          R"({"cmd":"advance","frames":5})", R"({"cmd":"state"})", R"({"cmd":"click","name":"btn_WatchAd"})",
-          R"({"cmd":"advance","frames":5})", R"({"cmd":"state"})", R"({"cmd":"sample-ad","action":"watch"})",
-          R"({"cmd":"state"})", R"({"cmd":"click","name":"btn_Skin"})", R"({"cmd":"advance","frames":5})",
-          R"({"cmd":"state"})", R"({"cmd":"click","name":"btn_UnlockRandom"})", R"({"cmd":"advance","frames":50})",
-          R"({"cmd":"state"})", R"({"cmd":"click","name":"btn_Return"})", R"({"cmd":"advance","frames":5})",
-          R"({"cmd":"key","key":"Escape"})", R"({"cmd":"advance","frames":10})", R"({"cmd":"state"})",
-          "advance 3", R"({"cmd":"advance","frames":"3"})", R"({"cmd":"jump"})",
-          R"({"cmd":"swipe","direction":"up"})", R"({"cmd":"press","at":[2000,10]})",
-          "{\"cmd\":\"click\",\"name\":\"btn_\xc3\xa9\\u0001\\\"x\"}", "{\"cmd\":\"click\",\"name\":\"\xff\xfe\"}",
-          "{\"cmd\":\"jump\xc3\"}", R"({"cmd":"advance","seconds":1e300})", R"({"cmd":"state","x":1})",
-          R"({"cmd":"quit"})"}) {
+    for (const std::string line : {R"({"cmd":"click","name":"btn_LevelSelect"})",
+                                   R"({"cmd":"advance","frames":10})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"click","name":"btn_Return"})",
+                                   R"({"cmd":"advance","frames":10})",
+                                   R"({"cmd":"ad-network","ready":{"Rewarded":true},"adSeconds":1})",
+                                   R"({"cmd":"pause"})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"resume"})",
+                                   R"({"cmd":"click","name":"btn_Hint"})",
+                                   R"({"cmd":"advance","frames":5})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"click","name":"btn_WatchAd"})",
+                                   R"({"cmd":"advance","frames":5})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"sample-ad","action":"watch"})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"click","name":"btn_Skin"})",
+                                   R"({"cmd":"advance","frames":5})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"click","name":"btn_UnlockRandom"})",
+                                   R"({"cmd":"advance","frames":50})",
+                                   R"({"cmd":"state"})",
+                                   R"({"cmd":"click","name":"btn_Return"})",
+                                   R"({"cmd":"advance","frames":5})",
+                                   R"({"cmd":"key","key":"Escape"})",
+                                   R"({"cmd":"advance","frames":10})",
+                                   R"({"cmd":"state"})",
+                                   "advance 3",
+                                   R"({"cmd":"advance","frames":"3"})",
+                                   R"({"cmd":"jump"})",
+                                   R"({"cmd":"swipe","direction":"up"})",
+                                   R"({"cmd":"press","at":[2000,10]})",
+                                   "{\"cmd\":\"click\",\"name\":\"btn_\xc3\xa9\\u0001\\\"x\"}",
+                                   "{\"cmd\":\"click\",\"name\":\"\xff\xfe\"}",
+                                   "{\"cmd\":\"jump\xc3\"}",
+                                   R"({"cmd":"advance","seconds":1e300})",
+                                   R"({"cmd":"state","x":1})",
+                                   R"({"cmd":"quit"})"}) {
       Say(line);
     }
   }

@@ -1,10 +1,13 @@
 #include "platform/core/json_text_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
 #include "platform/core/json.h"
+#include "platform/core/shortest_double.h"
 
 namespace pellora {
 namespace {
@@ -105,6 +108,23 @@ void JsonTextWriter::Number(double value) {
   // The dump's own shortest form: 1.0 for one, 1e-05 for a hundred-thousandth.
   std::array<char, 64> digits{};
   text_.append(digits.data(), nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value));
+}
+
+void JsonTextWriter::Float(float value) {
+  Separate();
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  // Fibonacci hashing spreads nearby values over the slots.
+  FloatText& known = floats_[(bits * 2654435769u) >> (32 - FloatSlotBits)];
+  if (known.size == 0 || known.bits != bits) {
+    const double shortest = ShortestDouble(value);
+    char* begin = known.text.data();
+    // At most 24 characters: a sign, 17 digits, a point and "e-308".
+    char* end = std::isfinite(shortest) ? nlohmann::detail::to_chars(begin, begin + known.text.size(), shortest)
+                                        : std::copy_n("null", 4, begin);
+    known.bits = bits;
+    known.size = static_cast<std::uint8_t>(end - begin);
+  }
+  text_.append(known.text.data(), known.size);
 }
 
 void JsonTextWriter::String(std::string_view value) {

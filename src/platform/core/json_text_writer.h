@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,7 @@ class JsonTextWriter final : public JsonWriter {
   void Integer(std::int64_t value) override;
   void Unsigned(std::uint64_t value) override;
   void Number(double value) override;
+  void Float(float value) override;
   void String(std::string_view value) override;
   void Tree(const Json& value) override;
   // Keeps the text's memory for the next value.
@@ -37,6 +40,15 @@ class JsonTextWriter final : public JsonWriter {
   std::string text_;
   bool first_ = true;
   bool afterKey_ = false;
+  // The text of floats written lately: a state's positions mostly repeat from one dump to the
+  // next, and each costs three conversions to write afresh.
+  static constexpr int FloatSlotBits = 6;
+  struct FloatText {
+    std::uint32_t bits = 0;
+    std::uint8_t size = 0;
+    std::array<char, 32> text{};
+  };
+  std::array<FloatText, 1u << FloatSlotBits> floats_{};
 };
 
 }  // namespace pellora

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/shortest_double.h"
+
 namespace pellora {
 
 Json& JsonTreeWriter::Put(Json value) {
@@ -36,6 +38,8 @@ void JsonTreeWriter::Integer(std::int64_t value) { Put(value); }
 void JsonTreeWriter::Unsigned(std::uint64_t value) { Put(value); }
 
 void JsonTreeWriter::Number(double value) { Put(value); }
+
+void JsonTreeWriter::Float(float value) { Put(ShortestDouble(value)); }
 
 void JsonTreeWriter::String(std::string_view value) { Put(value); }
 

@@ -22,6 +22,7 @@ class JsonTreeWriter final : public JsonWriter {
   void Integer(std::int64_t value) override;
   void Unsigned(std::uint64_t value) override;
   void Number(double value) override;
+  void Float(float value) override;
   void String(std::string_view value) override;
   void Tree(const Json& value) override;
   void Clear() override;

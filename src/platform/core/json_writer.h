@@ -25,6 +25,8 @@ class JsonWriter {
   virtual void Integer(std::int64_t value) = 0;
   virtual void Unsigned(std::uint64_t value) = 0;
   virtual void Number(double value) = 0;
+  // A float in its shortest form: 0.1f reads 0.1, not 0.10000000149011612.
+  virtual void Float(float value) = 0;
   virtual void String(std::string_view value) = 0;
   // A value built as a tree elsewhere.
   virtual void Tree(const Json& value) = 0;

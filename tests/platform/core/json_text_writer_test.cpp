@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,9 +59,51 @@ TEST(JsonTextWriterTest, NumbersReadAsTheTreesDumpWritesThem) {
     const auto [text, tree] = BothWays([integer](JsonWriter& out) { out.Integer(integer); });
     EXPECT_EQ(text, tree) << integer;
   }
-  const auto [text, tree] =
-      BothWays([](JsonWriter& out) { out.Unsigned(std::numeric_limits<std::uint64_t>::max()); });
+  const auto [text, tree] = BothWays([](JsonWriter& out) { out.Unsigned(std::numeric_limits<std::uint64_t>::max()); });
   EXPECT_EQ(text, tree);
+}
+
+TEST(JsonTextWriterTest, FloatsReadAsTheTreesDumpWritesTheirShortestDoubles) {
+  std::vector<float> floats{0.0f,
+                            -0.0f,
+                            0.1f,
+                            -0.5f,
+                            1.0f,
+                            3.0f,
+                            0.0001f,
+                            0.00001f,
+                            1.5e-5f,
+                            123456.f,
+                            1e15f,
+                            1e16f,
+                            1.25e20f,
+                            3e38f,
+                            1e-38f,
+                            1e-45f,
+                            2.1075f,
+                            -1.7e-7f,
+                            16777216.f,
+                            1e7f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::nanf(""),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+  // And floats of every size and precision: random bit patterns.
+  std::mt19937 bits(7);
+  for (int i = 0; i < 200000; ++i) floats.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits())));
+  // One writer for all, as a session keeps one: each float twice, the second time as known.
+  JsonTextWriter text;
+  for (const float value : floats) {
+    for (int time = 0; time < 2; ++time) {
+      text.Clear();
+      text.Float(value);
+      JsonTreeWriter tree;
+      tree.Float(value);
+      ASSERT_EQ(text.Text(), Dump(tree.Take())) << std::bit_cast<std::uint32_t>(value);
+    }
+  }
 }
 
 TEST(JsonTextWriterTest, TextIsEscapedAndBrokenUtf8ReplacedAsTheTreesDumpDoesIt) {
@@ -108,9 +152,8 @@ TEST(JsonTextWriterTest, NestedValuesAreSeparatedAsTheTreesDumpSeparatesThem) {
     out.EndObject();
   });
   EXPECT_EQ(text, tree);
-  EXPECT_EQ(text,
-            R"({"ok":true,"none":null,"f":0.5,"empty":[],"nothing":{},"list":[{"a":1},[false,2],"x",)"
-            R"({"b":[1,{"c":null}],"d":"e"}],"last":-3})");
+  EXPECT_EQ(text, R"({"ok":true,"none":null,"f":0.5,"empty":[],"nothing":{},"list":[{"a":1},[false,2],"x",)"
+                  R"({"b":[1,{"c":null}],"d":"e"}],"last":-3})");
 }
 
 TEST(JsonTextWriterTest, ClearStartsTheValueAgain) {
