@@ -80,7 +80,7 @@ Json AutomationSession::Answer(std::string_view line) {
 
 void AutomationSession::Answer(std::string_view line, JsonWriter& answer) {
   try {
-    const Command command = ParseCommand(line);
+    const Command& command = commands_.Parse(line);
     answer.Clear();
     answer.BeginObject();
     answer.Field("ok", true);

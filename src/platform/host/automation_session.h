@@ -8,6 +8,7 @@
 #include "platform/core/json_fwd.h"
 #include "platform/core/json_text_writer.h"
 #include "platform/host/automation_command.h"
+#include "platform/host/automation_recent_commands.h"
 
 namespace pellora {
 
@@ -62,6 +63,7 @@ class AutomationSession {
 
   HeadlessHost& host_;
   StateWriter gameState_;
+  RecentCommands commands_;
   // The answer's text, its memory kept from line to line.
   JsonTextWriter text_;
   // Whether the script's pointer is down, counting events not yet applied by a frame.
