@@ -12,13 +12,22 @@ namespace {
 // repeats, more lines than are kept, errors and a line too long to keep.
 TEST(RecentCommandsTest, ALineReadsAsParseCommandReadsIt) {
   const std::string longClick = R"({"cmd":"click","name":")" + std::string(300, 'b') + R"("})";
-  const std::vector<std::string> lines{
-      R"({"cmd":"advance","frames":6})", R"({"cmd":"state"})",          R"({"cmd":"advance","frames":6})",
-      R"({"cmd":"state"})",              R"({"cmd":"advance","frames":36})", R"({"cmd":"swipe","direction":"Up"})",
-      R"({"cmd":"key","key":"P"})",      R"({"cmd":"pause"})",          R"({"cmd":"advance","frames":6})",
-      R"({"cmd":"advance","frames":"6"})", R"({"cmd":"advance","frames":"6"})", longClick,
-      R"({"cmd":"state"})",              longClick,                     R"({"cmd":"swipe","direction":"Down"})",
-      R"({"cmd":"swipe","direction":"Up"})"};
+  const std::vector<std::string> lines{R"({"cmd":"advance","frames":6})",
+                                       R"({"cmd":"state"})",
+                                       R"({"cmd":"advance","frames":6})",
+                                       R"({"cmd":"state"})",
+                                       R"({"cmd":"advance","frames":36})",
+                                       R"({"cmd":"swipe","direction":"Up"})",
+                                       R"({"cmd":"key","key":"P"})",
+                                       R"({"cmd":"pause"})",
+                                       R"({"cmd":"advance","frames":6})",
+                                       R"({"cmd":"advance","frames":"6"})",
+                                       R"({"cmd":"advance","frames":"6"})",
+                                       longClick,
+                                       R"({"cmd":"state"})",
+                                       longClick,
+                                       R"({"cmd":"swipe","direction":"Down"})",
+                                       R"({"cmd":"swipe","direction":"Up"})"};
   RecentCommands recent;
   for (const std::string& line : lines) {
     std::string expectedError;
