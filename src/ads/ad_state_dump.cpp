@@ -2,6 +2,7 @@
 
 #include "ads/sdk_net_ad.h"
 #include "platform/core/json.h"
+#include "platform/core/json_writer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/sdk/ad_network.h"
@@ -10,59 +11,75 @@
 namespace pellora {
 namespace {
 
-Json Elements() {
-  Json elements = Json::array();
-  const SdkNetAd* service = SdkNetAd::ins.Get();
-  if (service == nullptr) return elements;
-  for (const auto& [name, ad] : service->Elements()) {
-    elements.push_back({{"id", name}, {"type", NameOf(ad->AdType())}, {"state", NameOf(ad->StoredAdState())}});
+void WriteElements(JsonWriter& out, const SdkNetAd* service) {
+  out.Key("elements");
+  out.BeginArray();
+  if (service != nullptr) {
+    for (const auto& [name, ad] : service->Elements()) {
+      out.BeginObject();
+      out.Field("id", name).Field("type", NameOf(ad->AdType())).Field("state", NameOf(ad->StoredAdState()));
+      out.EndObject();
+    }
   }
-  return elements;
+  out.EndArray();
 }
 
-Json Network(const AdNetwork& network) {
-  Json ready = Json::object();
-  for (const std::string& name : network.PlacementNames()) ready[name] = network.PlacementReady(name);
-  return {{"initialized", network.Initialized()},
-          {"initFailed", network.InitFailed()},
-          {"ready", ready},
-          {"rewardsReported", network.RewardsReported()}};
+void WriteSampleAd(JsonWriter& out, const AdNetwork* network) {
+  out.Key("sampleAd");
+  const auto ad = network != nullptr ? network->CurrentAd() : std::nullopt;
+  if (!ad) return out.Null();
+  out.BeginObject();
+  out.Field("kind", NameOf(ad->kind))
+      .Field("placement", ad->placement)
+      .Field("onScreen", network->AdOnScreen())
+      .Field("secondsLeft", ad->secondsLeft)
+      .Field("rewardEarned", ad->rewardEarned);
+  out.EndObject();
 }
 
-Json SampleAd(const AdNetwork& network) {
-  const auto ad = network.CurrentAd();
-  if (!ad) return nullptr;
-  return {{"kind", NameOf(ad->kind)},
-          {"placement", ad->placement},
-          {"onScreen", network.AdOnScreen()},
-          {"secondsLeft", ad->secondsLeft},
-          {"rewardEarned", ad->rewardEarned}};
+void WriteNetwork(JsonWriter& out, const AdNetwork* network) {
+  out.Key("network");
+  if (network == nullptr) return out.Null();
+  out.BeginObject();
+  out.Field("initialized", network->Initialized()).Field("initFailed", network->InitFailed());
+  out.Key("ready");
+  out.BeginObject();
+  for (const std::string& name : network->PlacementNames()) out.Field(name, network->PlacementReady(name));
+  out.EndObject();
+  out.Field("rewardsReported", network->RewardsReported());
+  out.EndObject();
+}
+
+void WriteAnalytics(JsonWriter& out, Engine& engine) {
+  std::size_t dropped = 0;
+  out.Key("analytics");
+  out.BeginArray();
+  if (AnalyticsSdk* sdk = engine.FindService<AnalyticsSdk>()) {
+    const auto lines = sdk->TakeNewLines();
+    for (const std::string& line : lines.items) out.Tree(Json::parse(line));
+    dropped = lines.dropped;
+  }
+  out.EndArray();
+  out.Field("analyticsDropped", dropped);
 }
 
 }  // namespace
 
-void WriteAdState(Engine& engine, Json& state) {
+void WriteAdState(Engine& engine, JsonWriter& state) {
   const SdkNetAd* service = SdkNetAd::ins.Get();
   const GameObject* breakView = service != nullptr ? service->breakView.Get() : nullptr;
   const AdNetwork* network = engine.FindService<AdNetwork>();
-  Json ads;
-  ads["elements"] = Elements();
-  ads["breakViewShown"] = breakView != nullptr && breakView->ActiveInHierarchy();
-  ads["openSplashClosed"] = service != nullptr && service->openSplashClosed;
-  ads["bannerShown"] = BannerShown(engine);
-  ads["sampleAd"] = network != nullptr ? SampleAd(*network) : Json(nullptr);
-  ads["network"] = network != nullptr ? Network(*network) : Json(nullptr);
-  state["appPaused"] = engine.AppPaused();
-  state["ads"] = std::move(ads);
-  Json analytics = Json::array();
-  std::size_t analyticsDropped = 0;
-  if (AnalyticsSdk* sdk = engine.FindService<AnalyticsSdk>()) {
-    const auto lines = sdk->TakeNewLines();
-    for (const std::string& line : lines.items) analytics.push_back(Json::parse(line));
-    analyticsDropped = lines.dropped;
-  }
-  state["analytics"] = std::move(analytics);
-  state["analyticsDropped"] = analyticsDropped;
+  state.Field("appPaused", engine.AppPaused());
+  state.Key("ads");
+  state.BeginObject();
+  WriteElements(state, service);
+  state.Field("breakViewShown", breakView != nullptr && breakView->ActiveInHierarchy())
+      .Field("openSplashClosed", service != nullptr && service->openSplashClosed)
+      .Field("bannerShown", BannerShown(engine));
+  WriteSampleAd(state, network);
+  WriteNetwork(state, network);
+  state.EndObject();
+  WriteAnalytics(state, engine);
 }
 
 }  // namespace pellora

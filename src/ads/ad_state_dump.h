@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/core/json_fwd.h"
-
 namespace pellora {
 
 class Engine;
+class JsonWriter;
 
 // The ads' part of the automation state dump: every element's state, the break view, the
 // banner and the sample ad on screen, the stand-in network, and the analytics records written
-// since the last dump.
-void WriteAdState(Engine& engine, Json& state);
+// since the last dump, as fields of the state object.
+void WriteAdState(Engine& engine, JsonWriter& state);
 
 }  // namespace pellora

@@ -119,8 +119,9 @@ int Play(const CommandLine& options, const std::filesystem::path& dataDir, std::
   }
 
   if (!options.headless) return PlayInWindow(engine, options, script);
-  // No sound device headless: what plays is still recorded for the state dump.
+  // No sound device and no picture headless: what plays is still recorded for the state dump.
   engine.Audio().SetBackend(std::make_unique<SilentBackend>());
+  engine.SetFramesShown(false);
   HeadlessHost host(engine, {1.0 / options.frameRate, options.screen.value_or(Screen{})});
   AutomationSession session(host);
   session.SetGameState(WriteGameState);

@@ -99,7 +99,8 @@ void Ball::StateUpdate() {
 
 void Ball::RollModel(Vector3 travel) {
   GameObject* model = Model();
-  if (model == nullptr) return;
+  // Only what is drawn turns.
+  if (model == nullptr || !engine().FramesShown()) return;
   // The same angle every step of a segment: its sine and cosine are worked out once.
   if (std::bit_cast<std::uint32_t>(roll_.Degrees()) != std::bit_cast<std::uint32_t>(anglePerDisDelta)) {
     roll_ = AngleTurn(anglePerDisDelta);

@@ -55,6 +55,8 @@ bool HasChild(const GameObject& object, std::string_view name) { return Child(ob
 }  // namespace
 
 void BoardLook::OnStart() {
+  // The look changes nothing the rules read.
+  if (!engine().FramesShown()) return;
   tileMaterial_ = MakeMaterial(LitShader, BoardPalette::Tile);
   trackMaterial_ = MakeMaterial(LitShader, {1.0f, 1.0f, 1.0f, 1.0f}, MakeTrackPaletteTexture());
   holeMaterial_ = MakeMaterial(LitShader, BoardPalette::Hole);

@@ -9,7 +9,7 @@
 #include "level/level_manager.h"
 #include "level/player.h"
 #include "platform/audio/audio_player.h"
-#include "platform/core/json.h"
+#include "platform/core/json_writer.h"
 #include "platform/device/device.h"
 #include "platform/device/os_call_json.h"
 #include "platform/host/automation_json.h"
@@ -22,89 +22,126 @@
 namespace pellora {
 namespace {
 
-Json Balls(const LevelManager& levels) {
-  Json balls = Json::array();
+void WriteBalls(JsonWriter& out, const LevelManager& levels) {
+  out.Key("balls");
+  out.BeginArray();
   for (const Ref<Ball>& ball : levels.Session().Balls()) {
     if (!ball) continue;
-    balls.push_back(JsonFields(7)
-                        .Add("name", ball->gameObject().Name())
-                        .Add("mState", NameOf(ball->State()))
-                        .Add("position", JsonVector(ball->transform().Position()))
-                        .Add("moveDir", NameOf(ball->moveDir))
-                        .Add("hasIntoHole", ball->data.hasIntoHole)
-                        .Add("isCurrent", levels.Session().CurBall() == ball.Get())
-                        .Add("isPlayer", ball->gameObject().GetComponent<Player>() != nullptr)
-                        .Take());
+    out.BeginObject();
+    out.Field("name", ball->gameObject().Name()).Field("mState", NameOf(ball->State()));
+    out.Key("position");
+    WriteVector(out, ball->transform().Position());
+    out.Field("moveDir", NameOf(ball->moveDir))
+        .Field("hasIntoHole", ball->data.hasIntoHole)
+        .Field("isCurrent", levels.Session().CurBall() == ball.Get())
+        .Field("isPlayer", ball->gameObject().GetComponent<Player>() != nullptr);
+    out.EndObject();
   }
-  return balls;
+  out.EndArray();
 }
 
-Json Holes(const LevelManager& levels) {
-  Json holes = Json::array();
+void WriteHoles(JsonWriter& out, const LevelManager& levels) {
+  out.Key("holes");
+  out.BeginArray();
   for (const Ref<Hole>& hole : levels.Session().Holes()) {
     if (!hole) continue;
-    holes.push_back(JsonFields(3)
-                        .Add("name", hole->gameObject().Name())
-                        .Add("position", JsonVector(hole->transform().Position()))
-                        .Add("hasBall", hole->HasBall())
-                        .Take());
+    out.BeginObject();
+    out.Field("name", hole->gameObject().Name());
+    out.Key("position");
+    WriteVector(out, hole->transform().Position());
+    out.Field("hasBall", hole->HasBall());
+    out.EndObject();
   }
-  return holes;
+  out.EndArray();
 }
 
-Json LevelEndState(const LevelEnd* end) {
-  if (end == nullptr) return nullptr;
-  return {{"outcome", NameOf(end->outcome)}, {"reason", end->reason ? Json(NameOf(*end->reason)) : Json(nullptr)}};
+void WriteLevelEnd(JsonWriter& out, const LevelEnd* end) {
+  out.Key("levelEnd");
+  if (end == nullptr) return out.Null();
+  out.BeginObject();
+  out.Field("outcome", NameOf(end->outcome));
+  out.Key("reason");
+  if (end->reason) {
+    out.String(NameOf(*end->reason));
+  } else {
+    out.Null();
+  }
+  out.EndObject();
 }
 
-Json CameraState(const LevelManager& levels) {
-  if (!levels._camera) return nullptr;
-  return {{"position", JsonVector(levels._camera->transform().Position())},
-          {"orthographicSize", JsonFloat(levels._camera->orthographicSize)}};
+void WriteCamera(JsonWriter& out, const LevelManager& levels) {
+  out.Key("camera");
+  if (!levels._camera) return out.Null();
+  out.BeginObject();
+  out.Key("position");
+  WriteVector(out, levels._camera->transform().Position());
+  out.Key("orthographicSize");
+  out.Float(levels._camera->orthographicSize);
+  out.EndObject();
+}
+
+// The level in play; the fields stay empty outside the game scene, or before it has started.
+void WriteLevel(JsonWriter& out) {
+  const GameManager* game = GameManager::Instance();
+  const LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
+  if (levels == nullptr) {
+    for (const char* field : {"levelId", "loadedTemplate", "stepFinish", "hasShowHint", "isTap", "levelEnd"}) {
+      out.Field(field, nullptr);
+    }
+    out.Key("balls");
+    out.BeginArray();
+    out.EndArray();
+    out.Key("holes");
+    out.BeginArray();
+    out.EndArray();
+    out.Field("camera", nullptr);
+    return;
+  }
+  out.Field("levelId", levels->levelId);
+  out.Key("loadedTemplate");
+  if (levels->curLevel) {
+    out.String(LevelManager::LevelPathPrefix + std::to_string(levels->levelId));
+  } else {
+    out.Null();
+  }
+  out.Field("stepFinish", levels->Session().StepFinish())
+      .Field("hasShowHint", levels->Session().HasShowHint())
+      .Field("isTap", game->isTap);
+  WriteLevelEnd(out, game->DecidedEnd());
+  WriteBalls(out, *levels);
+  WriteHoles(out, *levels);
+  WriteCamera(out, *levels);
 }
 
 }  // namespace
 
-void WriteGameState(Json& state) {
-  state["CurLevel"] = PlayerData::GetInstance().CurLevel();
-  state["HighestLevel"] = PlayerData::GetInstance().HighestLevel();
-  state["Coin"] = PlayerData::GetInstance().Coin();
-  state["CurSkinID"] = PlayerData::GetInstance().CurSkinID();
-  Json unlocked = Json::array();
+void WriteGameState(JsonWriter& state) {
+  const PlayerData& player = PlayerData::GetInstance();
+  state.Field("CurLevel", player.CurLevel())
+      .Field("HighestLevel", player.HighestLevel())
+      .Field("Coin", player.Coin())
+      .Field("CurSkinID", player.CurSkinID());
+  state.Key("unlockedSkins");
+  state.BeginArray();
   for (const auto& skin : SkinDataManager::GetDataList()) {
-    if (skin->hasUnlocked) unlocked.push_back(skin->id);
+    if (skin->hasUnlocked) state.Value(skin->id);
   }
-  state["unlockedSkins"] = unlocked;
-  // Outside the game scene, or before it has started, the level fields stay empty.
-  for (const char* field : {"levelId", "loadedTemplate", "stepFinish", "hasShowHint", "isTap", "levelEnd"}) {
-    state[field] = nullptr;
-  }
-  state["balls"] = Json::array();
-  state["holes"] = Json::array();
-  state["camera"] = nullptr;
+  state.EndArray();
+  WriteLevel(state);
   WriteUiState(state);
   // What the player heard and felt since the last dump.
   Engine& engine = Engine::Current();
   const auto sounds = engine.Audio().TakePlayed();
-  state["soundsPlayed"] = sounds.items;
-  state["soundsPlayedDropped"] = sounds.dropped;
+  state.Key("soundsPlayed");
+  state.BeginArray();
+  for (const std::string& sound : sounds.items) state.String(sound);
+  state.EndArray();
+  state.Field("soundsPlayedDropped", sounds.dropped);
   const NewOsCalls vibrator = engine.GetDevice().Bridge().TakeNewCalls();
-  state["vibratorCalls"] = OsCallsJson(vibrator.items);
-  state["vibratorCallsDropped"] = vibrator.dropped;
+  state.Key("vibratorCalls");
+  WriteOsCalls(state, vibrator.items);
+  state.Field("vibratorCallsDropped", vibrator.dropped);
   WriteAdState(engine, state);
-
-  const GameManager* game = GameManager::Instance();
-  const LevelManager* levels = game != nullptr ? game->levelManager.get() : nullptr;
-  if (levels == nullptr) return;
-  state["levelId"] = levels->levelId;
-  if (levels->curLevel) state["loadedTemplate"] = LevelManager::LevelPathPrefix + std::to_string(levels->levelId);
-  state["stepFinish"] = levels->Session().StepFinish();
-  state["hasShowHint"] = levels->Session().HasShowHint();
-  state["isTap"] = game->isTap;
-  state["levelEnd"] = LevelEndState(game->DecidedEnd());
-  state["balls"] = Balls(*levels);
-  state["holes"] = Holes(*levels);
-  state["camera"] = CameraState(*levels);
 }
 
 }  // namespace pellora

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/direction.h"
-#include "platform/core/json.h"
+#include "platform/core/json_writer.h"
 #include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
 #include "ui/level_select_opener.h"
@@ -16,28 +16,77 @@
 #include "ui/view_scroll.h"
 
 namespace pellora {
-void WriteUiState(Json& state) {
-  state["shownPanels"] = Json::array();
-  state["gesture"] = {{"shown", false}, {"hintDir", nullptr}};
-  state["coinImages"] = Json::array();
-  state["levelList"] = nullptr;
+namespace {
 
-  const UIManager* ui = GameUi();
-  if (ui == nullptr) return;
-  for (std::string_view name : ui->ShownPanelNames()) state["shownPanels"].push_back(std::string(name));
-  const GameObject* shownList = ui->ShownChild(LevelSelectOpener::PanelName);
-  if (const LevelSelectPanel* list = shownList != nullptr ? shownList->GetComponent<LevelSelectPanel>() : nullptr) {
-    const ViewScroll* pager = shownList->GetComponentInChildren<ViewScroll>();
-    const auto& items = list->LevelUIItems();
-    state["levelList"] = {
-        {"page", pager != nullptr ? Json(pager->curScollIndex) : Json(nullptr)},
-        {"unlockedItems", std::count_if(items.begin(), items.end(), [](const auto& i) { return i && i->hasUnlocked; })},
-        {"selected", list->CurItem() != nullptr ? Json(list->CurItem()->levelId) : Json(nullptr)}};
+void WriteGesture(JsonWriter& out, bool shown, std::optional<Direction> dir) {
+  out.Key("gesture");
+  out.BeginObject();
+  out.Field("shown", shown);
+  out.Key("hintDir");
+  if (dir) {
+    out.String(NameOf(*dir));
+  } else {
+    out.Null();
   }
-  const std::optional<Direction> dir = ui->GestureDirection();
-  state["gesture"] = {{"shown", ui->GestureShown()}, {"hintDir", dir ? Json(NameOf(*dir)) : Json(nullptr)}};
+  out.EndObject();
+}
+
+void WriteLevelList(JsonWriter& out, const GameObject& shownList, const LevelSelectPanel& list) {
+  const ViewScroll* pager = shownList.GetComponentInChildren<ViewScroll>();
+  const auto& items = list.LevelUIItems();
+  out.BeginObject();
+  out.Key("page");
+  if (pager != nullptr) {
+    out.Value(pager->curScollIndex);
+  } else {
+    out.Null();
+  }
+  out.Field("unlockedItems",
+            std::count_if(items.begin(), items.end(), [](const auto& i) { return i && i->hasUnlocked; }));
+  out.Key("selected");
+  if (list.CurItem() != nullptr) {
+    out.Value(list.CurItem()->levelId);
+  } else {
+    out.Null();
+  }
+  out.EndObject();
+}
+
+}  // namespace
+
+void WriteUiState(JsonWriter& state) {
+  const UIManager* ui = GameUi();
+  state.Key("shownPanels");
+  state.BeginArray();
+  if (ui != nullptr) {
+    for (std::string_view name : ui->ShownPanelNames()) state.String(name);
+  }
+  state.EndArray();
+  if (ui == nullptr) {
+    WriteGesture(state, false, std::nullopt);
+    state.Key("coinImages");
+    state.BeginArray();
+    state.EndArray();
+    state.Field("levelList", nullptr);
+    return;
+  }
+  WriteGesture(state, ui->GestureShown(), ui->GestureDirection());
+  state.Key("coinImages");
+  state.BeginArray();
   for (const GameObject* coin : ui->LiveCoins()) {
-    state["coinImages"].push_back({{"position", JsonVector(coin->transform().LocalPosition())}});
+    state.BeginObject();
+    state.Key("position");
+    WriteVector(state, coin->transform().LocalPosition());
+    state.EndObject();
+  }
+  state.EndArray();
+  state.Key("levelList");
+  const GameObject* shownList = ui->ShownChild(LevelSelectOpener::PanelName);
+  const LevelSelectPanel* list = shownList != nullptr ? shownList->GetComponent<LevelSelectPanel>() : nullptr;
+  if (list != nullptr) {
+    WriteLevelList(state, *shownList, *list);
+  } else {
+    state.Null();
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/core/json_fwd.h"
-
 namespace pellora {
 
+class JsonWriter;
+
 // The screen overlay's part of the automation state dump: the panels shown, the hint gesture
-// and the coin images in flight. Empty outside the game scene.
-void WriteUiState(Json& state);
+// and the coin images in flight, as fields of the state object. Empty outside the game scene.
+void WriteUiState(JsonWriter& state);
 
 }  // namespace pellora

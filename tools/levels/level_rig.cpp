@@ -32,6 +32,7 @@ std::string SlippedBallName(const BoardSession& session) {
 
 LevelRig::LevelRig(const std::filesystem::path& resourceRoot) : engine_(std::make_unique<Engine>(resourceRoot)) {
   engine_->Audio().SetBackend(std::make_unique<SilentBackend>());
+  engine_->SetFramesShown(false);
   BootGame(*engine_, GameBoot::GameScene());
   Step();
   // The level manager sets the physics step as the scene starts.

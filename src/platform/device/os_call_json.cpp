@@ -1,19 +1,41 @@
 #include "platform/device/os_call_json.h"
 
-#include "platform/core/json.h"
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/core/json_writer.h"
 
 namespace pellora {
+namespace {
 
-Json OsCallsJson(const std::vector<OsCall>& calls) {
-  Json list = Json::array();
+void WriteArg(JsonWriter& out, const OsArg& arg) {
+  std::visit(
+      [&out](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::vector<std::int64_t>>) {
+          out.BeginArray();
+          for (const std::int64_t item : value) out.Integer(item);
+          out.EndArray();
+        } else {
+          out.Value(value);
+        }
+      },
+      arg);
+}
+
+}  // namespace
+
+void WriteOsCalls(JsonWriter& out, const std::vector<OsCall>& calls) {
+  out.BeginArray();
   for (const OsCall& call : calls) {
-    Json args = Json::array();
-    for (const OsArg& arg : call.args) {
-      std::visit([&](const auto& value) { args.push_back(value); }, arg);
-    }
-    list.push_back({{"on", call.className}, {"method", call.method}, {"args", std::move(args)}});
+    out.BeginObject();
+    out.Field("on", call.className).Field("method", call.method);
+    out.Key("args");
+    out.BeginArray();
+    for (const OsArg& arg : call.args) WriteArg(out, arg);
+    out.EndArray();
+    out.EndObject();
   }
-  return list;
+  out.EndArray();
 }
 
 }  // namespace pellora

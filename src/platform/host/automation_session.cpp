@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "platform/core/json_tree_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/quoted.h"
 #include "platform/host/headless_host.h"
@@ -52,7 +53,12 @@ bool ReadLine(std::istream& in, std::string& line) {
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
-Json Ok() { return Json{{"ok", true}}; }
+void WriteError(JsonWriter& answer, std::string_view error) {
+  answer.Clear();
+  answer.BeginObject();
+  answer.Field("ok", false).Field("error", error);
+  answer.EndObject();
+}
 
 // "Panel/Child/Object": where `object` lies under its UI root.
 std::string PathUnderRoot(const GameObject& object) {
@@ -67,25 +73,35 @@ std::string PathUnderRoot(const GameObject& object) {
 }  // namespace
 
 Json AutomationSession::Answer(std::string_view line) {
+  JsonTreeWriter answer;
+  Answer(line, answer);
+  return answer.Take();
+}
+
+void AutomationSession::Answer(std::string_view line, JsonWriter& answer) {
   try {
-    return std::visit([this](const auto& command) { return Execute(command); }, ParseCommand(line));
+    const Command& command = commands_.Parse(line);
+    answer.Clear();
+    answer.BeginObject();
+    answer.Field("ok", true);
+    std::visit([this, &answer](const auto& parsed) { Execute(parsed, answer); }, command);
+    answer.EndObject();
   } catch (const CommandError& error) {
-    return Json{{"ok", false}, {"error", error.what()}};
+    WriteError(answer, error.what());
   }
 }
 
 bool AutomationSession::AnswerLine(std::string_view line, std::ostream& out) {
-  Json answer;
+  bool carryOn = true;
   try {
-    answer = Answer(line);
+    Answer(line, text_);
   } catch (const std::exception& error) {
     // The frame loop was left half way; carrying on would report a state nobody can trust.
-    out << Dump(Json{{"ok", false}, {"error", std::string("the game failed, session ended: ") + error.what()}})
-        << std::endl;
-    return false;
+    WriteError(text_, std::string("the game failed, session ended: ") + error.what());
+    carryOn = false;
   }
-  out << Dump(answer) << std::endl;
-  return true;
+  out << text_.Text() << std::endl;
+  return carryOn;
 }
 
 int AutomationSession::Run(std::istream& in, std::ostream& out) {
@@ -97,12 +113,9 @@ int AutomationSession::Run(std::istream& in, std::ostream& out) {
   return 0;
 }
 
-Json AutomationSession::ClockAnswer() const {
+void AutomationSession::WriteClock(JsonWriter& answer) const {
   const GameTime& time = host_.GetEngine().Time();
-  Json answer = Ok();
-  answer["frame"] = time.FrameCount();
-  answer["time"] = time.FrameTime();
-  return answer;
+  answer.Field("frame", time.FrameCount()).Field("time", time.FrameTime());
 }
 
 void AutomationSession::CheckOnScreen(std::string_view command, Vector3 point) const {
@@ -114,22 +127,22 @@ void AutomationSession::CheckOnScreen(std::string_view command, Vector3 point) c
   }
 }
 
-Json AutomationSession::Execute(const AdvanceFrames& command) {
+void AutomationSession::Execute(const AdvanceFrames& command, JsonWriter& answer) {
   host_.RunFrames(command.count);
-  return ClockAnswer();
+  WriteClock(answer);
 }
 
-Json AutomationSession::Execute(const AdvanceSeconds& command) {
+void AutomationSession::Execute(const AdvanceSeconds& command, JsonWriter& answer) {
   // Checked before rounding, which would overflow for absurd spans.
   if (command.seconds / host_.FrameSeconds() > static_cast<double>(MaxFramesPerAdvance)) {
     throw CommandError("advance: " + Dump(command.seconds) + " seconds is more than " +
                        std::to_string(MaxFramesPerAdvance) + " frames");
   }
   host_.RunFrames(host_.FramesFor(command.seconds));
-  return ClockAnswer();
+  WriteClock(answer);
 }
 
-Json AutomationSession::Execute(const PointerCommand& command) {
+void AutomationSession::Execute(const PointerCommand& command, JsonWriter& /*answer*/) {
   Input& input = host_.GetEngine().GetInput();
   switch (command.action) {
     case PointerAction::Press:
@@ -149,10 +162,9 @@ Json AutomationSession::Execute(const PointerCommand& command) {
       input.QueuePointerMove(command.at);
       break;
   }
-  return Ok();
 }
 
-Json AutomationSession::Swipe(std::string_view command, Vector3 from, Vector3 to) {
+void AutomationSession::Swipe(std::string_view command, Vector3 from, Vector3 to, JsonWriter& answer) {
   CheckOnScreen(command, from);
   CheckOnScreen(command, to);
   if (pointerDown_) throw CommandError(std::string(command) + ": the pointer is already down; release it first");
@@ -164,12 +176,14 @@ Json AutomationSession::Swipe(std::string_view command, Vector3 from, Vector3 to
   host_.RunFrames(1);
   input.QueuePointerUp(to);
   host_.RunFrames(1);
-  return ClockAnswer();
+  WriteClock(answer);
 }
 
-Json AutomationSession::Execute(const SwipeBetween& command) { return Swipe("swipe", command.from, command.to); }
+void AutomationSession::Execute(const SwipeBetween& command, JsonWriter& answer) {
+  Swipe("swipe", command.from, command.to, answer);
+}
 
-Json AutomationSession::Execute(const SwipeToward& command) {
+void AutomationSession::Execute(const SwipeToward& command, JsonWriter& answer) {
   const Screen& screen = host_.GetScreen();
   const Vector3 centre{static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.5f, 0.0f};
   // Screen y grows upward.
@@ -188,17 +202,16 @@ Json AutomationSession::Execute(const SwipeToward& command) {
       offset = {DirectionSwipeLength, 0.0f, 0.0f};
       break;
   }
-  return Swipe("swipe", centre, centre + offset);
+  Swipe("swipe", centre, centre + offset, answer);
 }
 
-Json AutomationSession::Execute(const PressKey& command) {
+void AutomationSession::Execute(const PressKey& command, JsonWriter& /*answer*/) {
   host_.GetEngine().GetInput().QueueKeyDown(command.key);
-  return Ok();
 }
 
 // Only what a player's tap could press: the first shown button of the name that a tap at its
 // centre reaches.
-Json AutomationSession::Execute(const ClickButton& command) {
+void AutomationSession::Execute(const ClickButton& command, JsonWriter& answer) {
   const Engine& engine = host_.GetEngine();
   bool found = false;
   const GameObject* instead = nullptr;
@@ -207,9 +220,8 @@ Json AutomationSession::Execute(const ClickButton& command) {
     if (object.Name() != command.name) continue;
     GameObject* hit = HitAtCentreOf(engine, object);
     if (ButtonAt(hit) == &object) {
-      Json answer = Ok();
-      answer["clicked"] = button->Click();
-      return answer;
+      answer.Field("clicked", button->Click());
+      return;
     }
     if (!found) instead = hit;
     found = true;
@@ -219,11 +231,9 @@ Json AutomationSession::Execute(const ClickButton& command) {
   throw CommandError("click: " + Quoted(command.name) + " is covered: a tap at its centre " + reached);
 }
 
-Json AutomationSession::Execute(const SetPaused& command) {
+void AutomationSession::Execute(const SetPaused& command, JsonWriter& answer) {
   host_.GetEngine().SetAppPaused(command.paused);
-  Json answer = Ok();
-  answer["paused"] = command.paused;
-  return answer;
+  answer.Field("paused", command.paused);
 }
 
 AdNetwork& AutomationSession::Network(std::string_view command) const {
@@ -232,7 +242,7 @@ AdNetwork& AutomationSession::Network(std::string_view command) const {
   return *network;
 }
 
-Json AutomationSession::Execute(const SetAdNetwork& command) {
+void AutomationSession::Execute(const SetAdNetwork& command, JsonWriter& answer) {
   AdNetwork& network = Network("ad-network");
   for (const auto& [placement, ready] : command.ready) {
     if (!network.Knows(placement)) {
@@ -251,14 +261,13 @@ Json AutomationSession::Execute(const SetAdNetwork& command) {
   if (command.europeanUser) settings.europeanUser = *command.europeanUser;
   network.SetSettings(settings);
   for (const auto& [placement, ready] : command.ready) network.SetPlacementReady(placement, ready);
-  Json answer = Ok();
-  Json ready = Json::object();
-  for (const std::string& name : network.PlacementNames()) ready[name] = network.PlacementReady(name);
-  answer["ready"] = std::move(ready);
-  return answer;
+  answer.Key("ready");
+  answer.BeginObject();
+  for (const std::string& name : network.PlacementNames()) answer.Field(name, network.PlacementReady(name));
+  answer.EndObject();
 }
 
-Json AutomationSession::Execute(const ControlSampleAd& command) {
+void AutomationSession::Execute(const ControlSampleAd& command, JsonWriter& answer) {
   AdNetwork& network = Network("sample-ad");
   if (!network.CurrentAd()) throw CommandError("sample-ad: no sample ad is up");
   if (command.action == SampleAdAction::Watch) {
@@ -270,24 +279,21 @@ Json AutomationSession::Execute(const ControlSampleAd& command) {
     }
   }
   network.CloseAd();
-  return ClockAnswer();
+  WriteClock(answer);
 }
 
-Json AutomationSession::Execute(const DumpState&) {
-  Engine& engine = host_.GetEngine();
-  Json state;
-  state["frame"] = engine.Time().FrameCount();
-  state["time"] = engine.Time().FrameTime();
-  if (gameState_) gameState_(state);
-  state["log"] = engine.GetLog().TakeNewLines();
-  Json answer = Ok();
-  answer["state"] = std::move(state);
-  return answer;
+void AutomationSession::Execute(const DumpState& /*command*/, JsonWriter& answer) {
+  answer.Key("state");
+  answer.BeginObject();
+  WriteClock(answer);
+  if (gameState_) gameState_(answer);
+  answer.Key("log");
+  answer.BeginArray();
+  for (const std::string& line : host_.GetEngine().GetLog().TakeNewLines()) answer.String(line);
+  answer.EndArray();
+  answer.EndObject();
 }
 
-Json AutomationSession::Execute(const Quit&) {
-  quit_ = true;
-  return Ok();
-}
+void AutomationSession::Execute(const Quit& /*command*/, JsonWriter& /*answer*/) { quit_ = true; }
 
 }  // namespace pellora

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/core/json_fwd.h"
+#include "platform/core/json_text_writer.h"
 #include "platform/host/automation_command.h"
-#include "platform/host/automation_json.h"
+#include "platform/host/automation_recent_commands.h"
 
 namespace pellora {
 
@@ -18,8 +20,8 @@ class HeadlessHost;
 // session goes on. docs/automation.md describes the commands.
 class AutomationSession {
  public:
-  // Adds the game's own fields to a state dump.
-  using StateWriter = std::function<void(Json& state)>;
+  // Adds the game's own fields to the state object being written.
+  using StateWriter = std::function<void(JsonWriter& state)>;
 
   // The swipe by direction: from the screen's centre, this far in pixels.
   static constexpr float DirectionSwipeLength = 200.0f;
@@ -30,6 +32,8 @@ class AutomationSession {
 
   // Carries out one line. Throws only when the game itself fails while running it.
   Json Answer(std::string_view line);
+  // The same, the answer written on `answer`.
+  void Answer(std::string_view line, JsonWriter& answer);
   // Answers one line on `out`, flushed. False when the session must stop: the game failed.
   bool AnswerLine(std::string_view line, std::ostream& out);
   // Answers lines until "quit" or the end of `in`; blank lines are skipped. Returns the
@@ -37,28 +41,31 @@ class AutomationSession {
   int Run(std::istream& in, std::ostream& out);
 
  private:
-  Json Execute(const AdvanceFrames& command);
-  Json Execute(const AdvanceSeconds& command);
-  Json Execute(const PointerCommand& command);
-  Json Execute(const SwipeBetween& command);
-  Json Execute(const SwipeToward& command);
-  Json Execute(const PressKey& command);
-  Json Execute(const ClickButton& command);
-  Json Execute(const SetPaused& command);
-  Json Execute(const SetAdNetwork& command);
-  Json Execute(const ControlSampleAd& command);
-  Json Execute(const DumpState& command);
-  Json Execute(const Quit& command);
+  void Execute(const AdvanceFrames& command, JsonWriter& answer);
+  void Execute(const AdvanceSeconds& command, JsonWriter& answer);
+  void Execute(const PointerCommand& command, JsonWriter& answer);
+  void Execute(const SwipeBetween& command, JsonWriter& answer);
+  void Execute(const SwipeToward& command, JsonWriter& answer);
+  void Execute(const PressKey& command, JsonWriter& answer);
+  void Execute(const ClickButton& command, JsonWriter& answer);
+  void Execute(const SetPaused& command, JsonWriter& answer);
+  void Execute(const SetAdNetwork& command, JsonWriter& answer);
+  void Execute(const ControlSampleAd& command, JsonWriter& answer);
+  void Execute(const DumpState& command, JsonWriter& answer);
+  void Execute(const Quit& command, JsonWriter& answer);
 
-  Json Swipe(std::string_view command, Vector3 from, Vector3 to);
+  void Swipe(std::string_view command, Vector3 from, Vector3 to, JsonWriter& answer);
   void CheckOnScreen(std::string_view command, Vector3 point) const;
   // The stand-in ad network the app installed; throws CommandError where there is none.
   AdNetwork& Network(std::string_view command) const;
   // "frame" and "time" after the frames a command ran.
-  Json ClockAnswer() const;
+  void WriteClock(JsonWriter& answer) const;
 
   HeadlessHost& host_;
   StateWriter gameState_;
+  RecentCommands commands_;
+  // The answer's text, its memory kept from line to line.
+  JsonTextWriter text_;
   // Whether the script's pointer is down, counting events not yet applied by a frame.
   bool pointerDown_ = false;
   bool quit_ = false;

@@ -84,6 +84,10 @@ class Engine : public Object {
   Event<>& ButtonClicked() { return *buttonClicked_; }
   void SetAppPaused(bool paused);
   bool AppPaused() const { return paused_; }
+  // Whether anyone sees the frames. A headless host shows none, so work that only shapes the
+  // picture may be skipped there; nothing the rules read may depend on it.
+  bool FramesShown() const { return framesShown_; }
+  void SetFramesShown(bool shown) { framesShown_ = shown; }
 
   // Searches see only active objects that are not being destroyed, in a stable order:
   // scenes in load order, each tree parents first.
@@ -167,6 +171,7 @@ class Engine : public Object {
   PassMembers framePass_;
   PassMembers routinePass_;
   bool paused_ = false;
+  bool framesShown_ = true;
 };
 
 template <typename T>

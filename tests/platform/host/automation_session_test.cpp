@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/json.h"
+#include "platform/core/json_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/quoted.h"
 #include "platform/host/headless_host.h"
@@ -252,7 +253,7 @@ TEST_F(AutomationSessionTest, PauseAndResumeReachTheComponents) {
 }
 
 TEST_F(AutomationSessionTest, StateDumpCarriesTheClockTheGamesFieldsAndTheNewLogLines) {
-  session_.SetGameState([](Json& state) { state["CurLevel"] = 4; });
+  session_.SetGameState([](JsonWriter& state) { state.Field("CurLevel", 4); });
   engine_.GetLog().Write("first");
   ExpectOk(R"({"cmd":"advance","frames":2})");
   const Json first = Ask(R"({"cmd":"state"})");
