@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "board/const.h"
@@ -16,7 +17,6 @@
 
 namespace pellora {
 namespace {
-constexpr float Pi = 3.1415927f;
 // Travel turned +90 degrees about the vertical: rolling about it carries the top forwards.
 const Quaternion TravelToRollAxis = Quaternion::AngleAxis(90.0f, {0, 1, 0});
 }  // namespace
@@ -41,7 +41,7 @@ void Ball::SetState(BallState state) {
 }
 
 void Ball::SetToMove() {
-  anglePerDisDelta = curPath->disDelta / (diameter * Pi) * 360.0f;
+  anglePerDisDelta = curPath->disDelta / (diameter * std::numbers::pi_v<float>)*360.0f;
   const std::vector<Vector3>& points = curPath->points;
   curPathPointsCount = static_cast<int>(points.size());
   Log& log = engine().GetLog();
