@@ -81,13 +81,13 @@ void GlRenderer::Draw(Engine& engine) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    // Opaque and see-through meshes share one state, blended with depth writes: a software
-    // driver compiles a pipeline for each mix of blending and depth writes on first use, and an
-    // opaque face blends to itself. See-through pieces are drawn last, from the farthest.
+    glDisable(GL_BLEND);
+    DrawItems(frame, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawItems(frame, false);
+    glDepthMask(GL_FALSE);
     DrawItems(frame, true);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
   }
   glViewport(0, 0, screen.width, screen.height);
