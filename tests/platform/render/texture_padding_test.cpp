@@ -13,8 +13,7 @@ Texture Numbered(int width, int height) {
   Texture texture{width, height, {}};
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      texture.pixels.insert(texture.pixels.end(),
-                            {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255});
+      texture.pixels.insert(texture.pixels.end(), {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255});
     }
   }
   return texture;
@@ -26,8 +25,8 @@ struct Origin {
 };
 
 Origin At(const Texture& texture, int x, int y) {
-  const std::size_t texel = static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) +
-                            static_cast<std::size_t>(x);
+  const std::size_t texel =
+      static_cast<std::size_t>(y) * static_cast<std::size_t>(texture.width) + static_cast<std::size_t>(x);
   return {texture.pixels[texel * 4], texture.pixels[texel * 4 + 1]};
 }
 
@@ -62,9 +61,9 @@ TEST_P(TexturePaddingTest, SampledAsTheOriginalWrappedAcrossAndClampedUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TexturePaddingTest,
-                         ::testing::Values(Size{4, 8, 4, 8},      // already powers of two: unchanged
-                                           Size{3, 5, 8, 8},      // both sides padded
-                                           Size{7, 2, 16, 2},     // a side one short of a power of two
+                         ::testing::Values(Size{4, 8, 4, 8},        // already powers of two: unchanged
+                                           Size{3, 5, 8, 8},        // both sides padded
+                                           Size{7, 2, 16, 2},       // a side one short of a power of two
                                            Size{96, 96, 128, 128},  // the coin
                                            Size{1, 3, 1, 8}));
 
