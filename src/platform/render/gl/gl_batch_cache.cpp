@@ -18,7 +18,6 @@ bool GlBatchCache::Holds(const Entry& entry, const std::vector<DrawItem>& items,
 
 const GlVertexBuffers& GlBatchCache::Get(const std::vector<DrawItem>& items, const DrawBatch& batch) {
   Entry& entry = entries_[batch.material.get()];
-  entry.drawn = true;
   if (Holds(entry, items, batch)) return entry.buffers;
   entry.material = batch.material;
   entry.pieces.clear();
@@ -29,11 +28,10 @@ const GlVertexBuffers& GlBatchCache::Get(const std::vector<DrawItem>& items, con
 
 void GlBatchCache::DropUnused() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.drawn || it->second.material.expired()) {
+    if (it->second.material.expired()) {
       Free(it->second.buffers);
       it = entries_.erase(it);
     } else {
-      it->second.drawn = false;
       ++it;
     }
   }

@@ -10,7 +10,8 @@
 namespace pellora {
 
 // Each material's batch merged and uploaded, and merged again only when its meshes or their
-// places change: the board's tiles stay put, and only what moves is rebuilt.
+// places change: the board's tiles stay put, and only what moves is rebuilt. A batch is kept
+// while its material lives, so a panel that hides the board for a while costs no rebuild.
 class GlBatchCache {
  public:
   GlBatchCache() = default;
@@ -19,7 +20,7 @@ class GlBatchCache {
   GlBatchCache& operator=(const GlBatchCache&) = delete;
 
   const GlVertexBuffers& Get(const std::vector<DrawItem>& items, const DrawBatch& batch);
-  // Frees the batches of materials not drawn since the last call.
+  // Frees the batches of materials nobody holds any more.
   void DropUnused();
 
  private:
@@ -31,7 +32,6 @@ class GlBatchCache {
     std::weak_ptr<const Material> material;
     std::vector<Piece> pieces;
     GlVertexBuffers buffers;
-    bool drawn = false;
   };
   static bool Holds(const Entry& entry, const std::vector<DrawItem>& items, const DrawBatch& batch);
 
