@@ -4,7 +4,7 @@
 // window prints one after its swap, the game answers the script's first frame after its swap.
 // Every run has a fresh data folder. A first launch also has an empty shader cache (the
 // driver's cache pointed at a new folder, as on a phone that never ran the game); a warm
-// launch shares one cache that an unmeasured run filled. Both kinds are interleaved.
+// launch shares one cache that unmeasured runs filled. Both kinds are interleaved.
 //
 //   xvfb-run -a build/release/bench/pellora_cold_start [--runs N] [--level L]
 //                                                      [--game PATH] [--resources DIR]
@@ -126,6 +126,25 @@ std::vector<std::string> GameCommand(const Options& options, const std::filesyst
           "--data-dir", data.string(), "--script", script.string()};
 }
 
+// Files in the shader cache, its index included.
+std::size_t CacheEntries(const std::filesystem::path& shaderCache) {
+  std::size_t entries = 0;
+  if (!std::filesystem::exists(shaderCache)) return entries;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(shaderCache)) {
+    if (item.is_regular_file()) ++entries;
+  }
+  return entries;
+}
+
+void WarmUp(const std::vector<std::string>& command, const std::filesystem::path& shaderCache) {
+  constexpr int MostRuns = 5;
+  for (int run = 0; run < MostRuns; ++run) {
+    const std::size_t before = CacheEntries(shaderCache);
+    SecondsToFirstLine(command, shaderCache);
+    if (run > 0 && CacheEntries(shaderCache) == before) return;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,10 +158,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path warmCache = scratch / "warm-cache";
     const std::vector<std::string> bare = {PELLORA_BARE_WINDOW_PATH};
 
-    // One of each first, unmeasured: the files and libraries reach the page cache for every
-    // run, and the shared shader cache is filled for the warm ones.
-    SecondsToFirstLine(bare, warmCache);
-    SecondsToFirstLine(GameCommand(options, scratch / "warm-up", script), warmCache);
+    // Unmeasured runs first: the files and libraries reach the page cache for every run, and
+    // the shared shader cache is filled for the warm ones. The driver writes its cache from a
+    // thread of its own, and a program that quits right after its first frame loses what was
+    // compiled last; so each runs until a run adds nothing, as a player's longer first session
+    // would have left it.
+    WarmUp(bare, warmCache);
+    WarmUp(GameCommand(options, scratch / "warm-up", script), warmCache);
     Timings first;
     Timings warm;
     for (int run = 0; run < options.runs; ++run) {

@@ -1,8 +1,10 @@
 #include "platform/render/gl/gl_renderer.h"
 
+#include <array>
 #include <cmath>
 #include <utility>
 
+#include "platform/render/draw_batches.h"
 #include "platform/render/frame_view.h"
 #include "platform/scene/engine.h"
 
@@ -36,6 +38,7 @@ void GlRenderer::Render(Engine& engine) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Draw(engine);
   meshes_.DropUnused();
+  batches_.DropUnused();
   textures_.DropUnused();
 }
 
@@ -82,11 +85,11 @@ void GlRenderer::Draw(Engine& engine) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
-    DrawItems(frame, false);
+    DrawOpaque(frame);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawItems(frame, true);
+    DrawTransparent(frame);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
   }
@@ -94,20 +97,35 @@ void GlRenderer::Draw(Engine& engine) {
   ui_.Draw(quads, screen.width, screen.height, textures_);
 }
 
-void GlRenderer::DrawItems(const FrameView& frame, bool transparent) {
-  for (const DrawItem& item : transparent ? frame.transparent : frame.opaque) {
-    const GlMeshCache::Uploaded& mesh = meshes_.Get(item.mesh);
-    if (mesh.indexCount == 0) continue;
-    const Material& material = *item.material;
-    glUniformMatrix4fv(model_, 1, GL_FALSE, item.model.m.data());
-    glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, item.model.NormalMatrix().data());
-    glUniform4f(color_, material.color.r, material.color.g, material.color.b, material.color.a);
-    glUniform1f(lit_, transparent ? 0.0f : 1.0f);
-    glUniform1f(specular_, Specular);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex"), TextureSampling::Mipmapped));
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+void GlRenderer::DrawOpaque(const FrameView& frame) {
+  // A batch's vertices are already in the world.
+  const Matrix4 identity;
+  constexpr std::array<float, 9> unturned{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (const DrawBatch& batch : BatchByMaterial(frame.opaque)) {
+    const GlVertexBuffers& merged = batches_.Get(frame.opaque, batch);
+    if (merged.indexCount == 0) continue;
+    DrawMesh(merged, identity, unturned.data(), *batch.material, true);
   }
+}
+
+void GlRenderer::DrawTransparent(const FrameView& frame) {
+  for (const DrawItem& item : frame.transparent) {
+    const GlVertexBuffers& mesh = meshes_.Get(item.mesh);
+    if (mesh.indexCount == 0) continue;
+    DrawMesh(mesh, item.model, item.model.NormalMatrix().data(), *item.material, false);
+  }
+}
+
+void GlRenderer::DrawMesh(const GlVertexBuffers& mesh, const Matrix4& model, const float* normalMatrix,
+                          const Material& material, bool lit) {
+  glUniformMatrix4fv(model_, 1, GL_FALSE, model.m.data());
+  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, normalMatrix);
+  glUniform4f(color_, material.color.r, material.color.g, material.color.b, material.color.a);
+  glUniform1f(lit_, lit ? 1.0f : 0.0f);
+  glUniform1f(specular_, Specular);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("_MainTex"), TextureSampling::Mipmapped));
+  glBindVertexArray(mesh.vertexArray);
+  glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace pellora

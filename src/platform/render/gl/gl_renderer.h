@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/device/frame_source.h"
+#include "platform/render/gl/gl_batch_cache.h"
 #include "platform/render/gl/gl_frame_target.h"
 #include "platform/render/gl/gl_mesh_cache.h"
 #include "platform/render/gl/gl_program.h"
@@ -32,12 +33,17 @@ class GlRenderer : public Renderer {
 
  private:
   void Draw(Engine& engine);
-  void DrawItems(const FrameView& frame, bool transparent);
+  // Opaque items a batch a material; see-through ones one by one, from the farthest.
+  void DrawOpaque(const FrameView& frame);
+  void DrawTransparent(const FrameView& frame);
+  void DrawMesh(const GlVertexBuffers& mesh, const Matrix4& model, const float* normalMatrix, const Material& material,
+                bool lit);
 
   std::function<void()> present_;
   GlProgram program_;
   GlFrameTarget target_;
   GlMeshCache meshes_;
+  GlBatchCache batches_;
   GlTextureCache textures_;
   GlUiPass ui_;
   UiView uiView_;

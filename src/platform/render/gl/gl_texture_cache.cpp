@@ -4,16 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/render/texture_padding.h"
+
 namespace pellora {
 namespace {
 
 constexpr std::size_t Channels = 4;
 
-struct Level {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-};
+// A texture level as uploaded, rows from the bottom.
+using Level = Texture;
 
 // Texture rows come from the top and texture coordinates count from the bottom.
 Level BottomRowFirst(int width, int height, const std::uint8_t* topRowFirst) {
@@ -62,6 +61,7 @@ GLuint Upload(int width, int height, const std::uint8_t* topRowFirst, TextureSam
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Level level = BottomRowFirst(width, height, topRowFirst);
+  if (sampling == TextureSampling::Plain) level = PaddedToPowerOfTwo(level);
   UploadLevel(0, level);
   if (sampling == TextureSampling::Mipmapped) {
     for (int index = 1; level.width > 1 || level.height > 1; ++index) {

@@ -10,7 +10,8 @@
 namespace pellora {
 
 // How a texture is sampled. Pictures drawn at about their own size (the UI, the font) need no
-// mip chain; textures on the board are seen smaller and at an angle, and do.
+// mip chain, and are padded to sides of powers of two (PaddedToPowerOfTwo); textures on the
+// board are seen smaller and at an angle, and have one.
 enum class TextureSampling { Plain, Mipmapped };
 
 // Textures uploaded once and kept while their owners still hold them; a material without a

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/render/texture_padding.h"
+
 namespace pellora {
 namespace {
 
@@ -73,7 +75,8 @@ void GlUiPass::Fill(const std::vector<UiQuad>& quads, const std::vector<UiBatch>
       const float grow = quad.softness;
       const Vector3 xAxis = halfWidth > 0.0f ? (quad.corners[1] - quad.corners[0]) * (0.5f / halfWidth) : Vector3{};
       const Vector3 yAxis = halfHeight > 0.0f ? (quad.corners[2] - quad.corners[1]) * (0.5f / halfHeight) : Vector3{};
-      const Rect& t = quad.uv;
+      const TexCoord extent = PaddedExtent(quad.texture);
+      const Rect t{quad.uv.xMin * extent.u, quad.uv.yMin * extent.v, quad.uv.xMax * extent.u, quad.uv.yMax * extent.v};
       const float uGrow = halfWidth > 0.0f ? t.Width() * 0.5f * grow / halfWidth : 0.0f;
       const float vGrow = halfHeight > 0.0f ? t.Height() * 0.5f * grow / halfHeight : 0.0f;
       const float uv[4][2] = {{t.xMin, t.yMin}, {t.xMax, t.yMin}, {t.xMax, t.yMax}, {t.xMin, t.yMax}};
