@@ -1,5 +1,7 @@
 #include "platform/render/font.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/core/json.h"
@@ -44,6 +46,17 @@ int WholeAt(std::string_view file, const Json& object, const std::string& where,
 
 char32_t Code(std::string_view file, const Json& value, const std::string& field) {
   return static_cast<char32_t>(Whole(file, value, field, 0));
+}
+
+// The baker ships the distances as the grey of an opaque picture, half the bytes of grey and
+// alpha; the renderer reads them from alpha, under white.
+Texture ReadAtlas(Resources& resources, std::string_view path) {
+  Texture atlas = DecodePng(std::string(path) + ".png", ReadResource(resources.Root(), path, ".png"));
+  for (std::size_t i = 0; i < atlas.pixels.size(); i += 4) {
+    atlas.pixels[i + 3] = atlas.pixels[i];
+    std::fill_n(atlas.pixels.begin() + static_cast<std::ptrdiff_t>(i), 3, 255);
+  }
+  return atlas;
 }
 
 }  // namespace
@@ -111,7 +124,7 @@ Font ParseFont(std::string_view file, std::string_view bytes) {
 std::shared_ptr<const Font> LoadFont(Resources& resources, std::string_view path) {
   const std::string bytes = ReadResource(resources.Root(), path, ".font");
   auto font = std::make_shared<Font>(ParseFont(std::string(path) + ".font", bytes));
-  font->atlas = resources.LoadTexture(path);
+  font->atlas = std::make_shared<const Texture>(ReadAtlas(resources, path));
   if (font->atlas->width != font->atlasWidth || font->atlas->height != font->atlasHeight) {
     throw ResourceError(std::string(path) + ".png: " + std::to_string(font->atlas->width) + " x " +
                         std::to_string(font->atlas->height) + " pixels, but its metrics are for " +
