@@ -120,7 +120,8 @@ void BakeFont(const std::filesystem::path& out) {
   for (int code = ' '; code <= '~'; ++code) glyphs.push_back(BakeGlyph(font, scale, code));
   // A power of two, as the UI's other pictures are: a software driver builds one pipeline for
   // each mix of such kinds it samples at once, and the UI then needs one.
-  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(Pack(glyphs))));
+  const int used = Pack(glyphs);
+  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(used)));
 
   // The distances are the grey of an opaque picture: one byte a pixel, where grey and alpha
   // (the grey all white) took two and packed 7 KB larger. The game moves them to alpha.
@@ -171,7 +172,10 @@ void BakeFont(const std::filesystem::path& out) {
   const std::filesystem::path folder = out / "Fonts";
   std::filesystem::create_directories(folder);
   const std::filesystem::path png = folder / "Quicksand.png";
-  WritePng(png, AtlasWidth, height, 4, rgba);
+  // Only the rows that hold glyphs: the game adds the empty rest as it reads the atlas, which
+  // spares the browser's first frame decoding them.
+  rgba.resize(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(used) * 4);
+  WritePng(png, AtlasWidth, used, 4, rgba);
   const std::filesystem::path metricsFile = folder / "Quicksand.font";
   std::ofstream file(metricsFile);
   file << metrics.dump() << '\n';

@@ -1,6 +1,5 @@
 #include "platform/render/font.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -49,12 +48,22 @@ char32_t Code(std::string_view file, const Json& value, const std::string& field
 }
 
 // The baker ships the distances as the grey of an opaque picture, half the bytes of grey and
-// alpha; the renderer reads them from alpha, under white.
-Texture ReadAtlas(Resources& resources, std::string_view path) {
-  Texture atlas = DecodePng(std::string(path) + ".png", ReadResource(resources.Root(), path, ".png"));
+// alpha, and only the rows that hold glyphs; the renderer reads the distances from alpha, under
+// white, in an atlas of the height the metrics give.
+Texture ReadAtlas(Resources& resources, std::string_view path, const Font& font) {
+  const std::string file = std::string(path) + ".png";
+  Texture picture = DecodePng(file, ReadResource(resources.Root(), path, ".png"));
+  if (picture.width != font.atlasWidth || picture.height > font.atlasHeight) {
+    throw ResourceError(file + ": " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                        " pixels, but its metrics are for " + std::to_string(font.atlasWidth) + " x " +
+                        std::to_string(font.atlasHeight));
+  }
+  Texture atlas;
+  atlas.width = font.atlasWidth;
+  atlas.height = font.atlasHeight;
+  atlas.pixels.assign(static_cast<std::size_t>(atlas.width) * static_cast<std::size_t>(atlas.height) * 4, 255);
   for (std::size_t i = 0; i < atlas.pixels.size(); i += 4) {
-    atlas.pixels[i + 3] = atlas.pixels[i];
-    std::fill_n(atlas.pixels.begin() + static_cast<std::ptrdiff_t>(i), 3, 255);
+    atlas.pixels[i + 3] = i < picture.pixels.size() ? picture.pixels[i] : 0;
   }
   return atlas;
 }
@@ -124,12 +133,7 @@ Font ParseFont(std::string_view file, std::string_view bytes) {
 std::shared_ptr<const Font> LoadFont(Resources& resources, std::string_view path) {
   const std::string bytes = ReadResource(resources.Root(), path, ".font");
   auto font = std::make_shared<Font>(ParseFont(std::string(path) + ".font", bytes));
-  font->atlas = std::make_shared<const Texture>(ReadAtlas(resources, path));
-  if (font->atlas->width != font->atlasWidth || font->atlas->height != font->atlasHeight) {
-    throw ResourceError(std::string(path) + ".png: " + std::to_string(font->atlas->width) + " x " +
-                        std::to_string(font->atlas->height) + " pixels, but its metrics are for " +
-                        std::to_string(font->atlasWidth) + " x " + std::to_string(font->atlasHeight));
-  }
+  font->atlas = std::make_shared<const Texture>(ReadAtlas(resources, path, *font));
   return font;
 }
 
