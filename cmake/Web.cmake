@@ -29,7 +29,8 @@ set_target_properties(pellora PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PELLORA_SIT
   # Debian's emscripten optimises the JS with node, which finds Debian's acorn only so.
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 
-# The icons are the page's, not the game's: they go beside it, not into the package.
+# The icons are the page's, not the game's: they go beside it, not into the package. Nor do the
+# ad test scenes, which only the desktop's --scene opens.
 file(GLOB_RECURSE WEB_PACKED_RESOURCES CONFIGURE_DEPENDS "${PELLORA_WEB_RESOURCES}/*")
 set_property(TARGET pellora APPEND PROPERTY LINK_DEPENDS ${WEB_PACKED_RESOURCES} "${PELLORA_LEVELS_CHECKED}")
 target_link_options(pellora PRIVATE
@@ -41,7 +42,9 @@ target_link_options(pellora PRIVATE
   -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "--preload-file=${PELLORA_WEB_RESOURCES}@/resources"
-  "--exclude-file=${PELLORA_WEB_RESOURCES}/Icons/*")
+  "--exclude-file=${PELLORA_WEB_RESOURCES}/Icons/*"
+  "--exclude-file=${PELLORA_WEB_RESOURCES}/Scenes/AdTest.json"
+  "--exclude-file=${PELLORA_WEB_RESOURCES}/Scenes/MediationTest.json")
 
 file(GLOB WEB_PAGE_SOURCES CONFIGURE_DEPENDS web/*)
 file(GLOB WEB_ICONS CONFIGURE_DEPENDS "${PELLORA_WEB_RESOURCES}/Icons/*")

@@ -1,9 +1,12 @@
 #include "bake_font.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -49,6 +52,14 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw std::runtime_error(file.string() + ": cannot open (install fonts-quicksand)");
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The shortest decimal that reads back as the same float: the game reads advances as floats,
+// and a double's digits of a float (10.079999923706055 for 10.08) only fill the file.
+double ShortestDecimal(float value) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::strtod(std::string(text.data(), written.ptr).c_str(), nullptr);
 }
 
 Baked BakeGlyph(const stbtt_fontinfo& font, float scale, int code) {
@@ -109,21 +120,25 @@ void BakeFont(const std::filesystem::path& out) {
   for (int code = ' '; code <= '~'; ++code) glyphs.push_back(BakeGlyph(font, scale, code));
   // A power of two, as the UI's other pictures are: a software driver builds one pipeline for
   // each mix of such kinds it samples at once, and the UI then needs one.
-  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(Pack(glyphs))));
+  const int used = Pack(glyphs);
+  const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(used)));
 
+  // The distances are the grey of an opaque picture: one byte a pixel, where grey and alpha
+  // (the grey all white) took two and packed 7 KB larger. The game moves them to alpha.
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(height) * 4, 255);
-  for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i), 3, 0);
   nlohmann::json glyphList = nlohmann::json::array();
   for (const Baked& glyph : glyphs) {
     for (int row = 0; row < glyph.height; ++row) {
       for (int col = 0; col < glyph.width; ++col) {
         const std::size_t at =
             (static_cast<std::size_t>(glyph.y + row) * AtlasWidth + static_cast<std::size_t>(glyph.x + col)) * 4;
-        rgba[at + 3] = glyph.distances[static_cast<std::size_t>(row * glyph.width + col)];
+        std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(at), 3,
+                    glyph.distances[static_cast<std::size_t>(row * glyph.width + col)]);
       }
     }
     glyphList.push_back({{"code", glyph.code},
-                         {"advance", glyph.advance},
+                         {"advance", ShortestDecimal(glyph.advance)},
                          {"x", glyph.x},
                          {"y", glyph.y},
                          {"width", glyph.width},
@@ -157,7 +172,10 @@ void BakeFont(const std::filesystem::path& out) {
   const std::filesystem::path folder = out / "Fonts";
   std::filesystem::create_directories(folder);
   const std::filesystem::path png = folder / "Quicksand.png";
-  WritePng(png, AtlasWidth, height, 4, rgba);
+  // Only the rows that hold glyphs: the game adds the empty rest as it reads the atlas, which
+  // spares the browser's first frame decoding them.
+  rgba.resize(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(used) * 4);
+  WritePng(png, AtlasWidth, used, 4, rgba);
   const std::filesystem::path metricsFile = folder / "Quicksand.font";
   std::ofstream file(metricsFile);
   file << metrics.dump() << '\n';

@@ -24,23 +24,31 @@ namespace {
 constexpr const char* ResourceRoot = "/resources";
 constexpr const char* DataFolder = "/data";
 
+// Everything the browser's frames use. Made on the heap and never destroyed: handing the frames
+// to the browser unwinds main()'s stack, running the destructors of whatever lives on it.
+struct PageGame {
+  pellora::LocalStorage storage;
+  pellora::Engine engine{ResourceRoot};
+  std::optional<pellora::WebHost> host;
+};
+
 }  // namespace
 
 int main() {
   using namespace pellora;
   try {
-    LocalStorage storage;
-    Engine engine(ResourceRoot);
-    engine.SetPrefs(std::make_unique<SettingsStore>(std::make_unique<TextItemSettings>(storage), engine.GetLog()));
+    auto* game = new PageGame;
+    Engine& engine = game->engine;
+    engine.SetPrefs(
+        std::make_unique<SettingsStore>(std::make_unique<TextItemSettings>(game->storage), engine.GetLog()));
     std::error_code error;
     std::filesystem::create_directories(DataFolder, error);
     engine.GetDevice().SetDataFolder(DataFolder);
     // The host is made once the game is built and before its first scene starts.
-    std::optional<WebHost> host;
     GameBoot boot;
-    boot.beforeFirstScene = [&host](Engine& booted) { host.emplace(booted, WebHost::Options{}); };
+    boot.beforeFirstScene = [game](Engine& booted) { game->host.emplace(booted, WebHost::Options{}); };
     BootGame(engine, std::move(boot));
-    host->Run();
+    game->host->Run();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "pellora: %s\n", failure.what());
     return 1;

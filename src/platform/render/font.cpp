@@ -1,5 +1,6 @@
 #include "platform/render/font.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/core/json.h"
@@ -44,6 +45,27 @@ int WholeAt(std::string_view file, const Json& object, const std::string& where,
 
 char32_t Code(std::string_view file, const Json& value, const std::string& field) {
   return static_cast<char32_t>(Whole(file, value, field, 0));
+}
+
+// The baker ships the distances as the grey of an opaque picture, half the bytes of grey and
+// alpha, and only the rows that hold glyphs; the renderer reads the distances from alpha, under
+// white, in an atlas of the height the metrics give.
+Texture ReadAtlas(Resources& resources, std::string_view path, const Font& font) {
+  const std::string file = std::string(path) + ".png";
+  Texture picture = DecodePng(file, ReadResource(resources.Root(), path, ".png"));
+  if (picture.width != font.atlasWidth || picture.height > font.atlasHeight) {
+    throw ResourceError(file + ": " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                        " pixels, but its metrics are for " + std::to_string(font.atlasWidth) + " x " +
+                        std::to_string(font.atlasHeight));
+  }
+  Texture atlas;
+  atlas.width = font.atlasWidth;
+  atlas.height = font.atlasHeight;
+  atlas.pixels.assign(static_cast<std::size_t>(atlas.width) * static_cast<std::size_t>(atlas.height) * 4, 255);
+  for (std::size_t i = 0; i < atlas.pixels.size(); i += 4) {
+    atlas.pixels[i + 3] = i < picture.pixels.size() ? picture.pixels[i] : 0;
+  }
+  return atlas;
 }
 
 }  // namespace
@@ -111,12 +133,7 @@ Font ParseFont(std::string_view file, std::string_view bytes) {
 std::shared_ptr<const Font> LoadFont(Resources& resources, std::string_view path) {
   const std::string bytes = ReadResource(resources.Root(), path, ".font");
   auto font = std::make_shared<Font>(ParseFont(std::string(path) + ".font", bytes));
-  font->atlas = resources.LoadTexture(path);
-  if (font->atlas->width != font->atlasWidth || font->atlas->height != font->atlasHeight) {
-    throw ResourceError(std::string(path) + ".png: " + std::to_string(font->atlas->width) + " x " +
-                        std::to_string(font->atlas->height) + " pixels, but its metrics are for " +
-                        std::to_string(font->atlasWidth) + " x " + std::to_string(font->atlasHeight));
-  }
+  font->atlas = std::make_shared<const Texture>(ReadAtlas(resources, path, *font));
   return font;
 }
 

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/core/json.h"
+#include "platform/core/quoted.h"
 #include "platform/resources/component_registry.h"
 
 namespace pellora {
@@ -17,6 +20,25 @@ std::size_t ExpectArray(const Json& in, FieldReader& reader, std::size_t size) {
     reader.Fail("expected " + std::to_string(size) + " entries, got " + std::to_string(in.size()));
   }
   return in.size();
+}
+
+std::size_t DecodeEnumEntry(const Json& in, FieldReader& reader, const std::string_view* names, const long long* values,
+                            std::size_t count) {
+  const auto expected = [&] { return JoinNames(std::vector<std::string_view>(names, names + count)); };
+  if (in.is_string()) {
+    const std::string& name = in.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (name == names[i]) return i;
+    }
+    reader.Fail("unknown name " + Quoted(name) + " (expected " + expected() + ")");
+  }
+  if (in.is_number_integer()) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (in == values[i]) return i;
+    }
+    reader.Fail("no value " + in.dump() + " (expected " + expected() + ")");
+  }
+  reader.FailExpected("a name (" + expected() + ")", in);
 }
 
 void Codec<bool>::Decode(const Json& in, FieldReader& reader, bool& out) {

@@ -96,34 +96,31 @@ struct Codec<std::array<T, N>> {
 template <typename E>
 concept TemplateEnum = std::is_enum_v<E> && NamedEnum<E>;
 
+// Finds the entry of `names` (or of `values`, for a number) that `in` gives; fails through the
+// reader otherwise. One function for every enum, so that each adds only its tables.
+std::size_t DecodeEnumEntry(const Json& in, FieldReader& reader, const std::string_view* names, const long long* values,
+                            std::size_t count);
+
 template <TemplateEnum E>
 struct Codec<E> {
   static void Decode(const Json& in, FieldReader& reader, E& out) {
-    if (in.is_string()) {
-      const std::string& name = in.get_ref<const std::string&>();
-      if (const std::optional<E> value = ValueNamed<E>(name)) {
-        out = *value;
-        return;
-      }
-      reader.Fail("unknown name " + Quoted(name) + " (expected " + Names() + ")");
-    }
-    if (in.is_number_integer()) {
-      for (const EnumName<E>& value : EnumTraits<E>::values) {
-        if (in == static_cast<std::underlying_type_t<E>>(value.value)) {
-          out = value.value;
-          return;
-        }
-      }
-      reader.Fail("no value " + in.dump() + " (expected " + Names() + ")");
-    }
-    reader.FailExpected("a name (" + Names() + ")", in);
+    out = EnumTraits<E>::values[DecodeEnumEntry(in, reader, kNames.data(), kValues.data(), kNames.size())].value;
   }
 
-  static std::string Names() {
-    std::vector<std::string_view> names;
-    for (const EnumName<E>& value : EnumTraits<E>::values) names.push_back(value.name);
-    return JoinNames(names);
-  }
+ private:
+  static constexpr std::size_t kCount = EnumTraits<E>::values.size();
+  static constexpr std::array<std::string_view, kCount> kNames = [] {
+    std::array<std::string_view, kCount> names{};
+    for (std::size_t i = 0; i < kCount; ++i) names[i] = EnumTraits<E>::values[i].name;
+    return names;
+  }();
+  static constexpr std::array<long long, kCount> kValues = [] {
+    std::array<long long, kCount> values{};
+    for (std::size_t i = 0; i < kCount; ++i) {
+      values[i] = static_cast<long long>(static_cast<std::underlying_type_t<E>>(EnumTraits<E>::values[i].value));
+    }
+    return values;
+  }();
 };
 
 template <typename R>

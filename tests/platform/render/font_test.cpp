@@ -32,6 +32,13 @@ TEST(FontTest, TheBakedFontHasEveryPrintableCharacterAndMeasuresText) {
   };
   EXPECT_GT(alpha(l.x + l.width / 2, l.y + l.height / 2), 128);
   EXPECT_LT(alpha(l.x, l.y), 128);
+  // The baked picture holds only the rows with glyphs; the rest of the atlas is read as empty.
+  ASSERT_EQ(font->atlas->height, font->atlasHeight);
+  ASSERT_EQ(font->atlas->pixels.size(),
+            static_cast<std::size_t>(font->atlasWidth) * static_cast<std::size_t>(font->atlasHeight) * 4);
+  const std::size_t last = font->atlas->pixels.size() - 4;
+  EXPECT_EQ(alpha(font->atlasWidth - 1, font->atlasHeight - 1), 0);
+  EXPECT_EQ(font->atlas->pixels[last], 255) << "white under the distances";
 
   const float level = MeasureLine(*font, U"Level 1", 40.0f);
   EXPECT_GT(level, 40.0f * 2.5f);

@@ -32,8 +32,8 @@ class WebHost {
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
 
-  // Hands the frames to the browser and never returns: the caller's stack, with the host and
-  // the engine on it, lives as long as the page.
+  // Hands the frames to the browser and never returns. It unwinds the caller's stack, so the
+  // host and the engine must live elsewhere, as long as the page.
   void Run();
 
   // Called by the browser: an animation frame, the page hidden or shown, and the page's
