@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "platform/core/quoted.h"
 #include "platform/audio/audio_player.h"
+#include "platform/core/quoted.h"
 #include "platform/core/random.h"
 #include "platform/device/device.h"
 #include "platform/host/automation_session.h"

@@ -6,12 +6,12 @@
 #include "feedback/audio_manager.h"
 #include "feedback/effect_manager.h"
 #include "feedback/vibrate_manager.h"
+#include "level/player.h"
 #include "platform/prefs/settings_batch.h"
 #include "platform/scene/engine.h"
-#include "progress/player_data.h"
 #include "platform/scene/game_object.h"
-#include "level/player.h"
 #include "platform/sdk/ad_policy.h"
+#include "progress/player_data.h"
 
 namespace pellora {
 

@@ -12,11 +12,11 @@
 #include "platform/core/random.h"
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resources.h"
-#include "platform/scene/scene_manager.h"
-#include "progress/player_data.h"
 #include "platform/resources/template.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "progress/player_data.h"
 
 namespace pellora {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "scenes/mediation_sdk_screen.h"
 #include "ads/sdk_net_const.h"
 #include "platform/scene/engine.h"
 #include "platform/sdk/ad_network.h"
 #include "platform/sdk/analytics_sdk.h"
+#include "scenes/mediation_sdk_screen.h"
 
 namespace pellora {
 namespace {

@@ -1,6 +1,6 @@
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/resources/resources.h"
@@ -8,8 +8,8 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/tween/tween_manager.h"
-#include "platform/ui/ui_root.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_root.h"
 #include "ui/global_panel.h"
 #include "ui/level_finish_panel.h"
 #include "ui/ui_manager.h"

@@ -5,8 +5,8 @@
 
 #include "feedback/effect_manager.h"
 #include "level/game_manager.h"
-#include "platform/ui/ui_particles.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_particles.h"
 #include "progress/player_data.h"
 #include "ui/random_pick.h"
 

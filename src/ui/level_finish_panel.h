@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "platform/core/ref.h"
-#include "platform/scene/game_object.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

@@ -5,8 +5,8 @@
 #include "ads/ad_intergration.h"
 #include "level/game_manager.h"
 #include "progress/player_data.h"
-#include "ui/panel.h"
 #include "ui/game_ui.h"
+#include "ui/panel.h"
 #include "ui/reward_video.h"
 #include "ui/ui_manager.h"
 

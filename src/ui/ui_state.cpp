@@ -8,10 +8,10 @@
 #include "platform/core/json_writer.h"
 #include "platform/host/automation_json.h"
 #include "platform/scene/game_object.h"
+#include "ui/game_ui.h"
 #include "ui/level_select_opener.h"
 #include "ui/level_select_panel.h"
 #include "ui/level_ui_item.h"
-#include "ui/game_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/view_scroll.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@
 #include "platform/resources/resources.h"
 #include "platform/resources/template.h"
 #include "platform/scene/game_object.h"
-#include "tests/platform/prefs/temp_folder.h"
 #include "scenes/component_types.h"
+#include "tests/platform/prefs/temp_folder.h"
 #include "tests/ui/ui_scene_fixture.h"
 #include "tools/levels/level_reader.h"
 #include "tools/levels/model/board_model.h"

@@ -11,12 +11,12 @@
 #include "level/game_manager.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
+#include "platform/resources/component_registry.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
-#include "platform/resources/component_registry.h"
 #include "scenes/game_boot.h"
 #include "tests/level/player_swipe.h"
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/sdk_net_ad.h"
 #include "board/ball.h"
 #include "level/game_manager.h"
-#include "ads/sdk_net_ad.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sdk/ad_network.h"
 #include "progress/player_data.h"
 #include "scenes/game_scenes.h"
+#include "tests/level/game_scene_fixture.h"
 #include "ui/game_ui.h"
 #include "ui/level_error_panel.h"
 #include "ui/main_panel.h"
 #include "ui/ui_manager.h"
-#include "tests/level/game_scene_fixture.h"
 
 namespace pellora {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "tests/level_tool/edge_boards.h"
 #include "tests/level_tool/scratch_levels.h"
-#include "tools/levels/level_reader.h"
 #include "tests/test_case_names.h"
+#include "tools/levels/level_reader.h"
 
 namespace pellora {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "progress/player_data.h"
-#include "tools/levels/replay_hash.h"
 #include "tests/test_case_names.h"
+#include "tools/levels/replay_hash.h"
 
 namespace pellora {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/sdk_net_ad.h"
 #include "board/ball.h"
 #include "board/const.h"
-#include "ads/sdk_net_ad.h"
 #include "board/hole.h"
 #include "level/game_manager.h"
 #include "level/level.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_player.h"
-#include "platform/audio/silent_backend.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "platform/audio/audio_player.h"
+#include "platform/audio/silent_backend.h"
 #include "platform/core/json.h"
 #include "platform/core/json_text_writer.h"
 #include "platform/core/json_tree_writer.h"

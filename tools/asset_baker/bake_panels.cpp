@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "png_writer.h"
 #include "platform/render/color.h"
+#include "png_writer.h"
 #include "ui/shape_distances.h"
 
 namespace pellora {

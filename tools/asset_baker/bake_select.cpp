@@ -7,8 +7,8 @@
 #include <vector>
 
 // The writer itself is defined once for every baker, in stb_write.cpp.
-#include "png_writer.h"
 #include "platform/render/color.h"
+#include "png_writer.h"
 
 namespace pellora {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "png_writer.h"
 #include "platform/render/color.h"
+#include "png_writer.h"
 
 namespace pellora {
 namespace {

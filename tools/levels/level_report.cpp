@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <iomanip>
-#include <sstream>
 #include <optional>
+#include <sstream>
 
 #include "tools/levels/lessons.h"
 #include "tools/levels/level_reader.h"

@@ -13,8 +13,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
-#include "platform/ui/ui_particles.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_particles.h"
 #include "platform/ui/ui_root.h"
 
 namespace pellora {

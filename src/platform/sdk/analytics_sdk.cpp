@@ -1,9 +1,9 @@
 #include "platform/sdk/analytics_sdk.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <string_view>
 #include <unistd.h>
+#include <cerrno>
+#include <string_view>
 
 #include "platform/core/game_time.h"
 #include "platform/core/json.h"

@@ -6,10 +6,10 @@
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
 
-#include <charconv>
-#include <cerrno>
-#include <cmath>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
