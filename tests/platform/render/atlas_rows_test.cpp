@@ -1,0 +1,35 @@
+#include "platform/render/atlas_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pellora {
+namespace {
+
+TEST(AtlasRowsTest, RestoringGivesBackEveryByteOfThePredictedRows) {
+  std::string ramp;
+  for (int i = 0; i < 64; ++i) ramp.push_back(static_cast<char>(i * 4));
+  const struct {
+    std::string distances;
+    std::size_t width;
+  } cases[] = {
+      {"", 4},
+      {std::string("\x00\xff\x00\xff\xff\x00\xff\x00", 8), 4},  // the gradient clamped both ways
+      {std::string(12, '\x80'), 3},
+      {ramp, 8},
+      {ramp, 64},  // one row: only the left neighbour predicts
+      {ramp, 1},   // one column: only the upper one
+  };
+  for (const auto& c : cases) {
+    const std::string residuals = PredictAtlasRows(c.distances, c.width);
+    ASSERT_EQ(residuals.size(), c.distances.size());
+    EXPECT_EQ(RestoreAtlasRows(residuals, c.width), c.distances) << c.width;
+  }
+  // A smooth picture leaves mostly zeros, which is what gzip packs.
+  const std::string residuals = PredictAtlasRows(ramp, 8);
+  EXPECT_EQ(residuals.substr(17, 7), std::string(7, '\0'));
+}
+
+}  // namespace
+}  // namespace pellora
