@@ -1,7 +1,6 @@
 #include "platform/render/font.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -55,20 +54,20 @@ char32_t Code(std::string_view file, const Json& value, const std::string& field
 // from alpha, under white, in an atlas of the height the metrics give.
 Texture ReadAtlas(Resources& resources, std::string_view path, const Font& font) {
   const std::string file = std::string(path) + ".atlas";
+  const std::string residuals = ReadResource(resources.Root(), path, ".atlas");
   const auto width = static_cast<std::size_t>(font.atlasWidth);
-  const std::string distances = RestoreAtlasRows(ReadResource(resources.Root(), path, ".atlas"), width);
   const auto height = static_cast<std::size_t>(font.atlasHeight);
-  if (distances.size() % width != 0 || distances.size() / width > height) {
-    throw ResourceError(file + ": " + std::to_string(distances.size()) + " bytes, not whole rows of " +
+  if (residuals.size() % width != 0 || residuals.size() / width > height) {
+    throw ResourceError(file + ": " + std::to_string(residuals.size()) + " bytes, not whole rows of " +
                         std::to_string(width) + " pixels up to the metrics' " + std::to_string(height));
   }
   Texture atlas;
   atlas.width = font.atlasWidth;
   atlas.height = font.atlasHeight;
+  // White everywhere, the distances in alpha, and the rows below the glyphs empty.
   atlas.pixels.assign(width * height * 4, 255);
-  for (std::size_t i = 0; i < width * height; ++i) {
-    atlas.pixels[i * 4 + 3] = i < distances.size() ? static_cast<std::uint8_t>(distances[i]) : 0;
-  }
+  RestoreAtlasRows(residuals, width, atlas.pixels.data() + 3, 4);
+  for (std::size_t i = residuals.size() * 4 + 3; i < atlas.pixels.size(); i += 4) atlas.pixels[i] = 0;
   return atlas;
 }
 

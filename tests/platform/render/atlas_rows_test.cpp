@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace pellora {
@@ -24,7 +25,13 @@ TEST(AtlasRowsTest, RestoringGivesBackEveryByteOfThePredictedRows) {
   for (const auto& c : cases) {
     const std::string residuals = PredictAtlasRows(c.distances, c.width);
     ASSERT_EQ(residuals.size(), c.distances.size());
-    EXPECT_EQ(RestoreAtlasRows(residuals, c.width), c.distances) << c.width;
+    // Restored into one channel of four, as the font's atlas is, the others left alone.
+    std::string restored(c.distances.size() * 4, '\x7f');
+    RestoreAtlasRows(residuals, c.width, reinterpret_cast<std::uint8_t*>(restored.data()) + 1, 4);
+    for (std::size_t i = 0; i < c.distances.size(); ++i) {
+      EXPECT_EQ(restored[i * 4 + 1], c.distances[i]) << "width " << c.width << ", byte " << i;
+      EXPECT_EQ(restored[i * 4], '\x7f');
+    }
   }
   // A smooth picture leaves mostly zeros, which is what gzip packs.
   const std::string residuals = PredictAtlasRows(ramp, 8);
