@@ -50,8 +50,8 @@ char32_t Code(std::string_view file, const Json& value, const std::string& field
 }
 
 // The baker ships the distances one byte a pixel (`PredictAtlasRows`), and only the rows that
-// hold glyphs: no decoder runs before the first frame that shows text. The renderer reads the distances
-// from alpha, under white, in an atlas of the height the metrics give.
+// hold glyphs: no decoder runs before the first frame that shows text. The renderer reads the
+// distances from alpha, under white, in an atlas of the height the metrics give.
 Texture ReadAtlas(Resources& resources, std::string_view path, const Font& font) {
   const std::string file = std::string(path) + ".atlas";
   const std::string residuals = ReadResource(resources.Root(), path, ".atlas");
