@@ -5,7 +5,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,8 +15,8 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
-// The writer itself is defined once for every baker, in stb_write.cpp.
-#include "png_writer.h"
+
+#include "platform/render/atlas_rows.h"
 
 namespace pellora {
 namespace {
@@ -123,18 +122,16 @@ void BakeFont(const std::filesystem::path& out) {
   const int used = Pack(glyphs);
   const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(used)));
 
-  // The distances are the grey of an opaque picture: one byte a pixel, where grey and alpha
-  // (the grey all white) took two and packed 7 KB larger. The game moves them to alpha.
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(height) * 4, 255);
-  for (std::size_t i = 0; i < rgba.size(); i += 4) std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(i), 3, 0);
+  // The distances one byte a pixel, as residuals of their prediction (`PredictAtlasRows`): the
+  // game reads them with no decoder, which the browser's first frame would otherwise wait on.
+  std::string distances(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(used), '\0');
   nlohmann::json glyphList = nlohmann::json::array();
   for (const Baked& glyph : glyphs) {
     for (int row = 0; row < glyph.height; ++row) {
       for (int col = 0; col < glyph.width; ++col) {
         const std::size_t at =
-            (static_cast<std::size_t>(glyph.y + row) * AtlasWidth + static_cast<std::size_t>(glyph.x + col)) * 4;
-        std::fill_n(rgba.begin() + static_cast<std::ptrdiff_t>(at), 3,
-                    glyph.distances[static_cast<std::size_t>(row * glyph.width + col)]);
+            static_cast<std::size_t>(glyph.y + row) * AtlasWidth + static_cast<std::size_t>(glyph.x + col);
+        distances[at] = static_cast<char>(glyph.distances[static_cast<std::size_t>(row * glyph.width + col)]);
       }
     }
     glyphList.push_back({{"code", glyph.code},
@@ -171,11 +168,12 @@ void BakeFont(const std::filesystem::path& out) {
 
   const std::filesystem::path folder = out / "Fonts";
   std::filesystem::create_directories(folder);
-  const std::filesystem::path png = folder / "Quicksand.png";
-  // Only the rows that hold glyphs: the game adds the empty rest as it reads the atlas, which
-  // spares the browser's first frame decoding them.
-  rgba.resize(static_cast<std::size_t>(AtlasWidth) * static_cast<std::size_t>(used) * 4);
-  WritePng(png, AtlasWidth, used, 4, rgba);
+  // Only the rows that hold glyphs: the game adds the empty rest as it reads the atlas.
+  const std::filesystem::path atlasFile = folder / "Quicksand.atlas";
+  std::ofstream atlas(atlasFile, std::ios::binary);
+  const std::string residuals = PredictAtlasRows(distances, AtlasWidth);
+  atlas.write(residuals.data(), static_cast<std::streamsize>(residuals.size()));
+  if (!atlas) throw std::runtime_error(atlasFile.string() + ": cannot write");
   const std::filesystem::path metricsFile = folder / "Quicksand.font";
   std::ofstream file(metricsFile);
   file << metrics.dump() << '\n';

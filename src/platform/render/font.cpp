@@ -1,10 +1,12 @@
 #include "platform/render/font.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "platform/core/json.h"
 #include "platform/core/json_reader.h"
+#include "platform/render/atlas_rows.h"
 #include "platform/resources/json_document.h"
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resource_path.h"
@@ -47,24 +49,25 @@ char32_t Code(std::string_view file, const Json& value, const std::string& field
   return static_cast<char32_t>(Whole(file, value, field, 0));
 }
 
-// The baker ships the distances as the grey of an opaque picture, half the bytes of grey and
-// alpha, and only the rows that hold glyphs; the renderer reads the distances from alpha, under
-// white, in an atlas of the height the metrics give.
+// The baker ships the distances one byte a pixel (`PredictAtlasRows`), and only the rows that
+// hold glyphs: no decoder runs before the first frame that shows text. The renderer reads the
+// distances from alpha, under white, in an atlas of the height the metrics give.
 Texture ReadAtlas(Resources& resources, std::string_view path, const Font& font) {
-  const std::string file = std::string(path) + ".png";
-  Texture picture = DecodePng(file, ReadResource(resources.Root(), path, ".png"));
-  if (picture.width != font.atlasWidth || picture.height > font.atlasHeight) {
-    throw ResourceError(file + ": " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                        " pixels, but its metrics are for " + std::to_string(font.atlasWidth) + " x " +
-                        std::to_string(font.atlasHeight));
+  const std::string file = std::string(path) + ".atlas";
+  const std::string residuals = ReadResource(resources.Root(), path, ".atlas");
+  const auto width = static_cast<std::size_t>(font.atlasWidth);
+  const auto height = static_cast<std::size_t>(font.atlasHeight);
+  if (residuals.size() % width != 0 || residuals.size() / width > height) {
+    throw ResourceError(file + ": " + std::to_string(residuals.size()) + " bytes, not whole rows of " +
+                        std::to_string(width) + " pixels up to the metrics' " + std::to_string(height));
   }
   Texture atlas;
   atlas.width = font.atlasWidth;
   atlas.height = font.atlasHeight;
-  atlas.pixels.assign(static_cast<std::size_t>(atlas.width) * static_cast<std::size_t>(atlas.height) * 4, 255);
-  for (std::size_t i = 0; i < atlas.pixels.size(); i += 4) {
-    atlas.pixels[i + 3] = i < picture.pixels.size() ? picture.pixels[i] : 0;
-  }
+  // White everywhere, the distances in alpha, and the rows below the glyphs empty.
+  atlas.pixels.assign(width * height * 4, 255);
+  RestoreAtlasRows(residuals, width, atlas.pixels.data() + 3, 4);
+  for (std::size_t i = residuals.size() * 4 + 3; i < atlas.pixels.size(); i += 4) atlas.pixels[i] = 0;
   return atlas;
 }
 

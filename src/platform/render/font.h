@@ -47,7 +47,8 @@ struct Font {
 };
 
 // The font files of the baker: "<path>.font" for the metrics (JSON, but not a template as a
-// ".json" file would be), "<path>.png" for the atlas.
+// ".json" file would be), "<path>.atlas" for the atlas: its distances, one byte a pixel, row by
+// row from the top.
 inline constexpr const char* DefaultFontPath = "Fonts/Quicksand";
 
 // Reads the metrics JSON of `file`; the atlas is left to the caller. Throws ResourceError

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/render/text_layout.h"
 #include "platform/resources/resource_error.h"
 #include "platform/resources/resources.h"
+#include "tests/platform/prefs/temp_folder.h"
 
 namespace pellora {
 namespace {
@@ -74,6 +76,37 @@ TEST(FontTest, BadMetricsNameTheFileAndTheField) {
       ADD_FAILURE() << "accepted " << c.json;
     } catch (const ResourceError& error) {
       EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(FontTest, AnAtlasOfTheWrongSizeNamesTheFile) {
+  const struct {
+    std::size_t bytes;
+    bool read;
+  } cases[] = {
+      {0, true},            // no glyph holds ink
+      {16 * 3, true},       // the rows with glyphs, the rest empty
+      {16 * 16, true},      // every row
+      {16 * 3 + 5, false},  // a row cut short
+      {16 * 17, false},     // more rows than the metrics have
+  };
+  for (const auto& c : cases) {
+    testing::TempFolder folder("pellora-font");
+    std::filesystem::create_directories(folder.Path() / "Fonts");
+    testing::WriteBytes(folder.Path() / "Fonts/F.font", R"({"size": 10, "ascent": 8, "descent": 2, "lineGap": 0,
+        "spread": 2, "atlasWidth": 16, "atlasHeight": 16, "glyphs": [], "kerning": []})");
+    testing::WriteBytes(folder.Path() / "Fonts/F.atlas", std::string(c.bytes, '\x80'));
+    Resources resources(folder.Path());
+    try {
+      const std::shared_ptr<const Font> font = LoadFont(resources, "Fonts/F");
+      EXPECT_TRUE(c.read) << c.bytes << " bytes read";
+      EXPECT_EQ(font->atlas->pixels.size(), 16u * 16u * 4u);
+      EXPECT_EQ(font->atlas->pixels[3], c.bytes == 0 ? 0 : 0x80);
+    } catch (const ResourceError& error) {
+      EXPECT_FALSE(c.read) << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind("Fonts/F.atlas: " + std::to_string(c.bytes) + " bytes", 0), 0u)
+          << error.what();
     }
   }
 }
