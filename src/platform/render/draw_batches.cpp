@@ -1,6 +1,7 @@
 #include "platform/render/draw_batches.h"
 
 #include <cstdint>
+#include <map>
 
 namespace pellora {
 
@@ -18,9 +19,13 @@ std::vector<DrawBatch> BatchByMaterial(const std::vector<DrawItem>& items) {
 VertexData MergeInWorld(const std::vector<DrawItem>& items, const DrawBatch& batch) {
   constexpr std::size_t stride = VertexData::FloatsPerVertex;
   VertexData merged;
+  // Most pieces of a batch share a mesh: the plain tiles, the balls.
+  std::map<const Mesh*, VertexData> meshes;
   for (const std::size_t index : batch.items) {
     const DrawItem& item = items[index];
-    const VertexData own = MakeVertexData(*item.mesh);
+    auto [found, added] = meshes.try_emplace(item.mesh.get());
+    if (added) found->second = MakeVertexData(*item.mesh);
+    const VertexData& own = found->second;
     const auto first = static_cast<std::uint32_t>(merged.vertices.size() / stride);
     const std::array<float, 9> n = item.model.NormalMatrix();
     for (std::size_t v = 0; v + stride <= own.vertices.size(); v += stride) {

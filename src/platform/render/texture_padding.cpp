@@ -19,7 +19,8 @@ int PaddedSide(int side) {
   return padded;
 }
 
-Texture PaddedToPowerOfTwo(const Texture& from) {
+Texture PaddedToPowerOfTwo(Texture from) {
+  if (from.width <= 0 || from.height <= 0) return from;
   Texture padded{PaddedSide(from.width), PaddedSide(from.height), {}};
   if (padded.width == from.width && padded.height == from.height) return from;
   padded.pixels.resize(static_cast<std::size_t>(padded.width) * static_cast<std::size_t>(padded.height) * Channels);

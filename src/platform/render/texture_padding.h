@@ -19,7 +19,7 @@ int PaddedSide(int side);
 // it go on from its first column, and those left of its first (the padded texture's last) lead
 // up to its last, half the padding each, as wrapping across would; the rows after its last
 // repeat it, as clamping would. Sides already powers of two come back as they are.
-Texture PaddedToPowerOfTwo(const Texture& from);
+Texture PaddedToPowerOfTwo(Texture from);
 
 // The part of a padded texture's coordinates, across and up, that `texture` fills.
 TexCoord PaddedExtent(const std::shared_ptr<const Texture>& texture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/texture_padding.h"
@@ -61,7 +62,7 @@ GLuint Upload(int width, int height, const std::uint8_t* topRowFirst, TextureSam
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Level level = BottomRowFirst(width, height, topRowFirst);
-  if (sampling == TextureSampling::Plain) level = PaddedToPowerOfTwo(level);
+  if (sampling == TextureSampling::Plain) level = PaddedToPowerOfTwo(std::move(level));
   UploadLevel(0, level);
   if (sampling == TextureSampling::Mipmapped) {
     for (int index = 1; level.width > 1 || level.height > 1; ++index) {
