@@ -42,7 +42,6 @@ class BallMotionLook {
   void SlideFrom(Vector3 drawn, bool reducedMotion);
   void Update(float dt, const Board& board);
 
-  const Ball* GetBall() const { return ball_.Get(); }
   // Where the ball is seen, in the world.
   Vector3 Drawn() const;
   // Whether its marks show: not once it has sunk into a hole or gone over the brink.

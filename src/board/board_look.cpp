@@ -187,8 +187,7 @@ std::vector<LossLook::Cause> BoardLook::LossCauses(const std::vector<Hole*>& hol
   return causes;
 }
 
-bool BoardLook::ShowBallMarks() {
-  bool changed = false;
+void BoardLook::ShowBallMarks() {
   for (const BallMarks& marks : marks_) {
     const Ball* ball = marks.ball.Get();
     if (ball == nullptr) continue;
@@ -197,10 +196,8 @@ bool BoardLook::ShowBallMarks() {
       GameObject* object = mark->Get();
       if (object == nullptr || object->ActiveSelf() == onBoard) continue;
       object->SetActive(onBoard);
-      changed = true;
     }
   }
-  return changed;
 }
 
 template <typename T>

@@ -53,8 +53,8 @@ class BoardLook : public Component {
   void ShowFlash(float dt);
   // Where the board shows what lost the level; empty while it is not lost.
   std::vector<LossLook::Cause> LossCauses(const std::vector<Hole*>& holes) const;
-  // A ball in a hole has the cup for its shadow. True when a mark was shown or hidden.
-  bool ShowBallMarks();
+  // A ball in a hole has the cup for its shadow.
+  void ShowBallMarks();
   // Whether `found` holds the very pieces of `dressed`, which it becomes.
   template <typename T>
   static bool SamePieces(std::vector<Ref<T>>& dressed, const std::vector<T*>& found);
