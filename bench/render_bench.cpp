@@ -11,6 +11,8 @@
 // the vertex stage and bins every triangle there, work a GPU would take off the CPU. So:
 //   BM_RenderFrame7x9                 everything on this thread, the driver's geometry included;
 //   BM_RenderFrame7x9Bursting         the same in the level, with a win's confetti and sparks flying;
+//   BM_RenderFrame7x9Rolling          the same in the level, every ball turning a little each frame
+//                                     as a rolling one does;
 //   BM_RenderFrame7x9GeometryStubbed  the same frame, every GL call the same, but each mesh one
 //                                     triangle: our side and the driver's per-call cost;
 //   BM_RenderDrawListsOnly7x9         the draw lists alone, with no GL call.
@@ -28,8 +30,10 @@
 #include <vector>
 
 #include "bench/bench_game.h"
+#include "board/ball.h"
 #include "feedback/effect_manager.h"
 #include "level/game_manager.h"
+#include "platform/core/quaternion.h"
 #include "platform/host/desktop/desktop_host.h"
 #include "platform/render/frame_view.h"
 #include "platform/render/gl/gl_api.h"
@@ -120,17 +124,27 @@ class WindowGame {
   std::string error_;
 };
 
-void RenderFrames(benchmark::State& state, Geometry geometry) {
+enum class Motion { Still, Rolling };
+
+void RenderFrames(benchmark::State& state, Geometry geometry, Motion motion = Motion::Still) {
   WindowGame game(static_cast<Shown>(state.range(0)), geometry);
   if (!game.Error().empty()) {
     state.SkipWithError(("no window: " + game.Error()).c_str());
     return;
   }
   Engine& engine = game.engine();
+  const std::vector<Ball*> balls = engine.FindObjectsOfType<Ball>();
+  const Quaternion turn = Quaternion::AngleAxis(2.0f, {1, 0, 0});
   for (auto _ : state) {
     engine.GetRenderer().Render(engine);
     state.PauseTiming();
     glFinish();
+    if (motion == Motion::Rolling) {
+      for (Ball* ball : balls) {
+        Transform& place = ball->gameObject().transform();
+        place.SetLocalRotation(turn * place.LocalRotation());
+      }
+    }
     state.ResumeTiming();
   }
 }
@@ -143,6 +157,9 @@ BENCHMARK(BM_RenderFrame7x9Bursting)
     ->ArgName("shown")
     ->Arg(static_cast<int>(Shown::Bursting))
     ->Unit(benchmark::kMillisecond);
+
+void BM_RenderFrame7x9Rolling(benchmark::State& state) { RenderFrames(state, Geometry::Real, Motion::Rolling); }
+BENCHMARK(BM_RenderFrame7x9Rolling)->ArgName("everyPanel")->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_RenderFrame7x9GeometryStubbed(benchmark::State& state) { RenderFrames(state, Geometry::Stubbed); }
 BENCHMARK(BM_RenderFrame7x9GeometryStubbed)
