@@ -16,22 +16,14 @@ bool GlBatchCache::Holds(const Entry& entry, const std::vector<DrawItem>& items,
   return true;
 }
 
-const GlVertexBuffers* GlBatchCache::Get(const std::vector<DrawItem>& items, const DrawBatch& batch) {
-  const auto [at, added] = entries_.try_emplace(batch.material.get());
-  Entry& entry = at->second;
-  if (!Holds(entry, items, batch)) {
-    entry.material = batch.material;
-    entry.pieces.clear();
-    for (const std::size_t index : batch.items) entry.pieces.push_back({items[index].mesh, items[index].model});
-    entry.merged = false;
-    // A batch met for the first time is merged at once, so that a first frame is few draws.
-    if (!added) return nullptr;
-  }
-  if (!entry.merged) {
-    Upload(entry.buffers, MergeInWorld(items, batch));
-    entry.merged = true;
-  }
-  return &entry.buffers;
+const GlVertexBuffers& GlBatchCache::Get(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+  Entry& entry = entries_[batch.material.get()];
+  if (Holds(entry, items, batch)) return entry.buffers;
+  entry.material = batch.material;
+  entry.pieces.clear();
+  for (const std::size_t index : batch.items) entry.pieces.push_back({items[index].mesh, items[index].model});
+  Upload(entry.buffers, MergeInWorld(items, batch));
+  return entry.buffers;
 }
 
 void GlBatchCache::DropUnused() {

@@ -9,10 +9,9 @@
 
 namespace pellora {
 
-// Each material's batch merged and uploaded, and merged again once its meshes or their places
-// have changed and then held still for a frame: the board's tiles stay put, and a rolling ball
-// is drawn as itself while it rolls rather than merged anew every frame. A batch is kept while
-// its material lives, so a panel that hides the board for a while costs no rebuild.
+// Each material's batch merged and uploaded, and merged again only when its meshes or their
+// places change: the board's tiles stay put, and only what moves is rebuilt. A batch is kept
+// while its material lives, so a panel that hides the board for a while costs no rebuild.
 class GlBatchCache {
  public:
   GlBatchCache() = default;
@@ -20,8 +19,7 @@ class GlBatchCache {
   GlBatchCache(const GlBatchCache&) = delete;
   GlBatchCache& operator=(const GlBatchCache&) = delete;
 
-  // The batch merged, or null while its pieces move: then the caller draws them one by one.
-  const GlVertexBuffers* Get(const std::vector<DrawItem>& items, const DrawBatch& batch);
+  const GlVertexBuffers& Get(const std::vector<DrawItem>& items, const DrawBatch& batch);
   // Frees the batches of materials nobody holds any more.
   void DropUnused();
 
@@ -32,11 +30,8 @@ class GlBatchCache {
   };
   struct Entry {
     std::weak_ptr<const Material> material;
-    // The pieces as the last frame drew them.
     std::vector<Piece> pieces;
     GlVertexBuffers buffers;
-    // Whether buffers hold those pieces.
-    bool merged = false;
   };
   static bool Holds(const Entry& entry, const std::vector<DrawItem>& items, const DrawBatch& batch);
 

@@ -102,22 +102,18 @@ void GlRenderer::DrawOpaque(const FrameView& frame) {
   const Matrix4 identity;
   constexpr std::array<float, 9> unturned{1, 0, 0, 0, 1, 0, 0, 0, 1};
   for (const DrawBatch& batch : BatchByMaterial(frame.opaque)) {
-    if (const GlVertexBuffers* merged = batches_.Get(frame.opaque, batch)) {
-      if (merged->indexCount != 0) DrawMesh(*merged, identity, unturned.data(), *batch.material, true);
-      continue;
-    }
-    for (const std::size_t index : batch.items) DrawItemMesh(frame.opaque[index], true);
+    const GlVertexBuffers& merged = batches_.Get(frame.opaque, batch);
+    if (merged.indexCount == 0) continue;
+    DrawMesh(merged, identity, unturned.data(), *batch.material, true);
   }
 }
 
 void GlRenderer::DrawTransparent(const FrameView& frame) {
-  for (const DrawItem& item : frame.transparent) DrawItemMesh(item, false);
-}
-
-void GlRenderer::DrawItemMesh(const DrawItem& item, bool lit) {
-  const GlVertexBuffers& mesh = meshes_.Get(item.mesh);
-  if (mesh.indexCount == 0) return;
-  DrawMesh(mesh, item.model, item.model.NormalMatrix().data(), *item.material, lit);
+  for (const DrawItem& item : frame.transparent) {
+    const GlVertexBuffers& mesh = meshes_.Get(item.mesh);
+    if (mesh.indexCount == 0) continue;
+    DrawMesh(mesh, item.model, item.model.NormalMatrix().data(), *item.material, false);
+  }
 }
 
 void GlRenderer::DrawMesh(const GlVertexBuffers& mesh, const Matrix4& model, const float* normalMatrix,

@@ -33,11 +33,9 @@ class GlRenderer : public Renderer {
 
  private:
   void Draw(Engine& engine);
-  // Opaque items a batch a material (one by one while a batch moves); see-through ones one by one,
-  // from the farthest.
+  // Opaque items a batch a material; see-through ones one by one, from the farthest.
   void DrawOpaque(const FrameView& frame);
   void DrawTransparent(const FrameView& frame);
-  void DrawItemMesh(const DrawItem& item, bool lit);
   void DrawMesh(const GlVertexBuffers& mesh, const Matrix4& model, const float* normalMatrix, const Material& material,
                 bool lit);
 
