@@ -15,7 +15,12 @@ function(pellora_check_layers root layers)
     list(FIND layers "${folder}" rank)
     file(GLOB_RECURSE files "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
     foreach(file IN LISTS files)
-      file(STRINGS "${file}" lines)
+      # Split by hand: file(STRINGS) makes one item of the lines between a [ and a ], which would
+      # miss the includes among them and misnumber the rest. Only include lines matter here, so
+      # the characters a list treats as its own are taken out first.
+      file(READ "${file}" text)
+      string(REGEX REPLACE "[][;\\]" "_" text "${text}")
+      string(REPLACE "\n" ";" lines "${text}")
       set(number 0)
       foreach(line IN LISTS lines)
         math(EXPR number "${number} + 1")
