@@ -7,12 +7,11 @@
 #include <cmath>
 
 #include "platform/core/json.h"
+#include "platform/core/json_dump.h"
 #include "platform/core/shortest_double.h"
 
 namespace pellora {
 namespace {
-
-std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // Text that the dump writes as it stands, between its quotes.
 bool Plain(std::string_view text) {
@@ -42,7 +41,7 @@ void JsonTextWriter::Separate() {
 void JsonTextWriter::Quote(std::string_view value) {
   if (!Plain(value)) {
     // Escapes and broken UTF-8 are rare: the dump's own rules for them.
-    text_ += Dump(Json(value));
+    text_ += DumpCompact(Json(value));
     return;
   }
   text_ += '"';
@@ -134,7 +133,7 @@ void JsonTextWriter::String(std::string_view value) {
 
 void JsonTextWriter::Tree(const Json& value) {
   Separate();
-  text_ += Dump(value);
+  text_ += DumpCompact(value);
 }
 
 void JsonTextWriter::Clear() {

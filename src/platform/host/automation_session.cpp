@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/json.h"
+#include "platform/core/json_dump.h"
 #include "platform/core/json_tree_writer.h"
 #include "platform/core/log.h"
 #include "platform/core/quoted.h"
@@ -20,11 +21,6 @@
 
 namespace pellora {
 namespace {
-
-std::string Dump(const Json& json) {
-  // Text from the script may be broken UTF-8 and comes back in error messages.
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 std::string Shortest(float value) {
   char text[32] = {};
@@ -135,7 +131,7 @@ void AutomationSession::Execute(const AdvanceFrames& command, JsonWriter& answer
 void AutomationSession::Execute(const AdvanceSeconds& command, JsonWriter& answer) {
   // Checked before rounding, which would overflow for absurd spans.
   if (command.seconds / host_.FrameSeconds() > static_cast<double>(MaxFramesPerAdvance)) {
-    throw CommandError("advance: " + Dump(command.seconds) + " seconds is more than " +
+    throw CommandError("advance: " + DumpCompact(command.seconds) + " seconds is more than " +
                        std::to_string(MaxFramesPerAdvance) + " frames");
   }
   host_.RunFrames(host_.FramesFor(command.seconds));

@@ -7,6 +7,7 @@
 
 #include "platform/core/game_time.h"
 #include "platform/core/json.h"
+#include "platform/core/json_dump.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/scene/engine.h"
@@ -55,7 +56,7 @@ void AnalyticsSdk::LogAppEvent(std::string_view name, std::optional<float> value
 
 void AnalyticsSdk::Record(Json record) {
   record["time"] = engine_.Time().FrameTime();
-  const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string line = DumpCompact(record);
   newLines_.Add(line);
   const std::filesystem::path& folder = engine_.GetDevice().DataFolder();
   if (folder.empty()) return;
