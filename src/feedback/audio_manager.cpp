@@ -1,6 +1,5 @@
 #include "feedback/audio_manager.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,11 +31,7 @@ const AudioClip* Clip(AudioService& state, Engine& engine, std::string_view audi
 }
 
 // A new app (as in a test that starts one after another) has a service of its own, sound on.
-AudioService& State() {
-  Engine& engine = Engine::Current();
-  if (auto* service = engine.FindService<AudioService>()) return *service;
-  return engine.Install(std::make_unique<AudioService>());
-}
+AudioService& State() { return Engine::Current().FindOrInstall<AudioService>(); }
 
 }  // namespace
 

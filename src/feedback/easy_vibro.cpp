@@ -1,6 +1,5 @@
 #include "feedback/easy_vibro.h"
 
-#include <memory>
 #include <string>
 
 #include "platform/core/log.h"
@@ -27,8 +26,7 @@ auto Guarded(Call&& call) -> decltype(call()) {
 // First use in this run of the app: ask the current activity for the vibrator service.
 EasyVibroService& State() {
   Engine& engine = Engine::Current();
-  auto* found = engine.FindService<EasyVibroService>();
-  EasyVibroService& state = found != nullptr ? *found : engine.Install(std::make_unique<EasyVibroService>());
+  EasyVibroService& state = engine.FindOrInstall<EasyVibroService>();
   if (!state.lookedUp) {
     state.lookedUp = true;
     const OsObject activity = engine.GetDevice().Bridge().CurrentActivity();

@@ -1,7 +1,6 @@
 #include "feedback/vibrate_manager.h"
 
 #include <cstdint>
-#include <memory>
 
 #include "feedback/easy_vibro.h"
 #include "platform/scene/engine.h"
@@ -10,11 +9,7 @@ namespace pellora {
 namespace {
 
 // A new app has a service of its own, vibration on.
-VibrateService& State() {
-  Engine& engine = Engine::Current();
-  if (auto* service = engine.FindService<VibrateService>()) return *service;
-  return engine.Install(std::make_unique<VibrateService>());
-}
+VibrateService& State() { return Engine::Current().FindOrInstall<VibrateService>(); }
 
 }  // namespace
 

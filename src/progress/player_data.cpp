@@ -18,8 +18,7 @@ constexpr int kFallbackSkinID = 1;
 PlayerData& PlayerData::GetInstance() {
   // A new app (as in a test that starts one after another) starts from its own store.
   Engine& engine = Engine::Current();
-  auto* found = engine.FindService<PlayerDataService>();
-  PlayerDataService& service = found != nullptr ? *found : engine.Install(std::make_unique<PlayerDataService>());
+  PlayerDataService& service = engine.FindOrInstall<PlayerDataService>();
   if (!service.instance) service.instance.reset(new PlayerData(engine));
   return *service.instance;
 }

@@ -17,8 +17,7 @@ Event<int> SkinDataManager::OnSkinUnlockEvent;
 const std::vector<std::shared_ptr<SkinData>>& SkinDataManager::DataList() {
   // A new app (as in tests that start one after another) reads its own store.
   Engine& engine = Engine::Current();
-  auto* found = engine.FindService<SkinDataService>();
-  SkinDataService& catalogue = found != nullptr ? *found : engine.Install(std::make_unique<SkinDataService>());
+  SkinDataService& catalogue = engine.FindOrInstall<SkinDataService>();
   if (catalogue.read) return catalogue.dataList;
 
   catalogue.read = true;

@@ -1,6 +1,5 @@
 #include "scenes/game_boot.h"
 
-#include <memory>
 #include <utility>
 
 #include "feedback/audio_manager.h"
@@ -14,22 +13,14 @@
 #include "scenes/component_types.h"
 
 namespace pellora {
-namespace {
-
-template <typename T>
-void InstallOnce(Engine& engine) {
-  if (engine.FindService<T>() == nullptr) engine.Install(std::make_unique<T>());
-}
-
-}  // namespace
 
 void BootGame(Engine& engine, GameBoot boot) {
   // The game's own state per run of the app; a host may have used one before the boot.
-  InstallOnce<AudioService>(engine);
-  InstallOnce<VibrateService>(engine);
-  InstallOnce<EasyVibroService>(engine);
-  InstallOnce<SkinDataService>(engine);
-  InstallOnce<PlayerDataService>(engine);
+  engine.FindOrInstall<AudioService>();
+  engine.FindOrInstall<VibrateService>();
+  engine.FindOrInstall<EasyVibroService>();
+  engine.FindOrInstall<SkinDataService>();
+  engine.FindOrInstall<PlayerDataService>();
   if (boot.services) InstallGameServices(engine, std::move(*boot.services));
   RegisterGameComponents(engine.GetResources().Registry());
   RegisterGameScenes(engine.Scenes(), boot.splash);

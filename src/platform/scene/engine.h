@@ -74,6 +74,9 @@ class Engine : public Object {
   // The installed service of type T; none where the app installed none.
   template <typename T>
   T* FindService() const;
+  // The installed service of type T, a new one installed first where there is none.
+  template <typename T>
+  T& FindOrInstall();
 
   // One frame of the loop, in its fixed order.
   void RunFrame(float deltaTime);
@@ -180,6 +183,12 @@ T& Engine::Install(std::unique_ptr<T> service) {
   T& installed = *service;
   services_.push_back(std::move(service));
   return installed;
+}
+
+template <typename T>
+T& Engine::FindOrInstall() {
+  if (T* found = FindService<T>()) return *found;
+  return Install(std::make_unique<T>());
 }
 
 template <typename T>
