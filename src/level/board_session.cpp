@@ -18,9 +18,9 @@ void BoardSession::Begin(std::vector<Ref<Ball>> balls, std::vector<Ref<Hole>> ho
 
 void BoardSession::ClearHistory() { history_.clear(); }
 
-bool BoardSession::Decided() {
+const LevelEnd* BoardSession::DecidedEnd() {
   const GameManager* game = GameManager::Instance();
-  return game != nullptr && game->DecidedEnd() != nullptr;
+  return game != nullptr ? game->DecidedEnd() : nullptr;
 }
 
 Ball* BoardSession::PlayerBall() const {
@@ -51,14 +51,15 @@ bool BoardSession::CheckLevelSuccess() const {
   return std::all_of(holes_.begin(), holes_.end(), [](const Ref<Hole>& hole) { return !hole || hole->HasBall(); });
 }
 
-bool BoardSession::AwaitsASwipe() const { return !Decided() && !AnyBallRolls() && PlayerBall() != nullptr; }
+bool BoardSession::AwaitsASwipe() const {
+  return DecidedEnd() == nullptr && !AnyBallRolls() && PlayerBall() != nullptr;
+}
 
 // A swipe while another ball still rolls is refused: the board before it would be a board
 // that never stood still, and undo could not put it back.
 PlayOutcome BoardSession::Play(Direction direction) {
-  if (const GameManager* game = GameManager::Instance(); game != nullptr && game->DecidedEnd() != nullptr) {
-    return game->DecidedEnd()->outcome == LevelOutcome::Won ? PlayOutcome::Won : PlayOutcome::Lost;
-  }
+  if (const LevelEnd* end = DecidedEnd())
+    return end->outcome == LevelOutcome::Won ? PlayOutcome::Won : PlayOutcome::Lost;
   Ball* player = PlayerBall();
   if (player == nullptr || AnyBallRolls()) return PlayOutcome::Refused;
   BoardState before = Capture();
@@ -152,7 +153,7 @@ void BoardSession::Restore(const BoardState& board) {
 }
 
 bool BoardSession::NextHintDue() {
-  if (!settled_ && AtRest() && !Decided()) {
+  if (!settled_ && AtRest() && DecidedEnd() == nullptr) {
     settled_ = true;
     OnSettled.Raise();
   }

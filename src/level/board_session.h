@@ -10,6 +10,7 @@
 #include "board/ball.h"
 #include "board/hole.h"
 #include "level/board_state.h"
+#include "level/level_end.h"
 #include "platform/core/direction.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/event.h"
@@ -84,7 +85,6 @@ class BoardSession {
   bool StepFinish() const { return stepFinish_; }
   void SetStepFinish(bool value) { stepFinish_ = value; }
   bool HasShowHint() const { return hasShowHint_; }
-  void SetHasShowHint(bool value) { hasShowHint_ = value; }
   // Some ball is neither rolling nor slowing down: the step's end as the hints count it.
   bool CheckStepFinish() const;
   // Every hole holds a ball (a level without holes counts as won).
@@ -110,7 +110,8 @@ class BoardSession {
   };
 
   bool AnyBallRolls() const;
-  static bool Decided();
+  // The level's end once the game has decided it, else null.
+  static const LevelEnd* DecidedEnd();
 
   Reload reload_;
   std::vector<Ref<Ball>> balls_;

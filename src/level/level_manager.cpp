@@ -96,7 +96,7 @@ bool LevelManager::ResetLevel(bool isHint, bool keepHistory) {
   for (Ball* ball : engine_.FindObjectsOfType<Ball>()) balls.emplace_back(ball);
   std::vector<Ref<Hole>> holes;
   for (Hole* hole : engine_.FindObjectsOfType<Hole>()) holes.emplace_back(hole);
-  session_.Begin(balls, std::move(holes));
+  session_.Begin(std::move(balls), std::move(holes));
   // The hint is for the board as it is now: a fresh board has no moves behind it.
   if (!keepHistory) ResetLevelData();
   curLevel = level;
@@ -105,7 +105,7 @@ bool LevelManager::ResetLevel(bool isHint, bool keepHistory) {
   if (!isHint) HideHint();
   ShowHint();
 
-  for (const Ref<Ball>& ball : balls) ball->Init(*this);
+  for (const Ref<Ball>& ball : session_.Balls()) ball->Init(*this);
 
   float xNum = 0.0f;
   float zNum = 0.0f;

@@ -62,26 +62,20 @@ void WriteUiState(JsonWriter& state) {
     for (std::string_view name : ui->ShownPanelNames()) state.String(name);
   }
   state.EndArray();
-  if (ui == nullptr) {
-    WriteGesture(state, false, std::nullopt);
-    state.Key("coinImages");
-    state.BeginArray();
-    state.EndArray();
-    state.Field("levelList", nullptr);
-    return;
-  }
-  WriteGesture(state, ui->GestureShown(), ui->GestureDirection());
+  WriteGesture(state, ui != nullptr && ui->GestureShown(), ui != nullptr ? ui->GestureDirection() : std::nullopt);
   state.Key("coinImages");
   state.BeginArray();
-  for (const GameObject* coin : ui->LiveCoins()) {
-    state.BeginObject();
-    state.Key("position");
-    WriteVector(state, coin->transform().LocalPosition());
-    state.EndObject();
+  if (ui != nullptr) {
+    for (const GameObject* coin : ui->LiveCoins()) {
+      state.BeginObject();
+      state.Key("position");
+      WriteVector(state, coin->transform().LocalPosition());
+      state.EndObject();
+    }
   }
   state.EndArray();
   state.Key("levelList");
-  const GameObject* shownList = ui->ShownChild(LevelSelectOpener::PanelName);
+  const GameObject* shownList = ui != nullptr ? ui->ShownChild(LevelSelectOpener::PanelName) : nullptr;
   const LevelSelectPanel* list = shownList != nullptr ? shownList->GetComponent<LevelSelectPanel>() : nullptr;
   if (list != nullptr) {
     WriteLevelList(state, *shownList, *list);
